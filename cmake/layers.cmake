@@ -1,0 +1,31 @@
+# How a folder under src/ becomes a library.
+
+set(PLUMFALL_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <optional> <set> <span>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h>)
+
+# plumfall_layer(<folder> [ON <lower folder>...] [WRAPS <third-party target>...])
+# Files named *_main.cpp belong to executables and are left out.
+function(plumfall_layer folder)
+  cmake_parse_arguments(LAYER "" "" "ON;WRAPS" ${ARGN})
+  string(REPLACE "/" "_" target plumfall_${folder})
+  list(TRANSFORM LAYER_ON REPLACE "/" "_")
+  list(TRANSFORM LAYER_ON PREPEND plumfall_)
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+  if(NOT sources)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${LAYER_ON})
+    return()
+  endif()
+
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${LAYER_ON} PRIVATE ${LAYER_WRAPS})
+  if(folder STREQUAL "base")
+    target_precompile_headers(${target} PRIVATE ${PLUMFALL_COMMON_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM plumfall_base)
+  endif()
+endfunction()
