@@ -12,5 +12,7 @@ find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 
-# A precompiled header serves only targets with the same definitions, so every target gets the libraries' ones.
+# A precompiled header serves only targets with the same definitions: every target gets those that matter, and SDL
+# loses the feature macros of its own dependencies.
 add_compile_definitions(_REENTRANT FMT_SHARED BOOST_ALL_NO_LIB)
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
