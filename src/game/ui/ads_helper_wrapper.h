@@ -1,0 +1,31 @@
+#pragma once
+// The door through which the game asks for ads. It also works in a run that has no ad manager.
+
+#include <string>
+
+#include "base/app_static.h"
+#include "base/signal.h"
+#include "kit/ads/ad_types.h"
+
+namespace plumfall {
+
+class AdsHelperWrapper {
+ public:
+  // Full-screen ads shown since the last request.
+  static inline AppStatic<int> countShowFull;
+
+  // Answers 0, or a negative code after showing "No ads available!". The callback hears AD_REWARD_OK when the reward
+  // is earned, and AD_REWARD_FAIL when the ad ends, earned or not: act on AD_REWARD_OK only. A player whose purchase
+  // covers rewarded ads hears AD_REWARD_OK inside this call and nothing more.
+  static int ShowGift(const std::string& location, AdCallBack onSuccess);
+
+  // Calls `onAdsClose` exactly once: when the ad ends, or inside this call when none shows.
+  static bool ShowFull(const std::string& location, Action onAdsClose = {}, int level = kPlayersLevel);
+
+  static void SetBannerShowState(bool showState, const std::string& location = {});
+  static void ShowCollapseBanner(const std::string& place);
+  static void HideCollapseBanner();
+  static void HideRectBanner();
+};
+
+}  // namespace plumfall

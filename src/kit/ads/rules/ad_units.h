@@ -1,0 +1,29 @@
+#pragma once
+// The ad-unit ids that the build ships with, from the "ads" group of the settings.
+
+#include <string>
+#include <string_view>
+
+namespace plumfall {
+
+enum class AdFormat {
+  AppOpen,
+  Banner,
+  Collapsible,
+  Rect,
+  BannerNative,
+  NativeCollapsible,
+  Native,
+  NativeFull,
+  MultiNativeFull,
+  Interstitial,
+  Rewarded,
+};
+
+// The setting "ads.<name>", such as "admob.rewarded". Empty when the build has none.
+[[nodiscard]] std::string AdUnitSetting(std::string_view name);
+
+// The placement list of a format before any remote one arrives, such as "gift_default,-1,<unit>".
+[[nodiscard]] std::string BuiltInPlacementList(AdFormat format);
+
+}  // namespace plumfall
