@@ -57,8 +57,13 @@ void Transform::AttachTo(const Transform* parent, bool keepWorldPlacement) {
 
 const Transform::Resolved& Transform::Resolve() const {
   if (isResolved_) return resolved_;
-  const Affine local = Affine::From(LocalPosition(), local_.rotation, local_.scale);
-  resolved_ = {parent_ ? parent_->LocalToWorld() * local : local, AnchorSpan() + local_.sizeDelta};
+  const Vec2 size = AnchorSpan() + local_.sizeDelta;
+  Affine local = Affine::From(LocalPosition(), local_.rotation, local_.scale);
+  if (pressScale_ != 1) {
+    const Vec2 middle = size * (Vec2{0.5f, 0.5f} - local_.pivot);
+    local = local * Affine::From(middle * (1 - pressScale_), 0, {pressScale_, pressScale_});
+  }
+  resolved_ = {parent_ ? parent_->LocalToWorld() * local : local, size};
   isResolved_ = true;
   return resolved_;
 }

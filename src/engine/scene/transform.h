@@ -20,6 +20,8 @@ class Transform {
   [[nodiscard]] Vec2 LocalScale() const { return local_.scale; }
   void SetLocalScale(Vec2 scale) { Change(local_.scale, scale); }
   void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
+  // A further scale about the middle of the rectangle, for a button's reaction: it never disturbs the local scale.
+  void SetPressScale(float scale) { Change(pressScale_, scale); }
 
   // In world units, or in canvas units under a canvas.
   [[nodiscard]] Vec2 Position() const { return LocalToWorld().origin; }
@@ -99,6 +101,7 @@ class Transform {
 
   const Transform* parent_ = nullptr;
   Placement local_;
+  float pressScale_ = 1;
   mutable Resolved resolved_;
   mutable bool isResolved_ = false;
 };

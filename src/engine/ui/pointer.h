@@ -9,7 +9,7 @@
 namespace plumfall {
 
 // Positions are in canvas units, the space of Position() under a canvas.
-struct PointerEvent {
+struct PointerData {
   Vec2 position;
   Vec2 pressPosition;
   // Since the previous event of this press.
@@ -20,11 +20,11 @@ struct PointerEvent {
 
 class PressHandler {
  public:
-  virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+  virtual void OnPointerDown(const PointerData& /*event*/) {}
   // Goes to the object that was pressed, wherever the pointer is by then; also when a drag above it takes the press.
-  virtual void OnPointerUp(const PointerEvent& /*event*/) {}
+  virtual void OnPointerUp(const PointerData& /*event*/) {}
   // After OnPointerUp, when the release was over the pressed object and no drag took the press.
-  virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+  virtual void OnPointerClick(const PointerData& /*event*/) {}
 
  protected:
   ~PressHandler() = default;
@@ -36,12 +36,12 @@ class DragHandler {
   static constexpr float kThreshold = 20;
 
   // At the press, before it is known to be a drag.
-  virtual void OnDragPossible(const PointerEvent& /*event*/) {}
+  virtual void OnDragPossible(const PointerData& /*event*/) {}
   // False passes the drag on to a handler further up, if there is one.
-  [[nodiscard]] virtual bool WantsDrag(const PointerEvent& /*event*/) const { return true; }
-  virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
-  virtual void OnDrag(const PointerEvent& event) = 0;
-  virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+  [[nodiscard]] virtual bool WantsDrag(const PointerData& /*event*/) const { return true; }
+  virtual void OnBeginDrag(const PointerData& /*event*/) {}
+  virtual void OnDrag(const PointerData& event) = 0;
+  virtual void OnEndDrag(const PointerData& /*event*/) {}
 
  protected:
   ~DragHandler() = default;
@@ -56,35 +56,12 @@ class WheelHandler {
   ~WheelHandler() = default;
 };
 
-// What the pointer can land on.
-class RaycastTarget {
- public:
-  // The point is in the object's own space.
-  [[nodiscard]] virtual bool IsHit(Vec2 localPoint) const = 0;
-
- protected:
-  ~RaycastTarget() = default;
-};
-
-// Catches the pointer in the object's rectangle and draws nothing: a blocker, or a larger area for a small button.
-class HitArea final : public Component, public RaycastTarget {
- public:
-  explicit HitArea(float extraReach = 0) : reach(extraReach) {}
-
-  [[nodiscard]] bool IsHit(Vec2 localPoint) const override;
-
-  // How far beyond the rectangle it catches.
-  float reach;
-
- private:
-  void CloneOnto(GameObject& copy) const override { copy.Add<HitArea>(*this); }
-};
-
 // The topmost target at a canvas point, or null. Masks, sort orders and canvas groups count as they do for a press.
 [[nodiscard]] GameObject* Raycast(Vec2 canvasPoint);
 // Every target at the point, topmost first.
 [[nodiscard]] std::vector<GameObject*> RaycastAll(Vec2 canvasPoint);
-// True when a press would go to the interface instead of the board.
+// True when the pointer is over a target, or was when it went down or up in this frame: the tap that closes a popup
+// is not one on the board.
 [[nodiscard]] bool IsPointerOverInterface();
 
 }  // namespace plumfall

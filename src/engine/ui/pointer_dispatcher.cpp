@@ -28,7 +28,7 @@ void Send(const GameObject* object, void (Handler::*method)(Param), const Arg& a
 }
 
 // The nearest handler that wants the drag; failing that, the nearest of all.
-GameObject* ChooseDragReceiver(const PointerEvent& event) {
+GameObject* ChooseDragReceiver(const PointerData& event) {
   GameObject* nearest = NearestWith<DragHandler>(event.pressed.Get());
   for (GameObject* object = nearest; object; object = NearestWith<DragHandler>(object->Parent())) {
     for (const DragHandler* handler : HandlersOn<DragHandler>(object)) {
@@ -40,9 +40,8 @@ GameObject* ChooseDragReceiver(const PointerEvent& event) {
 
 }  // namespace
 
-void PointerDispatcher::Press(Vec2 position) {
+void PointerDispatcher::Press(Vec2 position, GameObject* target) {
   Cancel();
-  GameObject* target = Raycast(position);
   event_ = {.position = position, .pressPosition = position, .delta = {}, .pressed = target};
   awaitingDrag_ = true;
   pressReceiver_ = NearestWith<PressHandler>(target);

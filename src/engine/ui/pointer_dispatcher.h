@@ -7,7 +7,7 @@ namespace plumfall {
 
 class PointerDispatcher {
  public:
-  void Press(Vec2 position);
+  void Press(Vec2 position, GameObject* target);
   void Move(Vec2 position);
   void Release(Vec2 position);
   // Ends the press without a click.
@@ -17,7 +17,7 @@ class PointerDispatcher {
  private:
   void BeginDrag();
 
-  PointerEvent event_;
+  PointerData event_;
   Handle<GameObject> pressReceiver_;
   Handle<GameObject> dragReceiver_;
   bool awaitingDrag_ = false;

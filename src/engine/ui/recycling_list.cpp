@@ -27,8 +27,10 @@ void RecyclingList::SetCount(int count) {
 void RecyclingList::Refresh() {
   for (int index = first_; index < first_ + LiveCount(); ++index) {
     GameObject* row = RowAt(index);
-    if (!row) row = (live_[index - first_] = Bring(index)).Get();
-    else Fill(*row, index);
+    if (!row)
+      row = (live_[index - first_] = Bring(index)).Get();
+    else
+      Fill(*row, index);
     Place(*row, index);
     row->SetSiblingIndex(index - first_);
   }

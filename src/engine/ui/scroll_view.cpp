@@ -81,14 +81,14 @@ void ScrollView::OnDisable() {
   StopMovement();
 }
 
-void ScrollView::OnDragPossible(const PointerEvent&) { StopMovement(); }
+void ScrollView::OnDragPossible(const PointerData&) { StopMovement(); }
 
-bool ScrollView::WantsDrag(const PointerEvent& event) const {
+bool ScrollView::WantsDrag(const PointerData& event) const {
   const Vec2 travel = event.position - event.pressPosition;
   return std::abs(Along(axis, travel)) >= std::abs(Along(Across(axis), travel));
 }
 
-void ScrollView::OnBeginDrag(const PointerEvent& event) {
+void ScrollView::OnBeginDrag(const PointerData& event) {
   StopMovement();
   dragging_ = true;
   previousOffset_ = Offset();
@@ -96,13 +96,13 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   onBeginDrag.Emit();
 }
 
-void ScrollView::OnDrag(const PointerEvent& event) {
+void ScrollView::OnDrag(const PointerData& event) {
   if (!dragging_) return;
   const float wanted = grip_ - PointerOffset(event.position);
   MoveTo(Clamped(wanted) + Stretch(wanted - Clamped(wanted), ViewLength()));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) {
+void ScrollView::OnEndDrag(const PointerData&) {
   if (std::exchange(dragging_, false)) onEndDrag.Emit();
 }
 

@@ -41,11 +41,11 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void OnDisable() override;
 
  private:
-  void OnDragPossible(const PointerEvent& event) override;
-  [[nodiscard]] bool WantsDrag(const PointerEvent& event) const override;
-  void OnBeginDrag(const PointerEvent& event) override;
-  void OnDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent& event) override;
+  void OnDragPossible(const PointerData& event) override;
+  [[nodiscard]] bool WantsDrag(const PointerData& event) const override;
+  void OnBeginDrag(const PointerData& event) override;
+  void OnDrag(const PointerData& event) override;
+  void OnEndDrag(const PointerData& event) override;
   void OnWheel(float notches) override;
   void OnLateUpdate() override;
   void CloneOnto(GameObject& copy) const override { copy.Add<ScrollView>(*this); }

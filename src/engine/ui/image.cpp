@@ -1,0 +1,75 @@
+#include "engine/ui/image.h"
+
+#include "engine/render/draw_list.h"
+
+namespace plumfall {
+namespace {
+
+constexpr Color kDisabledShade{0.62f, 0.62f, 0.62f, 1};
+
+enum class Scaling { Within, Around };
+
+Rect KeepingProportions(Vec2 size, const Rect& rect, Scaling scaling) {
+  if (size.x <= 0 || size.y <= 0) return rect;
+  const auto [within, around] = std::minmax({rect.Width() / size.x, rect.Height() / size.y});
+  return Rect::Around(rect.Center(), size * (scaling == Scaling::Within ? within : around));
+}
+
+Rect FilledFraction(ImageFill fill, float amount) {
+  switch (fill) {
+    case ImageFill::Leftward:
+      return {{1 - amount, 0}, {1, 1}};
+    case ImageFill::Upward:
+      return {{0, 0}, {1, amount}};
+    case ImageFill::Downward:
+      return {{0, 1 - amount}, {1, 1}};
+    default:
+      return {{0, 0}, {amount, 1}};
+  }
+}
+
+// A fan from the middle to the rectangle's edge, with a vertex at each corner that the sweep passes.
+void DrawSector(DrawList& list, const Sprite& sprite, const Rect& rect, Color color, float sweepDegrees) {
+  constexpr float kStepDegrees = 45;
+  constexpr float kTopDegrees = 90;
+  constexpr Vec2 kMiddle{0.5f, 0.5f};
+  std::vector<Vertex> vertices{{rect.Center(), color, kMiddle}};
+  std::vector<int> indices;
+  const int steps = static_cast<int>(std::ceil(std::abs(sweepDegrees) / kStepDegrees));
+  for (int step = 0; step <= steps; ++step) {
+    const float turned = std::min(static_cast<float>(step) * kStepDegrees, std::abs(sweepDegrees));
+    const Vec2 direction = DirectionOf(kTopDegrees + std::copysign(turned, sweepDegrees));
+    const Vec2 uv = kMiddle + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
+    vertices.push_back({rect.At(uv), color, uv});
+    if (step > 0) indices.insert(indices.end(), {0, step, step + 1});
+  }
+  list.AddMesh(vertices, indices, sprite, rect.Size());
+}
+
+}  // namespace
+
+void Image::Draw(DrawList& list) const {
+  const Sprite& shown = disabled && disabledSprite ? disabledSprite : sprite;
+  const Color tint = disabled && !disabledSprite ? color * kDisabledShade : color;
+  const float amount = Clamp01(fillAmount);
+  if (!(amount > 0) || (mode == ImageMode::Fit && !shown)) return;
+
+  Rect rect = Object().LocalRect();
+  if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect, Scaling::Within);
+  if (mode == ImageMode::Cover) {
+    list.SetTransform({});
+    rect = KeepingProportions(shown.Size(), VisibleRect(Space::Interface), Scaling::Around);
+  }
+
+  if (amount < 1 && (fill == ImageFill::Clockwise || fill == ImageFill::Anticlockwise)) {
+    return DrawSector(list, shown, rect, tint, amount * (fill == ImageFill::Clockwise ? -360.0f : 360.0f));
+  }
+  const Rect part = FilledFraction(fill, amount);
+  if (mode != ImageMode::Stretch || !shown.HasBorder()) return list.AddSprite(shown, rect, tint, part);
+  if (!fillKeepsEnds) return list.AddSliced(shown, rect, tint, {.borderScale = borderScale, .visible = part});
+  list.AddSliced(shown, {rect.At(part.min), rect.At(part.max)}, tint, {.borderScale = borderScale});
+}
+
+bool Image::IsHit(Vec2 localPoint) const { return mode == ImageMode::Cover || Graphic::IsHit(localPoint); }
+
+}  // namespace plumfall

@@ -1,0 +1,62 @@
+#pragma once
+// One line of text that the player edits after a tap on it.
+
+#include <string>
+
+#include "engine/render/display_event.h"
+#include "engine/ui/button.h"
+
+namespace plumfall {
+
+class Text;
+
+// Which characters can be typed. Numbers may start with a minus sign.
+enum class InputContent { Any, Integer, Decimal };
+
+class InputField final : public Control {
+ public:
+  [[nodiscard]] const std::string& Value() const { return value_; }
+  // Tells the listeners of onValueChanged when the text changes.
+  void SetValue(std::string value);
+  void SetValueWithoutNotify(std::string value);
+
+  [[nodiscard]] bool IsFocused() const { return Focused() == this; }
+  // The field that takes the typing, or null.
+  [[nodiscard]] static InputField* Focused();
+  void Focus();
+  // Ends the editing, as do Enter, Escape, Tab and a press elsewhere.
+  void Blur();
+
+  Signal<const std::string&> onValueChanged;
+  Signal<const std::string&> onEndEdit;
+  InputContent content = InputContent::Any;
+  // In characters; 0 for no limit.
+  int characterLimit = 0;
+
+  Handle<Text> label;
+  // Shown while the field is empty and not being edited. May be absent.
+  Handle<GameObject> placeholder;
+  // A child of the label. May be absent.
+  Handle<GameObject> caret;
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override { Blur(); }
+  void OnLateUpdate() override;
+  void OnPointerClick(const PointerData& event) override;
+  void CloneOnto(GameObject& copy) const override { copy.Add<InputField>(*this); }
+  void Relink(const CloneMap& map) override;
+
+  void TakeText(std::string_view typed);
+  void TakeKey(Key key);
+  [[nodiscard]] bool Allows(const std::u32string& characters) const;
+  void Edit(const std::u32string& characters, int caretIndex);
+  void MoveCaret(int index);
+  void ShowState() const;
+
+  std::string value_;
+  int caretIndex_ = 0;
+  double caretMovedAt_ = 0;
+};
+
+}  // namespace plumfall
