@@ -1,0 +1,126 @@
+#include "engine/ui/interface_test.h"
+
+namespace plumfall {
+namespace {
+
+class ControlsTest : public InterfaceTest {
+ protected:
+  void Type(std::string text, std::vector<Key> keys = {}) {
+    Input::Feed(TextEvent{std::move(text)});
+    for (const Key key : keys) Input::Feed(KeyEvent{key});
+    RunFrame();
+  }
+};
+
+TEST_F(ControlsTest, APressShrinksAButtonWithoutTouchingItsScaleOrLosingItsEdge) {
+  const auto button = Counted(ui::TextButton(canvas, "play", "Play").Size(400, 144).Scale(2));
+  Time::SetScale(0);
+  Send(PointerAction::Down, {395, 0});
+  RunSeconds(0.2f);
+  EXPECT_LT(button.Object().WorldRect().Width(), 780);
+  EXPECT_EQ(button.Object().LocalScale(), (Vec2{2, 2}));
+
+  Send(PointerAction::Up, {395, 0});
+  RunSeconds(0.2f);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button.Object().WorldRect().Width(), 800);
+}
+
+TEST_F(ControlsTest, AButtonThatIsNotInteractableIsGreySilentAndStillCovers) {
+  int sounds = 0;
+  Button::OnAnyClick->Connect(nullptr, [&](Button&) { ++sounds; });
+  Counted(ui::TextButton(canvas, "beneath", "Beneath"));
+  const auto button = Counted(ui::TextButton(canvas, "play", "Play"));
+
+  button->SetInteractable(false);
+  EXPECT_TRUE(button->image->disabled);
+  Tap(button);
+  button->SetInteractable(true);
+  auto& group = canvas.Add<CanvasGroup>();
+  group.interactable = false;
+  Tap(button);
+  EXPECT_EQ(clicks + sounds, 0);
+
+  group.interactable = true;
+  Tap(button);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sounds, 1);
+}
+
+TEST_F(ControlsTest, AClonedButtonHasItsOwnPartsAndNoListeners) {
+  const auto original = Counted(ui::PriceButton(canvas, "buy", "100"));
+  GameObject& copy = Clone(original, &canvas);
+  Tap(copy);
+  EXPECT_EQ(clicks, 0);
+
+  const Rect iconBefore = original.Part<Image>("icon").Object().WorldRect();
+  copy.Require<Button>().SetInteractable(false);
+  copy.SetSize({200, 100});
+  RunFrame();
+  EXPECT_FALSE(original->image->disabled);
+  EXPECT_EQ(original.Part<Image>("icon").Object().WorldRect(), iconBefore);
+  EXPECT_LT(copy.Find("icon")->Size().x, iconBefore.Width());
+}
+
+TEST_F(ControlsTest, SwitchesFlipAndExactlyOneTabStaysOn) {
+  const auto sound = ui::Switch(canvas, "sound", true).At(0, 500);
+  const auto tabs = ui::Row(canvas, "tabs");
+  const auto first = ui::Tab(tabs, "first", "First", true);
+  const auto second = ui::Tab(tabs, "second", "Second");
+  std::string changes;
+  for (const auto& toggle : {sound, first, second}) {
+    toggle->onValueChanged.Connect(nullptr,
+                                   [&, toggle](bool on) { changes += toggle.Object().name + (on ? "+" : "-"); });
+  }
+
+  Tap(sound);
+  Tap(second);
+  Tap(second);
+  EXPECT_EQ(changes, "sound-first-second+");
+  EXPECT_TRUE(sound->offLook->ActiveSelf() && !sound->onLook->ActiveSelf());
+}
+
+TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsRange) {
+  const auto slider = ui::SliderBar(canvas, "volume");
+  slider->wholeNumbers = true;
+  slider->SetRange(10, 20);
+  Tap({5, 0});
+  EXPECT_EQ(slider->Value(), 15);
+  EXPECT_EQ(slider->fill->fillAmount, 0.5f);
+  Drag({0, 0}, {520, 300});
+  EXPECT_EQ(slider->Value(), 20);
+}
+
+TEST_F(ControlsTest, AFieldEditsByCharacterAndEndsItsEditBeforeTheNextClick) {
+  const auto field = ui::TextField(canvas, "name", "Your name");
+  const auto save = ui::TextButton(canvas, "save", "Save").At(0, -300);
+  std::string calls;
+  field->characterLimit = 4;
+  field->onEndEdit.Connect(nullptr, [&](const std::string& value) { calls += value; });
+  save->onClick.Connect(nullptr, [&] { calls += " saved"; });
+
+  Type("unfocused");
+  Tap(field);
+  Type("Zo\në!?", {Key::Left, Key::Backspace, Key::Home, Key::Delete});
+  Type("Ł");
+  Tap(save);
+  Type("unfocused");
+  EXPECT_EQ(calls, "Ło! saved");
+  EXPECT_EQ(field->label->text, "Ło!");
+}
+
+TEST_F(ControlsTest, NumberFieldsRefuseWhatIsNoNumber) {
+  const auto field = ui::TextField(canvas, "amount");
+  for (const auto& [content, expected] :
+       {std::pair{InputContent::Integer, "-1234"}, {InputContent::Decimal, "-12.34"}}) {
+    field->content = content;
+    field->SetValue("");
+    Tap(field);
+    Type("-1-a2.3.4", {Key::Enter});
+    EXPECT_EQ(field->Value(), expected);
+    EXPECT_FALSE(field->IsFocused());
+  }
+}
+
+}  // namespace
+}  // namespace plumfall
