@@ -40,9 +40,12 @@ struct JsonOptions {
 template <class T>
 [[nodiscard]] Json ToJsonValue(const T& value, const JsonOptions& options = {});
 
+// What reading does with the items that a list or a map holds already.
+enum class Collections { Append, Replace };
+
 // Reads over a value that exists. After a failure it may be partly filled.
 template <class T>
-[[nodiscard]] bool ReadJson(const Json& json, T& value);
+[[nodiscard]] bool ReadJson(const Json& json, T& value, Collections collections = Collections::Append);
 
 // One field of a record as a table holds it.
 struct NamedCell {
@@ -84,7 +87,7 @@ class Archive {
   template <class T>
   friend Json ToJsonValue(const T&, const JsonOptions&);
   template <class T>
-  friend bool ReadJson(const Json&, T&);
+  friend bool ReadJson(const Json&, T&, Collections);
   template <class Record>
   friend std::vector<NamedCell> ToCells(const Record&);
   template <class Record>
@@ -103,7 +106,9 @@ class Archive {
       case Mode::WriteCells:
         return AddCell(name, CellText(value));
       case Mode::ReadJson:
-        if (const Json* member = source_->Find(name); member && !ReadJson(*member, value)) Refuse(name, {});
+        if (const Json* member = source_->Find(name); member && !ReadJson(*member, value, collections_)) {
+          Refuse(name, {});
+        }
         return;
       case Mode::ReadCells:
         if (const std::string* cell = FindCell(name); cell && !ReadCell(*cell, value)) Refuse(name, *cell);
@@ -129,6 +134,7 @@ class Archive {
 
   Mode mode_;
   JsonOptions options_;
+  Collections collections_ = Collections::Append;
   const Json* source_ = nullptr;
   const CellSource* cellSource_ = nullptr;
   Json object_;
@@ -144,29 +150,29 @@ void Fields(Archive& a, Color& color);
 namespace detail {
 
 template <class T>
-bool ReadJsonMap(const Json& json, T& map) {
-  if (json.IsNull()) map.clear();
+bool ReadJsonMap(const Json& json, T& map, Collections collections) {
+  if (json.IsNull() || collections == Collections::Replace) map.clear();
   for (const auto& [name, member] : json.Members()) {
     typename T::key_type key{};
     typename T::mapped_type value{};
-    if (!ReadCell(name, key) || !ReadJson(member, value)) return false;
+    if (!ReadCell(name, key) || !ReadJson(member, value, collections)) return false;
     map[key] = std::move(value);
   }
   return json.IsObject() || json.IsNull();
 }
 
 template <class T>
-bool ReadJsonList(const Json& json, T& list) {
+bool ReadJsonList(const Json& json, T& list, Collections collections) {
   if constexpr (GrowingList<T>) {
-    if (json.IsNull()) list.clear();
+    if (json.IsNull() || collections == Collections::Replace) list.clear();
     for (const Json& item : json.Items()) {
       typename T::value_type value{};
-      if (!ReadJson(item, value)) return false;
+      if (!ReadJson(item, value, collections)) return false;
       list.insert(list.end(), std::move(value));
     }
   } else {
     for (size_t i = 0; i < list.size() && i < json.Items().size(); ++i) {
-      if (!ReadJson(json.Items()[i], list[i])) return false;
+      if (!ReadJson(json.Items()[i], list[i], collections)) return false;
     }
   }
   return json.IsArray() || json.IsNull();
@@ -215,7 +221,7 @@ Json ToJsonValue(const T& value, const JsonOptions& options) {
 }
 
 template <class T>
-bool ReadJson(const Json& json, T& value) {
+bool ReadJson(const Json& json, T& value, Collections collections) {
   if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
     return detail::ReadJsonScalar(json, value);
   } else if constexpr (std::is_same_v<T, Json>) {
@@ -225,15 +231,16 @@ bool ReadJson(const Json& json, T& value) {
     return detail::AssignIfAny(value, json.IsNull() ? std::string() : json.AsString());
   } else if constexpr (detail::Nullable<T>) {
     if (json.IsNull()) value.reset();
-    return json.IsNull() || ReadJson(json, detail::Filled(value));
+    return json.IsNull() || ReadJson(json, detail::Filled(value), collections);
   } else if constexpr (detail::Map<T>) {
-    return detail::ReadJsonMap(json, value);
+    return detail::ReadJsonMap(json, value, collections);
   } else if constexpr (detail::List<T>) {
-    return detail::ReadJsonList(json, value);
+    return detail::ReadJsonList(json, value, collections);
   } else {
     if (!json.IsObject()) return json.IsNull();
     Archive archive(Archive::Mode::ReadJson);
     archive.source_ = &json;
+    archive.collections_ = collections;
     archive.VisitFields(value);
     return !archive.refused_;
   }
