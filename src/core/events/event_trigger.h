@@ -11,17 +11,17 @@ enum class EventTriggerType { PointerDown, PointerUp, PointerClick, BeginDrag, D
 
 class EventTrigger : public Component, public PressHandler, public DragHandler {
  public:
-  void OnPointerDown(const PointerEvent& event) override { Raise(EventTriggerType::PointerDown, event); }
-  void OnPointerUp(const PointerEvent& event) override { Raise(EventTriggerType::PointerUp, event); }
-  void OnPointerClick(const PointerEvent& event) override { Raise(EventTriggerType::PointerClick, event); }
-  void OnBeginDrag(const PointerEvent& event) override { Raise(EventTriggerType::BeginDrag, event); }
-  void OnDrag(const PointerEvent& event) override { Raise(EventTriggerType::Drag, event); }
-  void OnEndDrag(const PointerEvent& event) override { Raise(EventTriggerType::EndDrag, event); }
+  void OnPointerDown(const PointerData& event) override { Raise(EventTriggerType::PointerDown, event); }
+  void OnPointerUp(const PointerData& event) override { Raise(EventTriggerType::PointerUp, event); }
+  void OnPointerClick(const PointerData& event) override { Raise(EventTriggerType::PointerClick, event); }
+  void OnBeginDrag(const PointerData& event) override { Raise(EventTriggerType::BeginDrag, event); }
+  void OnDrag(const PointerData& event) override { Raise(EventTriggerType::Drag, event); }
+  void OnEndDrag(const PointerData& event) override { Raise(EventTriggerType::EndDrag, event); }
 
-  std::map<EventTriggerType, Signal<const PointerEvent&>> triggers;
+  std::map<EventTriggerType, Signal<const PointerData&>> triggers;
 
  private:
-  void Raise(EventTriggerType type, const PointerEvent& event) const {
+  void Raise(EventTriggerType type, const PointerData& event) const {
     if (const auto entry = triggers.find(type); entry != triggers.end()) entry->second.Emit(event);
   }
 };

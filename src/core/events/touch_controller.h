@@ -12,10 +12,10 @@ class TouchController : public Component, public PressHandler, public DragHandle
   static inline AppStatic<Signal<>> OnPointerUpHandle;
   static inline AppStatic<Signal<>> OnDragHandle;
 
-  void OnPointerClick(const PointerEvent&) override { OnPointerClickHandle->Emit(); }
-  void OnPointerDown(const PointerEvent&) override { OnPointerDownHandle->Emit(); }
-  void OnPointerUp(const PointerEvent&) override { OnPointerUpHandle->Emit(); }
-  void OnDrag(const PointerEvent&) override { OnDragHandle->Emit(); }
+  void OnPointerClick(const PointerData&) override { OnPointerClickHandle->Emit(); }
+  void OnPointerDown(const PointerData&) override { OnPointerDownHandle->Emit(); }
+  void OnPointerUp(const PointerData&) override { OnPointerUpHandle->Emit(); }
+  void OnDrag(const PointerData&) override { OnDragHandle->Emit(); }
 };
 
 }  // namespace plumfall

@@ -12,7 +12,7 @@
 namespace plumfall {
 
 struct MasterExtention {
-  // The method takes a const PointerEvent&.
+  // The method takes a const PointerData&.
   template <class Owner, class Method>
   static void AddEventTriggerListener(EventTrigger& trigger, EventTriggerType eventType, Owner* owner, Method method) {
     trigger.triggers[eventType].Connect(owner, method);
