@@ -29,3 +29,10 @@ function(plumfall_layer folder)
     target_precompile_headers(${target} REUSE_FROM plumfall_base)
   endif()
 endfunction()
+
+# plumfall_program(<name> <source>...): an executable that holds the whole game.
+function(plumfall_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE plumfall_app)
+  target_precompile_headers(${name} REUSE_FROM plumfall_base)
+endfunction()

@@ -1,0 +1,7 @@
+#include "app/assembly.h"
+
+namespace plumfall {
+
+void InstallStandIns(RunMode /*mode*/) {}
+
+}  // namespace plumfall

@@ -1,0 +1,7 @@
+#include "app/assembly.h"
+
+namespace plumfall {
+
+void RegisterTemplates() {}
+
+}  // namespace plumfall
