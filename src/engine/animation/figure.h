@@ -62,6 +62,8 @@ class Figure final : public Component {
  private:
   struct Entry {
     [[nodiscard]] float Duration() const { return clip ? clip->Duration() : 0; }
+    // How many times a loop has come round.
+    [[nodiscard]] int Round() const;
     [[nodiscard]] float ClipTime() const;
 
     // Null for the rest pose.

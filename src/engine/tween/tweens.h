@@ -10,10 +10,7 @@
 
 namespace plumfall {
 
-class CanvasGroup;
-class Drawable;
 class GameObject;
-class Image;
 
 // Which position of an object moves.
 enum class MoveSpace { World, Local, Anchored };
@@ -57,11 +54,30 @@ Tween TweenPunchRotation(GameObject& object, float degrees, float seconds, int v
 Tween TweenShakePosition(GameObject& object, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90,
                          bool fadeOut = true);
 
-// A drawable is a sprite renderer, an image or a text.
-Tween TweenColor(Drawable& drawable, Color to, float seconds);
-Tween TweenFade(Drawable& drawable, float toAlpha, float seconds);
-Tween TweenFade(CanvasGroup& group, float toAlpha, float seconds);
-Tween TweenFill(Image& image, float toAmount, float seconds);
+// A field of the owner, which is the target.
+Tween TweenField(const Tracked* owner, float& field, float to, float seconds);
+Tween TweenColor(const Tracked* owner, Color& color, Color to, float seconds);
+
+// For a sprite renderer, an image or a text.
+template <std::derived_from<Tracked> Graphic>
+Tween TweenColor(Graphic& graphic, Color to, float seconds) {
+  return TweenColor(&graphic, graphic.color, to, seconds);
+}
+
+// For those, or for a canvas group.
+template <std::derived_from<Tracked> Graphic>
+Tween TweenFade(Graphic& graphic, float toAlpha, float seconds) {
+  if constexpr (requires { graphic.alpha; }) {
+    return TweenField(&graphic, graphic.alpha, toAlpha, seconds);
+  } else {
+    return TweenField(&graphic, graphic.color.a, toAlpha, seconds);
+  }
+}
+
+template <std::derived_from<Tracked> FilledImage>
+Tween TweenFill(FilledImage& image, float toAmount, float seconds) {
+  return TweenField(&image, image.fillAmount, toAmount, seconds);
+}
 
 // Any number. The owner is the target.
 Tween TweenNumber(const Tracked* owner, float from, float to, float seconds, std::function<void(float)> set);
