@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace plumfall {
 namespace {
@@ -13,6 +15,8 @@ using Channel = FigureClip::Channel;
 
 // Null for a part that shows nothing.
 float* AlphaOf(const GameObject& part) {
+  if (auto* group = part.Get<CanvasGroup>()) return &group->alpha;
+  if (auto* graphic = part.Get<Graphic>()) return &graphic->color.a;
   if (auto* sprite = part.Get<SpriteRenderer>()) return &sprite->color.a;
   return nullptr;
 }

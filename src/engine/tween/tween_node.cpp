@@ -49,7 +49,9 @@ void TweenCallback::operator()() const {
   RunIsolated(Action(action));
 }
 
-TrackedId TweenNode::Launch(std::unique_ptr<TweenNode> node) { return runner->nodes.emplace_back(std::move(node))->Id(); }
+TrackedId TweenNode::Launch(std::unique_ptr<TweenNode> node) {
+  return runner->nodes.emplace_back(std::move(node))->Id();
+}
 
 std::vector<TrackedId> TweenNode::FindAll(const TweenId& targetOrId) {
   std::vector<TrackedId> found;

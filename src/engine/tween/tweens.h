@@ -59,14 +59,14 @@ Tween TweenField(const Tracked* owner, float& field, float to, float seconds);
 Tween TweenColor(const Tracked* owner, Color& color, Color to, float seconds);
 
 // For a sprite renderer, an image or a text.
-template <std::derived_from<Tracked> Graphic>
-Tween TweenColor(Graphic& graphic, Color to, float seconds) {
+template <std::derived_from<Tracked> Tinted>
+Tween TweenColor(Tinted& graphic, Color to, float seconds) {
   return TweenColor(&graphic, graphic.color, to, seconds);
 }
 
 // For those, or for a canvas group.
-template <std::derived_from<Tracked> Graphic>
-Tween TweenFade(Graphic& graphic, float toAlpha, float seconds) {
+template <std::derived_from<Tracked> Tinted>
+Tween TweenFade(Tinted& graphic, float toAlpha, float seconds) {
   if constexpr (requires { graphic.alpha; }) {
     return TweenField(&graphic, graphic.alpha, toAlpha, seconds);
   } else {
