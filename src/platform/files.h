@@ -13,6 +13,7 @@ enum class Durability { Synced, Unsynced };
 // Empty if the file is missing or cannot be read.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::string& path);
 // Makes missing folders, writes under a temporary name and renames: the file is the old one or the new one, whole.
+// Two threads must not write one path at once.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
 // For logs: makes missing folders, and does not wait for the disk.
 bool AppendToFile(const std::string& path, std::string_view bytes);
