@@ -18,8 +18,8 @@ constexpr int64_t kLatestMs = 253'402'300'799'999;
 
 // Months beyond their range carry into the year, which stops just outside the calendar.
 int64_t FirstDayOf(int year, int64_t month) {
-  const int64_t months = std::clamp<int64_t>(int64_t{year} * kMonthsPerYear + month - 1, 0,
-                                             (kLastYear + 2) * kMonthsPerYear);
+  const int64_t months =
+      std::clamp<int64_t>(int64_t{year} * kMonthsPerYear + month - 1, 0, (kLastYear + 2) * kMonthsPerYear);
   const chrono::year_month_day first =
       chrono::year(static_cast<int>(months / kMonthsPerYear)) / static_cast<int>(months % kMonthsPerYear + 1) / 1;
   return chrono::sys_days(first).time_since_epoch().count();

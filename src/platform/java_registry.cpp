@@ -51,8 +51,6 @@ JavaClass& JavaRegistry::Find(std::string_view className) {
   return found->second;
 }
 
-JavaRegistry& JavaClasses() {
-  return *registry;
-}
+JavaRegistry& JavaClasses() { return *registry; }
 
 }  // namespace plumfall
