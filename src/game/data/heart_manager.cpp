@@ -1,0 +1,90 @@
+#include "game/data/heart_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "base/format.h"
+#include "game/data/data_manager.h"
+#include "game/data/preference.h"
+#include "platform/clock.h"
+
+namespace plumfall {
+namespace {
+
+constexpr Preference<std::string> kLastHeartTime{"last_heart_time"};
+
+// In whole seconds, like the stamp.
+int64_t NowSeconds() { return Clock().NowMs() / kMsPerSecond; }
+
+void SetPeriodStart(int64_t unixSeconds) {
+  const DateTime local = Clock().ToLocal(unixSeconds * kMsPerSecond);
+  kLastHeartTime.Set(Format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.month, local.day, local.year, local.hour,
+                            local.minute, local.second));
+}
+
+// Empty when no period runs or its stamp cannot be read.
+std::optional<int64_t> PeriodStart() {
+  DateTime local;
+  const int fields = std::sscanf(kLastHeartTime.Get().c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &local.month, &local.day,
+                                 &local.year, &local.hour, &local.minute, &local.second);
+  if (fields != 6 || !local.IsValid()) return std::nullopt;
+  return Clock().FromLocal(local) / kMsPerSecond;
+}
+
+bool IsFull() { return DataManager::Heart() >= HeartManager::MAX_HEART; }
+
+void LogRestored(int hearts) {
+  DataManager::hooks->logClaim.Emit(DataManager::Level(), static_cast<int>(EGameMode::CLASSIC),
+                                    {DataResource(DataTypeResource(RES_type::HEART), hearts)}, "heart_restore");
+}
+
+}  // namespace
+
+std::string HeartManager::lastTime() { return kLastHeartTime.Get(); }
+
+std::string HeartManager::GetTimeRemaningText() const {
+  if (IsFull()) return "Full";
+  const int64_t now = NowSeconds();
+  const int64_t left = std::clamp<int64_t>(PeriodStart().value_or(now) + kRefillSeconds - now, 0, kRefillSeconds);
+  return Format("{:02}:{:02}", left / 60, left % 60);
+}
+
+void HeartManager::OnStart() {
+  DataManager::OnAddHeart->Connect(this, &HeartManager::OnAddHeart);
+  CheckOffline();
+}
+
+void HeartManager::OnUpdate() {
+  if (IsFull()) return;
+  const std::optional<int64_t> start = PeriodStart();
+  if (!start) return SetPeriodStart(NowSeconds());
+  if (NowSeconds() - *start < kRefillSeconds) return;
+
+  LogRestored(1);
+  DataManager::IncreaseHeart(1);
+  if (!IsFull()) SetPeriodStart(NowSeconds());
+}
+
+void HeartManager::OnAddHeart(int /*currentValue*/, int newValue, float /*delay*/) {
+  if (newValue >= MAX_HEART) {
+    kLastHeartTime.Set({});
+  } else if (lastTime().empty()) {
+    SetPeriodStart(NowSeconds());
+  }
+}
+
+void HeartManager::CheckOffline() {
+  const std::optional<int64_t> start = PeriodStart();
+  if (!start) return;
+  const int64_t periods = (NowSeconds() - *start) / kRefillSeconds;
+  const auto amount = static_cast<int>(std::min<int64_t>(periods, MAX_HEART - DataManager::Heart()));
+  if (amount < 1) return;
+
+  // The rest of the time away counts towards the next heart. Reaching the maximum clears the stamp again.
+  SetPeriodStart(*start + amount * kRefillSeconds);
+  DataManager::IncreaseHeart(amount);
+  LogRestored(amount);
+}
+
+}  // namespace plumfall
