@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/log_watch.h"
+#include "support/test_platform.h"
+
+namespace plumfall {
+namespace {
+
+// No file can grow while this lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit none{0, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
+class Storage : public testing::Test {
+ protected:
+  // What a start after a crash would find now.
+  PreferenceTable OnDisk() { return Preferences(*Files().PathOf("preferences.db"), Durability::Unsynced).All(); }
+
+  TestPlatform platform;
+};
+
+TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
+  const std::string awkward("'; --\0\xff", 7);
+  Prefs().SetInt("int", -3);
+  Prefs().SetFloat("float", 2);
+  Prefs().SetString(awkward, awkward);
+  Prefs().SetString("digits", "12");
+  Prefs().SetInt("gone", 1);
+  Prefs().Flush();
+  Prefs().DeleteKey("gone");
+  const PreferenceTable before = Prefs().All();
+
+  platform.Restart();
+  EXPECT_EQ(Prefs().All(), before);
+  EXPECT_EQ(Prefs().GetFloat("float"), 2);
+  EXPECT_EQ(Prefs().GetInt("digits", 5), 5);
+
+  Prefs().DeleteAll();
+  platform.Restart();
+  EXPECT_TRUE(Prefs().All().empty());
+}
+
+TEST_F(Storage, ASpendAndItsGrantReachTheDiskTogether) {
+  for (int frame = 1; frame <= 40; ++frame) {
+    Prefs().SetInt("coins", -frame);
+    PreferenceTable stored = OnDisk();
+    EXPECT_EQ(std::get<int>(stored["coins"]), -std::get<int>(stored["boosters"]));
+    Prefs().SetInt("boosters", frame);
+    Platform::Current().EndFrame();
+  }
+  EXPECT_TRUE(platform.PollUntil([this] { return OnDisk() == Prefs().All(); }));
+}
+
+TEST_F(Storage, AFullDiskLosesNothingAndWritingResumes) {
+  Prefs().SetInt("coins", 1);
+  Files().Write("save", "old");
+  platform.Restart();
+  {
+    const FullDisk fullDisk;
+    platform.Restart();
+    EXPECT_EQ(Prefs().GetInt("coins"), 1);
+    Prefs().SetInt("coins", 2);
+    Prefs().SetInt("hearts", 5);
+    EXPECT_FALSE(Prefs().Flush());
+    EXPECT_FALSE(Files().Write("save", "new"));
+  }
+  EXPECT_EQ(Files().Read("save"), "old");
+  Prefs().SetInt("coins", 3);
+  EXPECT_TRUE(Prefs().Flush());
+  EXPECT_EQ(OnDisk(), (PreferenceTable{{"coins", 3}, {"hearts", 5}}));
+}
+
+TEST_F(Storage, EachDamagedDatabaseIsSetAsideAndANewOneBegun) {
+  for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged2"}) {
+    const std::string garbage(5000, 'x');
+    Files().Write("preferences.db", garbage);
+    platform.Restart();
+    EXPECT_EQ(Files().Read(aside), garbage);
+    Prefs().SetInt("coins", 4);
+    platform.Restart();
+    EXPECT_EQ(Prefs().GetInt("coins"), 4);
+  }
+}
+
+TEST_F(Storage, ValuesAreRescuedFromADatabaseWithADamagedIndex) {
+  constexpr size_t kPageBytes = 4096;
+  Prefs().SetInt("coins", 4);
+  Prefs().Flush();
+  Files().Write("preferences.db", Files().Read("preferences.db")->replace(2 * kPageBytes, 8, 8, 'x'));
+  platform.Restart();
+  EXPECT_TRUE(WasLogged("set aside"));
+  EXPECT_EQ(OnDisk(), (PreferenceTable{{"coins", 4}}));
+}
+
+TEST_F(Storage, NamesCannotLeaveTheDataFolder) {
+  const DataFolder inner(platform.Folder().PathOf("inner"));
+  ASSERT_TRUE(Files().Write("secret", "kept"));
+  for (const std::string& name : std::vector<std::string>{"../secret", "a/../../secret", *Files().PathOf("secret"), "",
+                                                          ".", "..\\secret", std::string("a\0b", 3)}) {
+    EXPECT_FALSE(inner.Read(name) || inner.Write(name, "x") || inner.Delete(name)) << name;
+  }
+  EXPECT_EQ(Files().Read("secret"), "kept");
+  EXPECT_TRUE(inner.Write("events/a..b", "1") && inner.Append("events/a..b", "2"));
+  EXPECT_EQ(inner.List("events"), std::vector<std::string>{"a..b"});
+  EXPECT_EQ(inner.Read("events/a..b"), "12");
+}
+
+TEST_F(Storage, AFolderInUseOrUnusableStopsTheStart) {
+  Files().Write("file", "");
+  EXPECT_THROW(DataFolder(platform.Folder().Path()), StartupError);
+  EXPECT_THROW(DataFolder(platform.Folder().PathOf("file/below")), StartupError);
+}
+
+TEST_F(Storage, SettingsAreOverriddenKeyByKey) {
+  const std::string salt = Settings().GetString("save.salt");
+  Files().Write("mine.json", R"({"save": {"passPhrase": "other"}, "backend.url": "http://host"})");
+  Settings().OverrideFromFile(*Files().PathOf("mine.json"));
+  EXPECT_EQ(Settings().GetString("save.passPhrase"), "other");
+  EXPECT_EQ(Settings().GetString("save.salt", "missing"), salt);
+  EXPECT_EQ(Settings().GetString("backend.url"), "http://host");
+
+  Files().Write("mine.json", "[]");
+  EXPECT_THROW(Settings().OverrideFromFile(*Files().PathOf("mine.json")), StartupError);
+}
+
+}  // namespace
+}  // namespace plumfall
