@@ -97,6 +97,8 @@ class GameHelper : public Component {
     return false;
   }
 
+  // Raised after each answer about the country, once it is stored.
+  static inline AppStatic<Signal<>> OnCountryCode;
   // The consent form was asked for in this run.
   static inline AppStatic<bool> isShowCMP;
 

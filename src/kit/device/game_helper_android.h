@@ -14,6 +14,7 @@ struct GetCountryCodeArgs {
 
 class GameHelperAndroid {
  public:
+  [[nodiscard]] static std::string getDeviceId();
   static std::string getCountryCode(bool isRequestPermission);
   [[nodiscard]] static std::string getLanguageCode();
   static void getAdsIdentify();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/app_static.h"
-#include "base/format.h"
 #include "base/handle.h"
+#include "base/text.h"
 
 namespace plumfall {
 
@@ -29,6 +29,14 @@ struct ListStringCountry {
   std::vector<ItemStringCountry> list;
 };
 
+struct Language {
+  std::string code;
+  // In that language.
+  std::string name;
+  // The country whose flag stands for it.
+  std::string flag;
+};
+
 class MutilLanguage {
  public:
   static constexpr const char* langDefault = "default";
@@ -37,6 +45,10 @@ class MutilLanguage {
   static constexpr const char* kKeepText = "0d0o";
 
   [[nodiscard]] static MutilLanguage& Instance() { return *instance_; }
+
+  // The packaged languages, English first.
+  [[nodiscard]] static std::vector<Language> Languages();
+  [[nodiscard]] static bool NeedsOtherFont(std::string_view code);
 
   // Loads the chosen language, or else the device's.
   void initRes();
@@ -47,10 +59,10 @@ class MutilLanguage {
 
   [[nodiscard]] static std::string getStringWithKey(std::string_view key, StateCapText stateCap = StateCapText::None,
                                                     FormatText stateFormat = FormatText::None,
-                                                    const std::string& obFormat = {},
+                                                    const PatternArgument& obFormat = "",
                                                     std::string_view defaultText = {});
   [[nodiscard]] static std::string getStringWithKey2(std::string_view key, StateCapText stateCap,
-                                                     FormatText stateFormat, const std::vector<std::string>& obFormat);
+                                                     FormatText stateFormat, const std::vector<PatternArgument>& obFormat);
   [[nodiscard]] static std::string getStringWithKeyNormal(std::string_view key, std::string_view defaultText);
 
   // Refresh the element through its TextMutil; without one, or without a key, it shows the default text.
@@ -66,7 +78,7 @@ class MutilLanguage {
   friend class TextMutil;
 
   [[nodiscard]] static std::string Lookup(std::string_view key, StateCapText stateCap, FormatText stateFormat,
-                                          const std::vector<std::string>& arguments, std::string_view defaultText);
+                                          std::span<const PatternArgument> arguments, std::string_view defaultText);
   void RefreshTexts() const;
 
   static inline AppStatic<MutilLanguage> instance_;
@@ -81,7 +93,7 @@ class MutilLanguage {
 template <class... Args>
 [[nodiscard]] std::string Localised(std::string_view key, const Args&... args) {
   return MutilLanguage::getStringWithKey2(
-      key, StateCapText::None, sizeof...(args) == 0 ? FormatText::None : FormatText::F_String, {Format("{}", args)...});
+      key, StateCapText::None, sizeof...(args) == 0 ? FormatText::None : FormatText::F_String, {PatternArgument(args)...});
 }
 
 }  // namespace plumfall

@@ -13,6 +13,8 @@
 
 namespace plumfall {
 
+class PromoClickLog;
+
 enum class MyAdNativeOrient { Vertical, Horizontal };
 
 class CrossPromotion {
@@ -46,7 +48,7 @@ class CrossPromotion {
   Signal<const std::string&> onImpression;
 
  private:
-  void ReportClick(const PromoGameOb& game, const char* logKey, const char* eventName) const;
+  void ReportClick(const PromoGameOb& game, const PromoClickLog& log, const char* eventName) const;
 
   static inline AppStatic<CrossPromotion> instance_;
 

@@ -9,6 +9,9 @@
 
 namespace plumfall {
 
+// The size at which icons are asked for.
+inline constexpr int kPromoIconPixels = 100;
+
 class PromoGameOb {
  public:
   // One address, or several joined by ",".

@@ -1,0 +1,29 @@
+#include "kit/language/flag_manager.h"
+
+#include "base/random.h"
+#include "engine/assets/assets.h"
+
+namespace plumfall {
+namespace {
+
+std::string FlagName(std::string_view code) { return "Flags/" + std::string(code); }
+
+std::optional<Picture> ReadFlag(std::string_view code) { return Picture::Decode(Assets::Find(FlagName(code)).value_or("")); }
+
+}  // namespace
+
+Sprite FlagManager::getFlagSprite(std::string_view countryCode, std::string_view defaultcode) {
+  const Sprite flag = Sprite::Find(FlagName(countryCode));
+  return flag ? flag : Sprite::Find(FlagName(defaultcode));
+}
+
+std::optional<Picture> FlagManager::getFlagTexture(std::string_view countryCode, std::string_view defaultcode) {
+  if (std::optional<Picture> flag = ReadFlag(countryCode)) return flag;
+  return ReadFlag(defaultcode);
+}
+
+bool FlagManager::hasFlag(std::string_view contrycode) const { return std::ranges::count(listFlagSuport_, contrycode) > 0; }
+
+std::string FlagManager::getRanDomFlagSuport() const { return SharedRandom().Pick(listFlagSuport_); }
+
+}  // namespace plumfall
