@@ -45,6 +45,7 @@ void ApplyRegionAdRules() {
 void GameHelper::OnCreate() {
   if (Instance()) return;
   *instance_ = this;
+  Object().KeepAcrossScenes();
   deviceid_ = GameHelperAndroid::getDeviceId();
   countryCode_ = Prefs().GetString(kCountryKey);
   adsIdentify_ = Prefs().GetString(kAdsIdKey);

@@ -23,7 +23,7 @@ class TextMutil : public Component {
 
   void Initialized(bool isSetStart, bool isSetAwake);
   void GetFontSize();
-  // Acts once.
+  // Takes the replacement font, unless it has it.
   void changeFont();
   // Scales the base size, and keeps the result through a font change.
   void Resize(float factor);
@@ -50,9 +50,12 @@ class TextMutil : public Component {
   void OnDestroy() override;
   void CloneOnto(GameObject& copy) const override;
 
-  void ApplySize(Text& text, float factor) const;
+  void Refresh();
+  void FollowLanguageFont();
+  void SetFont(bool other, float sizeFactor);
+  void ApplySize(Text& text, float factor);
 
-  bool isChangeFont_ = true;
+  bool hasOtherFont_ = false;
   bool fixedSize_ = false;
   std::optional<Vec2> rootPosition_;
 };

@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "kit/analytics/fir_helper.h"
+#include "kit/startup/kit_reports.h"
 #include "kit/device/game_helper.h"
 #include "kit/promotion/image_loader.h"
 #include "kit/promotion/promo_store.h"
@@ -48,8 +48,7 @@ bool IsUnclicked(const PromoGameOb& game) { return !kButtonClicks.Has(game); }
 void downLoadIconPromoGame(const Games& games, const std::string& startPkg) {
   const size_t start = IndexOfPackage(games, startPkg);
   for (size_t i = 0; i < std::min(kIconsPreloaded, games.size()); ++i) {
-    // The button waits for its first picture to be cached, and a list of addresses is not an address.
-    const std::string icon = games[(start + i) % games.size()]->getImg(0);
+    const std::string& icon = games[(start + i) % games.size()]->getImgs();
     if (!ImageLoader::IsCached(icon)) ImageLoader::loadImageTexture(icon, kPromoIconPixels, kPromoIconPixels);
   }
 }
@@ -143,7 +142,7 @@ PromoGamePtr CrossPromotion::nextGamePromo() {
 
 PromoGamePtr CrossPromotion::getGameHasIcon() {
   Games games = LoadPromoGames();
-  std::erase_if(games, [](const PromoGamePtr& game) { return !ImageLoader::IsCached(game->getImg(0)); });
+  std::erase_if(games, [](const PromoGamePtr& game) { return !ImageLoader::IsCached(game->getImgs()); });
   return games.empty() ? nullptr : games[IndexWhere(games, IsUnclicked) % games.size()];
 }
 
@@ -198,7 +197,7 @@ void CrossPromotion::onclickNativePromo(PromoGamePtr game) {
 
 void CrossPromotion::ReportClick(const PromoGameOb& game, const PromoClickLog& log, const char* eventName) const {
   log.Add(game, GameHelper::CurrentTimeMilisReal());
-  FIRhelper::logEvent(eventName);
+  KitReports::OnEvent->Emit(eventName);
   onClick.Emit(game.appid);
 }
 

@@ -3,6 +3,7 @@
 
 namespace plumfall {
 
+class AdsHelper;
 class SDKManager;
 
 class FirstOpenAd {
@@ -23,11 +24,12 @@ class FirstOpenAd {
   bool isAllowShowFirstOpen = true;
 
  private:
-  void AdvanceWait(float limit);
+  void AdvanceWait(const AdsHelper& ads);
   void PollInterstitial(int showType, bool timeIsUp);
   void PollAppOpenAd(int showType, bool timeIsUp);
   void AdvanceLeadIn();
-  void Attempt(int step);
+  void Attempt(const char* reason);
+  void GiveUp();
   void EndWait();
 
   SDKManager& manager_;

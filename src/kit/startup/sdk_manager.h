@@ -17,8 +17,11 @@
 namespace plumfall {
 
 class AdClickGuard;
+class Picture;
 class SplashLoadingCtr;
 class WaitOverlay;
+
+using TakeScreenShootCallback = std::function<void(const Picture&)>;
 
 enum class SplashMode {
   None,
@@ -107,12 +110,15 @@ class SDKManager : public Component {
   void SetTimeWhenGetOnline(int minutes) { timeWhenGetOnline_ = minutes; }
 
   [[nodiscard]] static bool isDeviceTest();
+  // Hands over the screen as it stands at the end of this frame.
+  void Screenshot(TakeScreenShootCallback cb);
   static void OnLowMemory();
   static void changeFrameRate() {}
 
   // Set by the template.
   int IndexSceneLoading = 1;
   SplashMode flagShowSplashLoading = SplashMode::Popup;
+  // Leaves only warnings and errors in the log.
   bool isDisableLog = false;
   Handle<GameObject> CanvasLoading;
   // The wait overlay.

@@ -21,7 +21,8 @@ class WaitOverlay : public Component {
   void CountFrame();
 
  private:
-  void SetSpinnerVisible(bool visible);
+  void OnUpdate() override;
+  [[nodiscard]] GameObject* Spinner() const;
 
   int isShowWaitShowfull_ = 0;
 };
