@@ -28,6 +28,10 @@ bool Store(const Object4DownloadUtil& request, const HttpResponse& response) {
     LogWarning("dodev: DownLoadUtil err={}", response.error);
     return false;
   }
+  if (request.receiver) {
+    RunIsolated([&] { request.receiver(response.body); });
+    return true;
+  }
   DownLoadUtil::checkDirecCache();
   if (!WriteFileAtomically(request.path, response.body)) {
     LogWarning("dodev: DownLoadUtil err write file err={}", static_cast<int>(request.typeData));
@@ -53,6 +57,10 @@ void DownLoadUtil::downloadData(std::string url, std::string path, onDownloadFil
   Download("downloadData", {std::move(url), std::move(path), DownloadKind::Data, std::move(cb)});
 }
 
+void DownLoadUtil::Fetch(std::string url, std::function<void(const std::string&)> receiver) {
+  Download("downloadData", {std::move(url), {}, DownloadKind::Data, {}, std::move(receiver)});
+}
+
 std::string DownLoadUtil::pathCache() { return Files().Path() + "/caches"; }
 
 void DownLoadUtil::checkDirecCache() {
@@ -64,7 +72,9 @@ void DownLoadUtil::checkDirecCache() {
 std::string DownLoadUtil::url2nameData(std::string_view url, DownloadKind typeData) {
   const size_t dot = url.rfind('.');
   const size_t tail = dot == std::string_view::npos ? 0 : url.size() - dot;
-  const bool hasExtension = tail >= kShortestExtension && tail <= kLongestExtension;
+  // An ending such as ".io/a" is a part of the path.
+  const bool hasExtension =
+      tail >= kShortestExtension && tail <= kLongestExtension && !ContainsText(url.substr(dot), "/");
   std::string name = Base64Encode(hasExtension ? url.substr(0, dot) : url);
   name += hasExtension ? url.substr(dot) : UsualExtension(typeData);
   return ReplaceAll(name, "/", "_");
@@ -79,7 +89,7 @@ void DownLoadUtil::Download(std::string_view operation, Object4DownloadUtil requ
   DownLoadUtil* downloader = Instance();
   if (!downloader) return;
 
-  if (request.path.size() < kShortestPath) {
+  if (!request.receiver && request.path.size() < kShortestPath) {
     request.path = CachePathOf(request.url, request.typeData);
     if (FileExists(request.path)) return TakeAndCall(request.cb, kDone);
   }

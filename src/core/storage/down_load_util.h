@@ -22,6 +22,8 @@ struct Object4DownloadUtil {
   std::string path;
   DownloadKind typeData = DownloadKind::Text;
   onDownloadFile cb;
+  // Takes the body in place of a file.
+  std::function<void(const std::string&)> receiver = {};
 };
 
 // A path is a full one, and always fetched afresh. Without one the file goes to the cache, and a file that is already
@@ -37,6 +39,9 @@ class DownLoadUtil : public Component {
   static void downloadText(std::string url, std::string path = {}, onDownloadFile cb = {});
   static void downloadImg(std::string url, std::string path = {}, onDownloadFile cb = {});
   static void downloadData(std::string url, std::string path = {}, onDownloadFile cb = {});
+
+  // Waits its turn like the others, but writes no file. The receiver is not called after a failure.
+  static void Fetch(std::string url, std::function<void(const std::string& body)> receiver);
 
   [[nodiscard]] static std::string pathCache();
   static void checkDirecCache();

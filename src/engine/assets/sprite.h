@@ -53,4 +53,7 @@ class Sprite {
   std::shared_ptr<const SpriteSource> source_;
 };
 
+// Lets go of the packaged sprites that nothing holds. They are read again when next asked for.
+void UnloadUnusedSprites();
+
 }  // namespace plumfall

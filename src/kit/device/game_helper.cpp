@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "core/time/mg_time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/dispatcher.h"
 #include "kit/ads/ads_helper.h"
@@ -46,6 +47,7 @@ void GameHelper::OnCreate() {
   if (Instance()) return;
   *instance_ = this;
   Object().KeepAcrossScenes();
+  *MGTime::deviceClock = CurrentTimeMilisReal;
   deviceid_ = GameHelperAndroid::getDeviceId();
   countryCode_ = Prefs().GetString(kCountryKey);
   adsIdentify_ = Prefs().GetString(kAdsIdKey);

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "core/net/down_load_util.h"
+#include "core/storage/down_load_util.h"
 #include "kit/promotion/image_loader.h"
 #include "kit/promotion/promo_game_ob.h"
 #include "platform/preferences.h"
@@ -67,9 +67,9 @@ void PreloadMoreGames(const std::vector<MoreGameOb>& games) {
   }
   for (const MoreGameOb& game : games) {
     if (game.isStatic == 1) {
-      DownLoadUtil::downloadImg(game.playAbleAds, "", nullptr);
+      DownLoadUtil::downloadImg(game.playAbleAds);
     } else if (game.playOnClient == 1) {
-      DownLoadUtil::downloadText(game.playAbleAds, "", nullptr);
+      DownLoadUtil::downloadText(game.playAbleAds);
     }
     ImageLoader::loadImageTexture(game.icon, kPromoIconPixels, kPromoIconPixels);
   }

@@ -29,6 +29,8 @@ struct TextFormat {
   float lineSpacing = 1;
   // Obeys <color=#rrggbb>, <color=red>, <size=40>, <size=80%> and <b>. Turn it off for what a player typed.
   bool richText = true;
+  // Takes every letter that it can from the fallback font, for a language that would otherwise mix the two.
+  bool preferFallbackFont = false;
 
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };

@@ -30,7 +30,7 @@ void BuildLanguageGate(GameObject& root) {
   for (const Language& language : MutilLanguage::Languages()) self.choices.push_back(AddLanguageChoice(grid, language));
   wrapper.btClose = self.DoneBtn = LocalisedButton(frame.panel, "DoneBtn", "done");
 
-  ui::Place(AddNativeAdSlot(root, E_PlacementNative::nt_chose_langage).Object()).In(kBottom, 0, 30);
+  ui::Place(AddNativeAdSlot(root, E_PlacementNative::nt_choise_langage).Object()).In(kBottom, 0, 30);
 }
 
 void BuildAgeGate(GameObject& root) {
