@@ -119,14 +119,17 @@ void DeviceStandIn::DefineServices(JavaClass& util) {
 }
 
 void DeviceStandIn::DefineAppOpenAd(JavaClass& util) {
-  util.Static("configAppOpenAd", [this](JavaRef, int, int showAt, int, int, std::string) { isAdConfigured_ = showAt >= 0; });
+  util.Static("configAppOpenAd",
+              [this](JavaRef, int, int showAt, int, int, std::string) { isAdConfigured_ = showAt >= 0; });
   util.Static("setRemoveAds4OpenAds", [this](JavaRef, int removed) { areAdsRemoved_ = removed != 0; });
   util.Static("setAllowShowOpen", [this](bool allowed) { allowsAppOpenAd = allowed; });
   util.Static("isOpenAdLoaded", [this] { return HasAppOpenAd(); });
   util.Static("showAppOpenAd", [this](bool isFirst) { ShowAppOpenAd(isFirst); });
 }
 
-bool DeviceStandIn::HasAppOpenAd() const { return presentAppOpenAd && isAdConfigured_ && !areAdsRemoved_ && !isAdShowing_; }
+bool DeviceStandIn::HasAppOpenAd() const {
+  return presentAppOpenAd && isAdConfigured_ && !areAdsRemoved_ && !isAdShowing_;
+}
 
 void DeviceStandIn::ShowAppOpenAd(bool isFirst) {
   if (!HasAppOpenAd() || !allowsAppOpenAd) return;
@@ -139,7 +142,8 @@ void DeviceStandIn::ShowAppOpenAd(bool isFirst) {
 }
 
 void DeviceStandIn::OnResume() const {
-  if (isAdConfigured_ && allowsAppOpenAd && !areAdsRemoved_ && !isAdShowing_) SendLater(kAdsReceiver, "showOpenAd", "resume");
+  if (isAdConfigured_ && allowsAppOpenAd && !areAdsRemoved_ && !isAdShowing_)
+    SendLater(kAdsReceiver, "showOpenAd", "resume");
 }
 
 }  // namespace plumfall

@@ -88,7 +88,8 @@ void GameHelperAndroid::Share(const std::string& body, const std::string& subjec
   intent->Call("setType", mimeType);
   intent->Call("putExtra", constant("EXTRA_SUBJECT"), subject);
   intent->Call("putExtra", constant("EXTRA_TEXT"), body);
-  if (!url.empty()) intent->Call("putExtra", constant("EXTRA_STREAM"), Java().CallStatic("android.net.Uri", "parse", url));
+  if (!url.empty())
+    intent->Call("putExtra", constant("EXTRA_STREAM"), Java().CallStatic("android.net.Uri", "parse", url));
 
   const JavaValue started = chooser ? Java().CallStatic(kIntent, "createChooser", intent, chooserText) : intent;
   Java().CurrentActivity()->Call("startActivity", started);

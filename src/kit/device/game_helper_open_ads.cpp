@@ -55,7 +55,8 @@ bool GameHelper::showAppOpenAdFirst(int flagShow, bool allow2) {
 }
 
 void GameHelper::loadAppOpenAdFull4First() {
-  if (AdsHelper* ads = ManagerAllowingFirstOpen()) ads->loadFull4ThisTurn(kPlacement, true, GameRes::LevelCommon(), 0, false);
+  if (AdsHelper* ads = ManagerAllowingFirstOpen())
+    ads->loadFull4ThisTurn(kPlacement, true, GameRes::LevelCommon(), 0, false);
 }
 
 void GameHelper::setFlagAdShowing() const {

@@ -8,7 +8,9 @@ namespace {
 
 std::string FlagName(std::string_view code) { return "Flags/" + std::string(code); }
 
-std::optional<Picture> ReadFlag(std::string_view code) { return Picture::Decode(Assets::Find(FlagName(code)).value_or("")); }
+std::optional<Picture> ReadFlag(std::string_view code) {
+  return Picture::Decode(Assets::Find(FlagName(code)).value_or(""));
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ std::optional<Picture> FlagManager::getFlagTexture(std::string_view countryCode,
   return ReadFlag(defaultcode);
 }
 
-bool FlagManager::hasFlag(std::string_view contrycode) const { return std::ranges::count(listFlagSuport_, contrycode) > 0; }
+bool FlagManager::hasFlag(std::string_view contrycode) const {
+  return std::ranges::count(listFlagSuport_, contrycode) > 0;
+}
 
 std::string FlagManager::getRanDomFlagSuport() const { return SharedRandom().Pick(listFlagSuport_); }
 

@@ -113,7 +113,9 @@ std::vector<Language> MutilLanguage::Languages() {
   return languages;
 }
 
-bool MutilLanguage::NeedsOtherFont(std::string_view code) { return std::ranges::count(listCountryChangeFont, code) > 0; }
+bool MutilLanguage::NeedsOtherFont(std::string_view code) {
+  return std::ranges::count(listCountryChangeFont, code) > 0;
+}
 
 void MutilLanguage::RefreshTexts() const {
   for (const Handle<TextMutil>& text : std::vector(listTxt_)) {

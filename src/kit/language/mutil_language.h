@@ -62,7 +62,8 @@ class MutilLanguage {
                                                     const PatternArgument& obFormat = "",
                                                     std::string_view defaultText = {});
   [[nodiscard]] static std::string getStringWithKey2(std::string_view key, StateCapText stateCap,
-                                                     FormatText stateFormat, const std::vector<PatternArgument>& obFormat);
+                                                     FormatText stateFormat,
+                                                     const std::vector<PatternArgument>& obFormat);
   [[nodiscard]] static std::string getStringWithKeyNormal(std::string_view key, std::string_view defaultText);
 
   // Refresh the element through its TextMutil; without one, or without a key, it shows the default text.
@@ -92,8 +93,9 @@ class MutilLanguage {
 // The text of a key with its placeholders {0}, {1}... filled: Localised("level_x", 12).
 template <class... Args>
 [[nodiscard]] std::string Localised(std::string_view key, const Args&... args) {
-  return MutilLanguage::getStringWithKey2(
-      key, StateCapText::None, sizeof...(args) == 0 ? FormatText::None : FormatText::F_String, {PatternArgument(args)...});
+  return MutilLanguage::getStringWithKey2(key, StateCapText::None,
+                                          sizeof...(args) == 0 ? FormatText::None : FormatText::F_String,
+                                          {PatternArgument(args)...});
 }
 
 }  // namespace plumfall

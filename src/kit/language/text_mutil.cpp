@@ -39,7 +39,8 @@ bool TextMutil::setText() {
   Text* element = Object().Get<Text>();
   if (key.empty() || !element) return false;
   FollowLanguageFont();
-  if (typeText == TypeText::Text_UI) element->text = MutilLanguage::getStringWithKey(key, stateCap, stateFormat, objectFormat);
+  if (typeText == TypeText::Text_UI)
+    element->text = MutilLanguage::getStringWithKey(key, stateCap, stateFormat, objectFormat);
   return true;
 }
 

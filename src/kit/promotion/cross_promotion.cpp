@@ -2,10 +2,10 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "kit/startup/kit_reports.h"
 #include "kit/device/game_helper.h"
 #include "kit/promotion/image_loader.h"
 #include "kit/promotion/promo_store.h"
+#include "kit/startup/kit_reports.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 
@@ -125,7 +125,9 @@ void CrossPromotion::parserPromo(std::string_view remoteList) {
   nextGamePromo();
 }
 
-void CrossPromotion::checkOvertimePromoClick() { kButtonClicks.DropBefore(GameHelper::CurrentTimeMilisReal() - kMsPerDay); }
+void CrossPromotion::checkOvertimePromoClick() {
+  kButtonClicks.DropBefore(GameHelper::CurrentTimeMilisReal() - kMsPerDay);
+}
 
 PromoGamePtr CrossPromotion::getGamePromo() {
   if (gamePromoCurr_) return gamePromoCurr_;

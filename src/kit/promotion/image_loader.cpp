@@ -32,7 +32,8 @@ void Download(const std::string& url, onLoadImageTexture callback) {
 
 void DownloadToCache(const std::string& url, onLoadImageTexture callback) {
   Download(url, [name = ImageLoader::url2nameData(url, kPictureData), callback](const Picture& picture) {
-    if (!Files().Write(InCache(name), picture.EncodePng())) LogWarning("dodev: ImageLoader-saveTextturetocache err={}", name);
+    if (!Files().Write(InCache(name), picture.EncodePng()))
+      LogWarning("dodev: ImageLoader-saveTextturetocache err={}", name);
     if (callback) callback(picture);
   });
 }

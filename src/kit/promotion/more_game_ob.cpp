@@ -18,9 +18,8 @@ constexpr size_t kShortestUrl = 11;
 }  // namespace
 
 std::string MoreGameOb::ToString() const {
-  std::string text =
-      Format("name:{},icon:{},gid:{},play:{},stic:{},ads:{}", gameName, icon,
-             gameId, playOnClient, isStatic, playAbleAds);
+  std::string text = Format("name:{},icon:{},gid:{},play:{},stic:{},ads:{}", gameName, icon, gameId, playOnClient,
+                            isStatic, playAbleAds);
   if (!linkStore.empty()) text += ",link:" + linkStore;
   return text;
 }

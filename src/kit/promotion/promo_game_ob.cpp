@@ -9,6 +9,8 @@ void PromoGameOb::setImg(std::string addresses) {
   listImgs_ = Split(icons_, ',');
 }
 
-std::string PromoGameOb::getImg(size_t index) const { return index < listImgs_.size() ? listImgs_[index] : std::string(); }
+std::string PromoGameOb::getImg(size_t index) const {
+  return index < listImgs_.size() ? listImgs_[index] : std::string();
+}
 
 }  // namespace plumfall

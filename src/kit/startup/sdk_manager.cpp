@@ -129,7 +129,8 @@ void SDKManager::BeginSplash() {
       splashLoadingCtr_->showLoading(static_cast<float>(Prefs().GetInt("time_splash_scr", kDefaultSplashSeconds)));
       break;
     case SplashMode::External:
-      LogInfo("dodev: sdkmanager let call when finish loading onSplashFinishLoading !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+      LogInfo(
+          "dodev: sdkmanager let call when finish loading onSplashFinishLoading !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
       SetIsAllowShowFirstOpen(false);
       break;
   }

@@ -44,7 +44,9 @@ void SplashLoadingCtr::showLoading(float time) {
 
 void SplashLoadingCtr::updateTimeSplash(int newTime) { SetDuration(static_cast<float>(newTime)); }
 
-void SplashLoadingCtr::SetDuration(float seconds) { toTimeWait_ = std::clamp(seconds, kShortestSeconds, kLongestSeconds); }
+void SplashLoadingCtr::SetDuration(float seconds) {
+  toTimeWait_ = std::clamp(seconds, kShortestSeconds, kLongestSeconds);
+}
 
 Routine SplashLoadingCtr::sssttt() {
   constexpr float kPause = 2.5f;
