@@ -5,8 +5,6 @@
 
 namespace plumfall {
 
-class Collider;
-
 class BuoyancyEffector final : public Component {
  public:
   // The height of the surface in the object's own space. It may move at any time.
@@ -20,8 +18,6 @@ class BuoyancyEffector final : public Component {
  private:
   void OnFixedUpdate() override;
   void CloneOnto(GameObject& copy) const override { copy.Add<BuoyancyEffector>(*this); }
-
-  void Float(const Collider& collider, float surfaceY) const;
 };
 
 }  // namespace plumfall

@@ -70,6 +70,7 @@ class Collider : public Component, public ContactEvents {
   [[nodiscard]] SimulatedBody& ChooseBody();
   void SetPieces(std::vector<ColliderPiece> pieces);
   void Detach();
+  Collider& Resurface();
 
   Vec2 offset_;
   Surface surface_;
