@@ -115,18 +115,23 @@ void Figure::AdvanceTrack(int number, Track& track, float seconds, std::vector<N
 }
 
 void Figure::AdvanceEntry(int track, Entry& entry, float seconds, std::vector<Notice>& notices) {
-  const float from = std::exchange(entry.begun, true) ? entry.time + kTimeTolerance : -1;
+  const float from = std::exchange(entry.begun, true) ? entry.time : -1;
   const int firstRound = entry.Round();
   entry.time += seconds;
   if (!entry.clip) return;
 
-  const auto isPassed = [&](float time) { return time > from && time <= entry.time + kTimeTolerance; };
+  // The end of a round counts a hair early and all else a hair late, so a loop that is replaced at its seam completes
+  // without raising the first event of another round.
   for (int round = firstRound; round <= entry.Round(); ++round) {
-    const float start = entry.Duration() * static_cast<float>(round);
+    const auto isPassed = [&](float clipTime) {
+      const float moment = entry.Duration() * static_cast<float>(round) +
+                           (clipTime < entry.Duration() ? clipTime + kTimeTolerance : entry.Duration() - kTimeTolerance);
+      return moment > from && moment <= entry.time;
+    };
     for (const FigureClip::TimedEvent& event : entry.clip->Events()) {
-      if (isPassed(start + event.time)) notices.push_back({&OnEvent, {track, entry.clip->Name(), event.name}});
+      if (isPassed(event.time)) notices.push_back({&OnEvent, {track, entry.clip->Name(), event.name}});
     }
-    if (isPassed(start + entry.Duration())) notices.push_back({&OnComplete, {track, entry.clip->Name()}});
+    if (isPassed(entry.Duration())) notices.push_back({&OnComplete, {track, entry.clip->Name()}});
   }
 }
 
