@@ -124,8 +124,9 @@ void Figure::AdvanceEntry(int track, Entry& entry, float seconds, std::vector<No
   // without raising the first event of another round.
   for (int round = firstRound; round <= entry.Round(); ++round) {
     const auto isPassed = [&](float clipTime) {
-      const float moment = entry.Duration() * static_cast<float>(round) +
-                           (clipTime < entry.Duration() ? clipTime + kTimeTolerance : entry.Duration() - kTimeTolerance);
+      const float moment =
+          entry.Duration() * static_cast<float>(round) +
+          (clipTime < entry.Duration() ? clipTime + kTimeTolerance : entry.Duration() - kTimeTolerance);
       return moment > from && moment <= entry.time;
     };
     for (const FigureClip::TimedEvent& event : entry.clip->Events()) {

@@ -146,7 +146,9 @@ SimulatedBody::Pose SimulatedBody::TransformPose() const {
   return {object_.Position(), object_.Rotation() * kRadiansPerDegree};
 }
 
-SimulatedBody::Pose SimulatedBody::SimulatedPose() const { return {FromBox2d(body_->GetPosition()), body_->GetAngle()}; }
+SimulatedBody::Pose SimulatedBody::SimulatedPose() const {
+  return {FromBox2d(body_->GetPosition()), body_->GetAngle()};
+}
 
 void SimulatedBody::Place(Pose pose) { body_->SetTransform(ToBox2d(pose.position), pose.radians); }
 

@@ -114,6 +114,8 @@ void TweenNode::RewindTo(double time) {
 }
 
 void TweenNode::Kill(KillMode mode) {
+  // The callbacks on the way to the end may ask again.
+  if (std::exchange(dying_, true)) return;
   if (mode == KillMode::Complete && passes != kLoopForever) {
     // A speed gives the duration only once the start value is read.
     if (speedBased && !begun_) PlayTo(delay);

@@ -76,6 +76,7 @@ class TweenNode : public Tracked {
   int64_t pass_ = 0;
   bool begun_ = false;
   bool finished_ = false;
+  bool dying_ = false;
   bool killed_ = false;
 };
 

@@ -75,8 +75,16 @@ class PileTest : public StageTest, public testing::WithParamInterface<int> {
     return deepest;
   }
 
-  bool IsAsleep() const {
-    return std::ranges::all_of(fruits_, [](Fruit fruit) { return fruit.object->Require<Rigidbody>().IsSleeping(); });
+  // The longest way that any fruit goes in the next two seconds, every tremble included.
+  float Unrest() {
+    std::vector<float> ways(fruits_.size());
+    for (int frame = 0; frame < 120; ++frame) {
+      std::vector<Vec2> before;
+      for (const Fruit& fruit : fruits_) before.push_back(fruit.object->Position());
+      RunFrame();
+      for (size_t i = 0; i < ways.size(); ++i) ways[i] += Distance(before[i], fruits_[i].object->Position());
+    }
+    return std::ranges::max(ways);
   }
 
   struct Fruit {
@@ -91,7 +99,7 @@ class PileTest : public StageTest, public testing::WithParamInterface<int> {
   float fastestRise_ = 0;
 };
 
-TEST_P(PileTest, HundredFruitsTakeMergesWithoutLaunchesAndFallAsleep) {
+TEST_P(PileTest, HundredFruitsTakeMergesWithoutLaunchesAndComeToRest) {
   Fill(100);
   RunSeconds(3);
   fastestRise_ = 0;
@@ -102,9 +110,9 @@ TEST_P(PileTest, HundredFruitsTakeMergesWithoutLaunchesAndFallAsleep) {
   RunSeconds(12);
 
   EXPECT_FALSE(escaped_);
-  EXPECT_LT(fastestRise_, 4);
+  EXPECT_LT(fastestRise_, 2);
   EXPECT_LT(DeepestOverlap(), 0.03f);
-  EXPECT_TRUE(IsAsleep());
+  EXPECT_LT(Unrest(), 0.01f);
 }
 
 TEST_P(PileTest, ShakenWallsStirThePileAndKeepItInside) {
@@ -120,7 +128,7 @@ TEST_P(PileTest, ShakenWallsStirThePileAndKeepItInside) {
   EXPECT_FALSE(escaped_);
   EXPECT_GT(fastestRise_, 0.5f);
   EXPECT_LT(fastestRise_, 8);
-  EXPECT_TRUE(IsAsleep());
+  EXPECT_LT(Unrest(), 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PileTest, testing::Values(1, 2, 3));

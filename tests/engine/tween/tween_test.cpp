@@ -53,7 +53,12 @@ TEST_F(TweenTest, LoopsRestartTurnRoundOrGoOn) {
   for (const auto& [type, midway, end] :
        {std::tuple{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}}) {
     notes_.clear();
-    TweenMoveX(object_, 4, 4).From(0).SetSpeedBased().SetEase(Ease::Linear).SetLoops(2, type).OnStepComplete(&owner_, Note("."));
+    TweenMoveX(object_, 4, 4)
+        .From(0)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear)
+        .SetLoops(2, type)
+        .OnStepComplete(&owner_, Note("."));
     RunSeconds(1.25f);
     EXPECT_NEAR(X(), midway, 1e-3f);
     RunSeconds(1);
@@ -161,9 +166,15 @@ TEST_F(TweenTest, JumpsPathsPunchesAndShakesStrayAndEndExactly) {
   const Vec2 home{1, 1};
   const std::vector<std::function<Tween()>> kinds{
       [&] { return TweenJump(object_, home, 2, 1, 1); },
-      [&] { return TweenPath(object_, {home, {1, 3}, home}, 1).SetEase(Ease::Linear); },
-      [&] { return TweenPunchPosition(object_, {0, 2}, 1, 2); },
-      [&] { return TweenShakePosition(object_, {2, 2}, 1, 2); },
+      [&] {
+        return TweenPath(object_, {home, {1, 3}, home}, 1).SetEase(Ease::Linear);
+      },
+      [&] {
+        return TweenPunchPosition(object_, {0, 2}, 1, 2);
+      },
+      [&] {
+        return TweenShakePosition(object_, {2, 2}, 1, 2);
+      },
   };
   object_.SetPosition(home);
   for (const auto& start : kinds) {
