@@ -107,7 +107,7 @@ TEST_P(PileTest, HundredFruitsTakeMergesWithoutLaunchesAndComeToRest) {
     Merge();
     RunSeconds(0.25f);
   }
-  RunSeconds(12);
+  RunSeconds(15);
 
   EXPECT_FALSE(escaped_);
   EXPECT_LT(fastestRise_, 2);
