@@ -9,6 +9,7 @@
 namespace plumfall {
 
 class Device;
+class FrameAllowance;
 class DrawList;
 class GlyphCache;
 class SpriteCache;
@@ -26,6 +27,7 @@ class Renderer {
 
  private:
   Device& device_;
+  std::unique_ptr<FrameAllowance> allowance_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<GlyphCache> glyphs_;
   std::unique_ptr<DrawList> list_;

@@ -1,0 +1,26 @@
+#pragma once
+// How much of a frame may still go on making pictures and glyphs.
+
+#include <chrono>
+
+#include "engine/render/renderer.h"
+
+namespace plumfall {
+
+class FrameAllowance {
+ public:
+  explicit FrameAllowance(Pace pace) : pace_(pace) {}
+
+  void Renew() { start_ = Clock::now(); }
+  [[nodiscard]] bool IsUnlimited() const { return pace_ == Pace::Complete; }
+  [[nodiscard]] bool IsSpent() const { return !IsUnlimited() && Clock::now() - start_ > kLength; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kLength{4};
+
+  Pace pace_;
+  Clock::time_point start_;
+};
+
+}  // namespace plumfall
