@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "base/log.h"
 #include "engine/assets/sdl_pointer.h"
+#include "platform/files.h"
 
 namespace plumfall {
 namespace {
@@ -53,12 +53,7 @@ std::optional<std::string> Assets::PathOf(std::string_view name) {
 
 std::optional<std::string> Assets::Find(std::string_view name) {
   const std::optional<std::string> path = PathOf(name);
-  if (!path) return std::nullopt;
-  std::ifstream file(*path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
-  if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+  return path ? ReadFile(*path) : std::nullopt;
 }
 
 std::string Assets::Read(std::string_view name) {

@@ -1,9 +1,9 @@
 #pragma once
 // Emits, moves and draws small sprites, in the world or in the interface.
 
-#include <cstdint>
 #include <vector>
 
+#include "base/random.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/device/device.h"
 #include "engine/render/drawable.h"
@@ -96,18 +96,20 @@ class ParticleSystem : public Drawable {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDisable() override { Reset(); }
   void OnLateUpdate() override;
   void CloneOnto(GameObject& copy) const override;
 
   void BeginRun();
+  void Reset();
   void AdvanceRun(float seconds);
   void MoveParticles(float seconds);
-  [[nodiscard]] float Pick(Spread spread);
+  [[nodiscard]] float Pick(Spread spread) { return random_.Range(spread.min, spread.max); }
+  [[nodiscard]] std::vector<ParticleSystem*> Family() const { return Object().GetAllInChildren<ParticleSystem>(); }
 
   std::vector<Particle> particles_;
   // Effects have their own random numbers, so that they never change the course of a seeded game.
-  uint32_t randomState_ = 1;
+  Random random_;
   float runTime_ = 0;
   float owed_ = 0;
   bool emitting_ = false;

@@ -6,7 +6,7 @@
 
 #include "base/app_static.h"
 #include "base/log.h"
-#include "base/utf8.h"
+#include "base/unicode.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sdl_pointer.h"
 

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "base/utf8.h"
+#include "base/text.h"
+#include "base/unicode.h"
 
 namespace plumfall {
 namespace {
@@ -30,9 +31,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 std::optional<float> ParseSize(std::string_view text, float baseSize) {
   const bool isPercent = text.ends_with('%');
   if (isPercent) text.remove_suffix(1);
-  float value = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, value).ptr != end || !(value > 0)) return std::nullopt;
+  const float value = ParseFloat(text).value_or(0);
+  if (!(value > 0)) return std::nullopt;
   return std::min(isPercent ? baseSize * value / 100 : value, kLargestFontSize);
 }
 

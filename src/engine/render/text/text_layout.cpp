@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/utf8.h"
+#include "base/unicode.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text/fonts.h"
 #include "engine/render/text/rich_text.h"

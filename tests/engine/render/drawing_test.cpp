@@ -1,0 +1,178 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/render/device/software_device.h"
+#include "engine/render/render_test.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/templates.h"
+
+namespace plumfall {
+namespace {
+
+using Drawing = RenderTest;
+
+Sketch& AddSquare(GameObject& parent, Color color, float side) {
+  return parent.AddChild("square").Add<Sketch>([=](DrawList& list) { list.AddRect(Rect::Around({}, {side, side}), color); });
+}
+
+TEST_F(Drawing, GoesBySpaceThenOrderThenTree) {
+  GameObject& canvas = NewCanvas();
+  GameObject& world = GameObject::Create("world");
+  AddSquare(world, kRed, 4);
+  Sketch& second = AddSquare(world, kGreen, 4);
+  EXPECT_EQ(At(CaptureScreen(), {}), Pixel::From(kGreen));
+
+  second.Object().Add<SortingGroup>(-1);
+  EXPECT_EQ(At(CaptureScreen(), {}), Pixel::From(kRed));
+
+  AddSquare(canvas, kBlue, 100).sortingOrder = -50;
+  EXPECT_EQ(At(CaptureScreen(), {}), Pixel::From(kBlue));
+
+  canvas.SetActive(false);
+  EXPECT_EQ(At(CaptureScreen(), {}), Pixel::From(kRed));
+}
+
+TEST_F(Drawing, ClipsAndAlphaAreInheritedAndATranslucentQuadHasNoSeam) {
+  GameObject& outer = GameObject::Create("outer");
+  outer.Add<StateChange>([](DrawState& state) {
+    state.ClipTo({{0, -9}, {9, 9}});
+    state.alpha *= 0.5f;
+  });
+  GameObject& inner = outer.AddChild("inner");
+  inner.Add<StateChange>([](DrawState& state) { state.ClipTo({{-9, 0}, {9, 9}}); });
+  AddSquare(inner, kRed, 4);
+
+  const Picture shot = CaptureScreen();
+  EXPECT_EQ(Count(shot, {0.5f, 0, 0, 1}), 20 * 20);
+  EXPECT_EQ(At(shot, {1, 1}), Pixel::From({0.5f, 0, 0, 1}));
+}
+
+TEST_F(Drawing, AWideWindowKeepsThePlayAreaAndShowsTheBackdropBesideIt) {
+  Screen::SetSize({400, 200});
+  auto& camera = GameObject::Create("camera").Add<Camera>();
+  camera.Object().SetPosition({3, 1});
+  camera.SetOrthographicSize(5);
+  EXPECT_EQ(Screen::PlayArea(), (Rect{{125, 0}, {275, 200}}));
+  EXPECT_EQ(WorldToScreen({3, 6}), (Vec2{200, 200}));
+  EXPECT_LT(Distance(WorldToInterface({3, 6}), {0, 720}), 0.01f);
+  EXPECT_LT(Distance(InterfaceToWorld({540, 0}), {6.75f, 1}), 0.001f);
+
+  GameObject::Create("backdrop").Add<SpriteRenderer>(Sprite(Picture(2, 3, Pixel::From(kBlue)))).mode = SpriteMode::Cover;
+  EXPECT_EQ(Count(CaptureScreen(), kBlue), 400 * 200);
+}
+
+TEST_F(Drawing, ASpriteIsUprightFlipsFlashesAndClones) {
+  Picture picture(20, 20, Pixel::From(kBlue));
+  for (int i = 0; i < 100; ++i) picture.At(i % 10, i / 10) = Pixel::From(kRed);
+  auto& original = GameObject::Create("sprite").Add<SpriteRenderer>(Sprite(picture));
+  original.size = {4, 4};
+  EXPECT_EQ(At(CaptureScreen(), {-1, 1}), Pixel::From(kRed));
+
+  original.flipX = true;
+  Clone(original.Object(), nullptr).SetPosition({0, 5});
+  original.flash = kGreen;
+  const Picture shot = CaptureScreen();
+  EXPECT_EQ(At(shot, {1, 6}), Pixel::From(kRed));
+  EXPECT_EQ(At(shot, {1, 1}), Pixel::From(kGreen));
+}
+
+TEST_F(Drawing, AWhiteShapeOnWhiteHasNoDarkFringe) {
+  GameObject::Create("camera").Add<Camera>().background = kWhite;
+  GameObject& disc = GameObject::Create("disc");
+  disc.Add<SpriteRenderer>(Sprite("theme/disc"));
+  disc.SetPositionAndRotation({0.33f, 0.17f}, 30);
+  EXPECT_EQ(Count(CaptureScreen(), kWhite), 108 * 192);
+}
+
+TEST_F(Drawing, ASlicedSpriteKeepsItsCornersAndIsCutByItsFill) {
+  Screen::SetSize({540, 960});
+  NewCanvas().Add<Sketch>([](DrawList& list) {
+    list.AddSliced(Sprite("theme/rounded"), {{-500, 0}, {500, 200}}, kRed, {.visible = {{0, 0}, {0.5f, 1}}});
+  });
+  const Picture shot = CaptureScreen();
+  EXPECT_EQ(At(shot, {-498, 2}, Space::Interface), Pixel::From(kBlack));
+  EXPECT_EQ(At(shot, {-460, 8}, Space::Interface), Pixel::From(kRed));
+  EXPECT_EQ(At(shot, {-4, 8}, Space::Interface), Pixel::From(kRed));
+  EXPECT_EQ(At(shot, {4, 100}, Space::Interface), Pixel::From(kBlack));
+}
+
+// Keeps count of the textures that it makes.
+class CountingDevice : public Device {
+ public:
+  std::unique_ptr<Texture> CreateTexture(Picture pixels) override {
+    ++made;
+    return std::make_unique<Counted>(liveBytes, pixels.Pixels().size_bytes());
+  }
+  void Draw(Pixel, const Geometry& geometry) override { batches = geometry.batches.size(); }
+
+  int made = 0;
+  size_t liveBytes = 0;
+  size_t batches = 0;
+
+ private:
+  struct Counted : Texture {
+    Counted(size_t& sum, size_t size) : total(sum += size), bytes(size) {}
+    ~Counted() override { total -= bytes; }
+    void Write(int, int, const Picture&) override {}
+
+    size_t& total;
+    size_t bytes;
+  };
+};
+
+TEST_F(Drawing, LikeSpritesShareABatchAndUnseenOnesCostNothing) {
+  for (int i = 0; i < 10; ++i) {
+    GameObject::Create("seen").Add<SpriteRenderer>(Sprite("icons/coin"));
+    GameObject::Create("unseen").Add<SpriteRenderer>(Sprite("icons/heart")).Object().SetPosition({50, 0});
+  }
+  CountingDevice device;
+  Renderer(device, Pace::Complete).DrawFrame();
+  EXPECT_EQ(device.batches, 1u);
+  EXPECT_EQ(device.made, 1);
+}
+
+TEST_F(Drawing, AScaleTweenDoesNotRasteriseAgain) {
+  Screen::SetSize({540, 960});
+  GameObject& coin = GameObject::Create("coin");
+  coin.Add<SpriteRenderer>(Sprite("icons/coin"));
+  CountingDevice device;
+  Renderer renderer(device, Pace::Live);
+  while (device.made == 0) renderer.DrawFrame();
+  const int madeAtRest = device.made;
+  for (int frame = 0; frame < 60; ++frame) {
+    coin.SetLocalScale(1 + 0.4f * std::sin(frame * 0.5f));
+    renderer.DrawFrame();
+  }
+  EXPECT_EQ(device.made, madeAtRest);
+}
+
+TEST_F(Drawing, ALiveWindowSharpensALargePictureUntilItMatchesAScreenshot) {
+  Screen::SetSize({270, 480});
+  GameObject::Create("backdrop").Add<SpriteRenderer>(Sprite("backdrops/orchard")).mode = SpriteMode::Cover;
+  const Picture complete = CaptureScreen();
+  SoftwareDevice device(270, 480);
+  Renderer renderer(device, Pace::Live);
+  const auto matches = [&] {
+    renderer.DrawFrame();
+    return std::ranges::equal(device.Frame().Pixels(), complete.Pixels());
+  };
+  EXPECT_FALSE(matches());
+  for (int tries = 0; tries < 2000 && !matches(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(matches());
+}
+
+TEST_F(Drawing, TexturesStayWithinTheirBudget) {
+  CountingDevice device;
+  const FrameAllowance allowance(Pace::Complete);
+  SpriteCache cache(device, allowance);
+  const Picture picture(1024, 1024, Pixel::From(kRed));
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_TRUE(cache.Get(Sprite(picture), 1, false).texture);
+    cache.BeginFrame();
+    EXPECT_LE(device.liveBytes, SpriteCache::kBudgetBytes);
+  }
+}
+
+}  // namespace
+}  // namespace plumfall
