@@ -103,7 +103,9 @@ SurfacePointer ViewAsSurface(const Picture& picture) {
 }
 
 Pixel Pixel::From(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0); };
+  const auto byte = [](float value) {
+    return static_cast<uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -48,7 +48,9 @@ float Sprite::AlphaAt(Vec2 fraction) const {
   // Finer than a finger, and quick enough to draw for each question.
   constexpr float kProbePixels = 96;
   const SpritePixels pixels = source_->Rasterize(kProbePixels / std::max(Size().x, Size().y));
-  const auto cell = [](float along, int count) { return std::min(static_cast<int>(Clamp01(along) * count), count - 1); };
+  const auto cell = [](float along, int count) {
+    return std::min(static_cast<int>(Clamp01(along) * count), count - 1);
+  };
   const Picture& picture = pixels.picture;
   const Vec2 point = Vec2{fraction.x, 1 - fraction.y} * pixels.extent;
   return picture.At(cell(point.x, picture.Width()), cell(point.y, picture.Height())).a / 255.0f;

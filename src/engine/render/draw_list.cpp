@@ -130,7 +130,8 @@ TextureRegion DrawList::RegionFor(const Sprite& sprite, Vec2 drawnSize) {
 DeviceVertex DrawList::ToDevice(const Vertex& vertex, const TextureRegion& region) const {
   // SDL refuses a whole batch for one texture position outside 0 to 1, however slightly.
   const Vec2 uv = region.area.At({vertex.uv.x, 1 - vertex.uv.y});
-  return {toPixels_.MapPoint(vertex.position), Pixel::From(vertex.color.WithAlpha(vertex.color.a * state_.alpha)),
+  return {toPixels_.MapPoint(vertex.position),
+          Pixel::From(vertex.color.WithAlpha(vertex.color.a * state_.alpha)),
           {Clamp01(uv.x), Clamp01(uv.y)}};
 }
 

@@ -13,7 +13,9 @@ namespace {
 using Drawing = RenderTest;
 
 Sketch& AddSquare(GameObject& parent, Color color, float side) {
-  return parent.AddChild("square").Add<Sketch>([=](DrawList& list) { list.AddRect(Rect::Around({}, {side, side}), color); });
+  return parent.AddChild("square").Add<Sketch>([=](DrawList& list) {
+    list.AddRect(Rect::Around({}, {side, side}), color);
+  });
 }
 
 TEST_F(Drawing, GoesBySpaceThenOrderThenTree) {
@@ -58,7 +60,8 @@ TEST_F(Drawing, AWideWindowKeepsThePlayAreaAndShowsTheBackdropBesideIt) {
   EXPECT_LT(Distance(WorldToInterface({3, 6}), {0, 720}), 0.01f);
   EXPECT_LT(Distance(InterfaceToWorld({540, 0}), {6.75f, 1}), 0.001f);
 
-  GameObject::Create("backdrop").Add<SpriteRenderer>(Sprite(Picture(2, 3, Pixel::From(kBlue)))).mode = SpriteMode::Cover;
+  GameObject::Create("backdrop").Add<SpriteRenderer>(Sprite(Picture(2, 3, Pixel::From(kBlue)))).mode =
+      SpriteMode::Cover;
   EXPECT_EQ(Count(CaptureScreen(), kBlue), 400 * 200);
 }
 

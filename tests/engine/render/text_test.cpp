@@ -11,8 +11,8 @@ float WidthOf(std::string_view text, const TextFormat& format = {}) { return Tex
 TEST_F(TextDrawing, LinesBreakAtSpacesAndOnlyOtherwiseInsideWords) {
   const Vec2 box{WidthOf("merge fruit"), kUnbounded};
   const std::pair<const char*, int> cases[] = {
-      {"", 1}, {"merge fruit", 1}, {"merge fruit   ", 1}, {"merge fruit merge fruit", 2}, {"a\n\nb", 3},
-      {"mergemergemerge", 2}, {"くだものをあわせよう", 3}, {"\xff\xfe", 1},
+      {"", 1},       {"merge fruit", 1},     {"merge fruit   ", 1},       {"merge fruit merge fruit", 2},
+      {"a\n\nb", 3}, {"mergemergemerge", 2}, {"くだものをあわせよう", 3}, {"\xff\xfe", 1},
   };
   for (const auto& [text, lines] : cases) {
     const TextLayout layout(text, {}, box);
@@ -51,7 +51,8 @@ TEST_F(TextDrawing, PairsAreKernedAndTheFallbackFillsGaps) {
 TEST_F(TextDrawing, AClickFindsTheCaretThatWasDrawnThere) {
   const Rect box{{0, 0}, {400, 200}};
   const TextLayout layout("héllo\nyou", {}, box.Size());
-  for (int index = 0; index <= 9; ++index) EXPECT_EQ(layout.IndexNearest(box, layout.CaretRect(box, index).Center()), index);
+  for (int index = 0; index <= 9; ++index)
+    EXPECT_EQ(layout.IndexNearest(box, layout.CaretRect(box, index).Center()), index);
 }
 
 TEST_F(TextDrawing, ACapitalIsCentredInsideAnEvenOutline) {

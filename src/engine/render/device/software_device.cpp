@@ -40,8 +40,7 @@ class SoftwareTexture : public Texture {
 
 class Edge {
  public:
-  Edge(Vec2 from, Vec2 to)
-      : x_(Snap(from.x)), y_(Snap(from.y)), across_(Snap(to.x) - x_), down_(Snap(to.y) - y_) {}
+  Edge(Vec2 from, Vec2 to) : x_(Snap(from.x)), y_(Snap(from.y)), across_(Snap(to.x) - x_), down_(Snap(to.y) - y_) {}
 
   [[nodiscard]] static int64_t Snap(float pixels) { return std::llround(pixels * kSubpixels); }
 
@@ -95,8 +94,11 @@ void SoftwareDevice::DrawTriangle(const Batch& batch, DeviceVertex a, DeviceVert
   const Edge facingB(c.position, a.position);
   const Edge facingC(a.position, b.position);
   const Rect frame{{}, {static_cast<float>(frame_.Width()), static_cast<float>(frame_.Height())}};
-  const Rect bounds =
-      Rect{a.position, a.position}.Including(b.position).Including(c.position).Intersection(batch.clip).Intersection(frame);
+  const Rect bounds = Rect{a.position, a.position}
+                          .Including(b.position)
+                          .Including(c.position)
+                          .Intersection(batch.clip)
+                          .Intersection(frame);
   const auto* texture = static_cast<const SoftwareTexture*>(batch.texture);
   const float perArea = 1 / static_cast<float>(std::abs(area));
   const Color colorA = Widen(a.color);
@@ -113,7 +115,8 @@ void SoftwareDevice::DrawTriangle(const Batch& batch, DeviceVertex a, DeviceVert
       const float weightB = areaB * perArea;
       const float weightC = areaC * perArea;
       Color color = colorA + towardsB * weightB + towardsC * weightC;
-      if (texture) color = color * texture->Sample(a.uv + (b.uv - a.uv) * weightB + (c.uv - a.uv) * weightC) * (1.0f / 255);
+      if (texture)
+        color = color * texture->Sample(a.uv + (b.uv - a.uv) * weightB + (c.uv - a.uv) * weightC) * (1.0f / 255);
       Paint(frame_.At(x, y), color, batch.blend);
     }
   }

@@ -24,7 +24,8 @@ std::vector<Vec2> Flatten(const std::vector<SplinePoint>& points) {
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / steps;
       const Vec2 middle = Lerp(pull, push, t);
-      outline.push_back(Lerp(Lerp(Lerp(from.position, pull, t), middle, t), Lerp(middle, Lerp(push, to.position, t), t), t));
+      outline.push_back(
+          Lerp(Lerp(Lerp(from.position, pull, t), middle, t), Lerp(middle, Lerp(push, to.position, t), t), t));
     }
   }
   float area = 0;

@@ -38,7 +38,8 @@ class StrokeMesh {
   // A rib of a round end; a negative angle lies before the point, a positive one after it.
   void AddCapRib(const StrokePoint& end, Vec2 direction, float degrees) {
     const Vec2 turn = DirectionOf(degrees);
-    AddRib(end.position + direction * (turn.y * end.width / 2), Perpendicular(direction), end.width * turn.x, end.color);
+    AddRib(end.position + direction * (turn.y * end.width / 2), Perpendicular(direction), end.width * turn.x,
+           end.color);
   }
 
   void Draw(DrawList& list) const { list.AddMesh(vertices_, indices_); }

@@ -46,7 +46,8 @@ const CachedGlyph& GlyphCache::Get(char32_t character, float pixelsPerEm, float 
   if (atLeast != sizes.end() && atLeast->first == size) return atLeast->second;
   if (!sizes.empty() && allowance_.IsSpent()) return (atLeast != sizes.end() ? atLeast : std::prev(atLeast))->second;
 
-  const int growthPixels = steps == 0 ? 0 : std::max(1, static_cast<int>(std::lround(steps * size / kGrowthStepsPerEm)));
+  const int growthPixels =
+      steps == 0 ? 0 : std::max(1, static_cast<int>(std::lround(steps * size / kGrowthStepsPerEm)));
   const GlyphPixels pixels = Fonts::Get().Rasterize(character, size, growthPixels);
   return sizes[size] = {Place(pixels.picture), pixels.bounds};
 }

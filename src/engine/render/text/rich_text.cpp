@@ -12,7 +12,7 @@ namespace {
 constexpr float kLargestFontSize = 1000;
 
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
-    {"black", 0x000000}, {"white", 0xffffff}, {"grey", 0x808080},   {"red", 0xff0000},    {"orange", 0xffa500},
+    {"black", 0x000000},  {"white", 0xffffff}, {"grey", 0x808080}, {"red", 0xff0000},    {"orange", 0xffa500},
     {"yellow", 0xffff00}, {"green", 0x008000}, {"blue", 0x0000ff}, {"purple", 0x800080},
 };
 

@@ -26,7 +26,8 @@ bool HasNoWidth(char32_t character) {
 bool IsIdeographic(char32_t character) { return character >= U'\u3001' && character <= U'\u9fff'; }
 
 bool MayBreakBetween(char32_t left, char32_t right) {
-  if (IsBlank(right) || std::u32string_view(U"、。」』）！？ー.,!?").find(right) != std::u32string_view::npos) return false;
+  if (IsBlank(right) || std::u32string_view(U"、。」』）！？ー.,!?").find(right) != std::u32string_view::npos)
+    return false;
   return IsBlank(left) || IsIdeographic(left) || IsIdeographic(right);
 }
 
@@ -164,9 +165,7 @@ int TextLayout::IndexNearest(const Rect& box, Vec2 point) const {
   return nearest;
 }
 
-bool HasGlyph(char32_t character) {
-  return IsBlank(character) || HasNoWidth(character) || Fonts::Get().Has(character);
-}
+bool HasGlyph(char32_t character) { return IsBlank(character) || HasNoWidth(character) || Fonts::Get().Has(character); }
 
 bool HasGlyphs(std::string_view text) { return std::ranges::all_of(DecodeUtf8(text), HasGlyph); }
 
