@@ -3,6 +3,7 @@
 
 #include "engine/theme/controls.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shrink_to_fit.h"
 
 namespace plumfall::ui {
 
@@ -24,7 +25,7 @@ struct PopupParts {
 };
 
 // Stretches the root over its parent and gives it a veil and a panel with a title plate (hidden while the title given
-// here is empty) and a close button.
+// here is empty) and a close button. A panel too large for the screen is scaled down.
 PopupParts PopupFrame(GameObject& root, std::string title, PopupOptions options = {});
 
 }  // namespace plumfall::ui

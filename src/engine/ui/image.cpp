@@ -28,6 +28,15 @@ Rect FilledFraction(ImageFill fill, float amount) {
   }
 }
 
+// Never shorter than it is thick, or its round ends would be squashed.
+Rect ShortenedBar(const Rect& rect, ImageFill fill, float amount) {
+  const bool isUpright = fill == ImageFill::Upward || fill == ImageFill::Downward;
+  const float shortest =
+      isUpright ? InverseLerp(0, rect.Height(), rect.Width()) : InverseLerp(0, rect.Width(), rect.Height());
+  const Rect part = FilledFraction(fill, std::max(amount, shortest));
+  return {rect.At(part.min), rect.At(part.max)};
+}
+
 // A fan from the middle to the rectangle's edge, with a vertex at each corner that the sweep passes.
 void DrawSector(DrawList& list, const Sprite& sprite, const Rect& rect, Color color, float sweepDegrees) {
   constexpr float kStepDegrees = 45;
@@ -67,7 +76,7 @@ void Image::Draw(DrawList& list) const {
   const Rect part = FilledFraction(fill, amount);
   if (mode != ImageMode::Stretch || !shown.HasBorder()) return list.AddSprite(shown, rect, tint, part);
   if (!fillKeepsEnds) return list.AddSliced(shown, rect, tint, {.borderScale = borderScale, .visible = part});
-  list.AddSliced(shown, {rect.At(part.min), rect.At(part.max)}, tint, {.borderScale = borderScale});
+  list.AddSliced(shown, ShortenedBar(rect, fill, amount), tint, {.borderScale = borderScale});
 }
 
 bool Image::IsHit(Vec2 localPoint) const { return mode == ImageMode::Cover || Graphic::IsHit(localPoint); }

@@ -64,5 +64,17 @@ TEST_F(LayoutTest, LabelsShrinkToTheirBoxAndAPopupGrowsWithItsText) {
   EXPECT_EQ(message->Layout().FontSize(), ui::kBody.size);
 }
 
+TEST_F(LayoutTest, ATallPopupShrinksOnlyOnAScreenTooShortForIt) {
+  const auto popup = ui::PopupFrame(canvas.AddChild("popup"), "Title", {.height = 1600});
+  RunFrame();
+  EXPECT_EQ(popup.panel.Object().WorldRect().Height(), 1600);
+
+  Screen::SetSize({600, 800});
+  RunFrame();
+  EXPECT_LE(popup.title.Object().WorldRect().max.y, 720);
+  EXPECT_GE(popup.panel.Object().WorldRect().min.y, -720);
+  EXPECT_EQ(popup.panel.Object().LocalScale(), (Vec2{1, 1}));
+}
+
 }  // namespace
 }  // namespace plumfall
