@@ -26,7 +26,7 @@ void DB_SpriteResource::Fields(Archive& a) {
 const DB_SpriteResourceSO* DB_SpriteResourceSO::Instance() {
   std::optional<DB_SpriteResourceSO>& table = *instance;
   if (!table) {
-    table = LoadDataAsset<DB_SpriteResourceSO>("Sprite_Resource_SO").value_or(DB_SpriteResourceSO());
+    table = LoadDataAsset<DB_SpriteResourceSO>("Data/Sprite_Resource_SO").value_or(DB_SpriteResourceSO());
     table->Initialize();
   }
   return &*table;

@@ -1,5 +1,5 @@
 #pragma once
-// The display name, icon and background of each resource, from assets/Sprite_Resource_SO.json.
+// The display name, icon and background of each resource, from assets/Data/Sprite_Resource_SO.json.
 
 #include <map>
 #include <optional>
