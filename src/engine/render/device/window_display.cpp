@@ -74,7 +74,11 @@ WindowDisplay::VideoSystem::VideoSystem() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
   const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(SDL_GetError());
+#ifdef __linux__
+  // Merely trying Wayland where there is none prints a confusing line of its own.
+  if (!driverWasChosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(Format("there is no display ({})", SDL_GetError()));
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driverWasChosen || (driver != "offscreen" && driver != "dummy")) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -12,6 +12,8 @@ namespace {
 
 // In ems. The font has one weight, so bold is a thickening.
 constexpr float kBoldGrowth = 0.02f;
+// In ems. The font's own space is so narrow that outlines run the words together.
+constexpr float kSpaceWidth = 0.25f;
 // A box made to a text's own measure must hold it, whatever rounding did.
 constexpr float kSlack = 0.05f;
 constexpr int kBestFitSteps = 7;
@@ -36,7 +38,8 @@ void Measure(std::vector<TextLayout::Glyph>& glyphs) {
   for (size_t i = 0; i < glyphs.size(); ++i) {
     TextLayout::Glyph& glyph = glyphs[i];
     if (HasNoWidth(glyph.character)) continue;
-    float ems = fonts.Advance(IsBlank(glyph.character) ? U' ' : glyph.character) + (glyph.bold ? 2 * kBoldGrowth : 0);
+    float ems = IsBlank(glyph.character) ? kSpaceWidth : fonts.Advance(glyph.character);
+    if (glyph.bold) ems += 2 * kBoldGrowth;
     if (i + 1 < glyphs.size() && !IsBlank(glyph.character) && !IsBlank(glyphs[i + 1].character)) {
       ems += fonts.Kerning(glyph.character, glyphs[i + 1].character);
     }
