@@ -1,4 +1,4 @@
-#include "base/archive.h"
+#include "base/format.h"
 #include "core/events/game_event.h"
 #include "core/events/master_observer.h"
 #include "game/data/building_tables.h"

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "base/text.h"
 #include "core/events/game_event.h"
 #include "game/data/data_level_extractor.h"
