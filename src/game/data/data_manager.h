@@ -20,7 +20,7 @@ class BuildingQuestSO;
 class DataUserManager;
 class ItemObjectContainerSO;
 
-// What the player's data asks of the layers above it. The application connects these.
+// What the player's data asks of the rest of the game. The application connects these.
 struct DataHooks {
   // Open a reward popup of its own for these lines, and call onClose when it closes. Unset, they are credited at once.
   std::function<void(ETypeReceiveGiftt, const std::vector<DataResource>&, Action onClose)> showRewardPopup;
@@ -28,6 +28,8 @@ struct DataHooks {
   Signal<int, int, const std::vector<DataResource>&, std::string_view> logClaim;
   // Count an interstitial or rewarded ad that was shown.
   Signal<> countFullScreenAd;
+  // The analytics service's push-messaging token.
+  std::function<std::string()> messagingToken;
 };
 
 class DataManager : public Singleton<DataManager>, public Wallet, public PlayerProgress {

@@ -81,6 +81,7 @@ void DataUser::CheckBaseInfor() {
     media_name = sdk->mediaName;
   }
   ver_app = AppConfig::verapp;
+  if (DataManager::hooks->messagingToken) gcm_id = DataManager::hooks->messagingToken();
   if (DataManager* data = DataManager::Instance()) name = data->PlayerName();
   if (device) {
     device_id = device->AdsIdentify().size() >= kShortestAdvertisingId ? device->AdsIdentify() : device->deviceid();

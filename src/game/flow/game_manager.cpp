@@ -9,19 +9,29 @@
 #include "engine/scene/templates.h"
 #include "game/data/data_level_extractor.h"
 #include "game/data/data_manager.h"
+#include "game/data/data_user.h"
 #include "game/data/preference.h"
 #include "kit/startup/sdk_manager.h"
+#include "platform/settings.h"
 
 namespace plumfall {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+constexpr int kTokenTimeoutSeconds = 15;
 constexpr float kPlayMusicVolume = 0.7f;
 constexpr float kMenuMusicVolume = 0.5f;
 constexpr Preference<int> kFirstClaimBooster{"first_claim_boosters"};
 
 void PlayMusic(float volume) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic("BGM", volume, true);
+}
+
+void RequestAccessToken() {
+  DataUser request;
+  request.password = Settings().GetString("backend.tokenPassword");
+  request.player_uuid = DataManager::UserId();
+  GameManager::hooks->requestAccessToken.Emit(request, kTokenTimeoutSeconds, &DataManager::SetAccessToken);
 }
 
 // Leaves out what is not a number.
@@ -71,6 +81,7 @@ void GameManager::Initialize() {
 }
 
 void GameManager::Ready() {
+  RequestAccessToken();
   LogInfo("PlayerID:{}", DataManager::UserId());
   hooks->showBanner.Emit();
   *CollapseSystem = ParseRemoteList(PlayerPrefsUtil::CF_CollapseBanner());
@@ -79,6 +90,7 @@ void GameManager::Ready() {
   if (std::exchange(isNewDay_, false)) hooks->queueNewDayPopups.Emit();
   hooks->queueOpenGamePopups.Emit();
   DataManager::CountLaunch();
+  hooks->logGameOpen.Emit();
   BackToMenu(true);
   OnLoadingCompleted->Emit();
 }

@@ -2,7 +2,10 @@
 #include "base/text.h"
 #include "core/events/game_event.h"
 #include "game/data/data_level_extractor.h"
+#include "game/data/data_user.h"
+#include "platform/settings.h"
 #include "support/game_data_test.h"
+#include "support/log_watch.h"
 
 namespace plumfall {
 namespace {
@@ -96,6 +99,23 @@ TEST_F(GameManagerTest, OnlyTheFirstLaunchOfADayIsANewDay) {
   EXPECT_EQ(DataManager::DayLogin(), 2);
   EXPECT_EQ(DataManager::SectionLogin(), 3);
   EXPECT_EQ(DataManager::DailyLogin(), 1);
+}
+
+TEST_F(GameManagerTest, TheTokenRequestCarriesTheConfiguredPasswordAndALateAnswerIsKept) {
+  Settings().Set("backend.tokenPassword", "agreed-password");
+  DataUser sent;
+  std::function<void(const std::string&)> answer;
+  GameManager::hooks->requestAccessToken.Connect(nullptr, [&](const DataUser& user, int, const auto& onToken) {
+    sent = user;
+    answer = onToken;
+  });
+  Launch();
+  EndSplash();
+  EXPECT_EQ(sent.password, "agreed-password");
+  EXPECT_EQ(sent.player_uuid, DataManager::UserId());
+  EXPECT_FALSE(WasLogged("agreed-password"));
+  answer("token");
+  EXPECT_EQ(DataManager::access_token(), "token");
 }
 
 TEST_F(GameManagerTest, TheClassicFirstPlayerGetsEachBoosterOnce) {
