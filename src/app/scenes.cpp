@@ -1,14 +1,23 @@
 #include "engine/scene/scenes.h"
 
 #include "app/assembly.h"
+#include "core/core_objects.h"
+#include "core/scene/camera_manager.h"
+#include "game/flow/game_managers_template.h"
 
 namespace plumfall {
 namespace {
 
 // The kit, which stays for the whole run. Its splash loads the main scene.
-void BuildStartupScene(GameObject& scene) { scene.AddChild("Kit").KeepAcrossScenes(); }
+void BuildStartupScene(GameObject& scene) {
+  AddCoreObjects(scene);
+  scene.AddChild("Kit").KeepAcrossScenes();
+}
 
-void BuildMainScene(GameObject& scene) { scene.AddChild("Game"); }
+void BuildMainScene(GameObject& scene) {
+  BuildCameraManager(scene.AddChild("CameraManager"));
+  AddGameManagers(scene);
+}
 
 }  // namespace
 
