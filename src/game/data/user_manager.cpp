@@ -108,7 +108,7 @@ void UserManager::GetUserInEvent(const std::string& eventId, int maxUser, const 
     if (auto saved = LoadUsers(getFileNameDataUserEvent(eventId))) {
       dicDataUserEvent_[eventId] = std::move(*saved);
     } else {
-      SaveUserInEvent(eventId, genUserEvent(maxUser));
+      SaveUserInEvent(eventId, genUserEvent(maxUser, maxUser));
     }
   }
   if (cb) cb(dicDataUserEvent_[eventId]);
@@ -126,11 +126,11 @@ void UserManager::ClearUserInEvent(const std::string& eventId) {
 
 void UserManager::saveListDataUser() const { SaveUsers(listDataUser_, FILE_LIST_DATA_USER); }
 
-UserManager::Users UserManager::genUserEvent(int maxUser) {
+UserManager::Users UserManager::genUserEvent(int maxUser, int used) {
   const int quota =
       maxUser <= kLongestAllRealList ? maxUser : static_cast<int>(static_cast<float>(maxUser) * kRealUserShare);
-  Users users = getRealDataUser(quota);
-  FillWithSimulatedUsers(users, maxUser);
+  Users users = getRealDataUser(std::min(quota, used));
+  FillWithSimulatedUsers(users, std::min(maxUser, used));
   return users;
 }
 

@@ -22,8 +22,10 @@ class UserManager : public Component, public IManagerComposition {
   [[nodiscard]] std::string GetName() const override { return "UserManager"; }
 
   // That many users: a share of stored real ones first, if there are any, then simulated ones.
-  [[nodiscard]] Users GenUserInEventRace(int maxUser) { return genUserEvent(maxUser); }
-  [[nodiscard]] Users GetListDataUserRandom(int maxRandom) { return genUserEvent(maxRandom); }
+  [[nodiscard]] Users GenUserInEventRace(int maxUser) { return genUserEvent(maxUser, maxUser); }
+  [[nodiscard]] Users GetListDataUserRandom(int maxRandom) { return genUserEvent(maxRandom, maxRandom); }
+  // The first `used` users of such a list. The rest are never made: tens of thousands would take several frames.
+  [[nodiscard]] Users GetListDataUserRandom(int maxRandom, int used) { return genUserEvent(maxRandom, used); }
   // A hundred simulated users, highest level first, and the player at a rank far below them.
   [[nodiscard]] DataRankingGlobal GetFakeRankingGlobal() const;
 
@@ -39,7 +41,7 @@ class UserManager : public Component, public IManagerComposition {
   void OnCreate() override;
 
  private:
-  [[nodiscard]] Users genUserEvent(int maxUser);
+  [[nodiscard]] Users genUserEvent(int maxUser, int used);
   [[nodiscard]] Users getRealDataUser(int quota);
 
   std::map<std::string, Users> dicDataUserEvent_;

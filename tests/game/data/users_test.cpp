@@ -87,6 +87,9 @@ TEST_F(UsersTest, StoredRealUsersComeFirstUpToTheirQuota) {
     ASSERT_EQ(std::ssize(users), std::max(asked, 0));
     for (int i = 0; i < asked; ++i) EXPECT_EQ(users[static_cast<size_t>(i)].game_info.IsPlayer(), i < real) << asked;
   }
+  const UserManager::Users head = Others().GetListDataUserRandom(100, 15);
+  ASSERT_EQ(head.size(), 15u);
+  EXPECT_TRUE(head.back().game_info.IsPlayer());
 }
 
 TEST_F(UsersTest, AnEventKeepsItsUsersUntilItCloses) {
