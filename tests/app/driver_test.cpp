@@ -39,8 +39,8 @@ TEST_F(DriveScript, TapsLandOnlyOnWhatAPlayerCouldReach) {
 
   EXPECT_EQ(FailureOf("tap under"), "under is covered by sample/over");
   EXPECT_EQ(FailureOf("await nothing 0.5"), "nothing did not appear within 0.5 s");
-  script.Execute("tap sample/over");
   EXPECT_NE(script.Execute("tree").find(" over [440 910 200 100]\n"), std::string::npos);
+  script.Execute("tap sample/over");
   canvas.Find("over")->SetActive(false);
   script.Execute("tap 540 960");
   EXPECT_EQ(clicks, "overunder");
