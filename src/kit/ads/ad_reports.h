@@ -17,4 +17,7 @@ void Milestone(const std::string& name);
 void Show(AdKind kind, const std::string& placement, int total);
 void Revenue(int format, const std::string& adUnitId, int precision, const std::string& currency, int64_t value);
 
+// Answers later, with the backend's time in Unix ms if it could be had.
+void AskOnlineTime(std::function<void(bool isFetched, int64_t unixMs)> answer);
+
 }  // namespace plumfall::ad_reports

@@ -171,6 +171,12 @@ class AdsHelper : public Component {
   void onGetBanner(int adType, Rect area);
   // Pixels for a size in density-independent units.
   [[nodiscard]] static float getBannerSize(int size);
+  // The picture and the action of the house banner that remote configuration stored. Empty when there is none.
+  struct HouseBanner {
+    std::string imgBanner;
+    std::string actionBanner;
+  };
+  [[nodiscard]] static HouseBanner MyBanner();
 
   // False when it is refused; the standard banner then shows instead, if banners are allowed.
   bool showBannerCollapse(const std::string& placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,

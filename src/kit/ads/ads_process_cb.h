@@ -12,8 +12,12 @@
 
 namespace plumfall {
 
+class TimeSource;
+
 class AdCallbackQueue {
  public:
+  explicit AdCallbackQueue(std::shared_ptr<const TimeSource> clock) : clock_(std::move(clock)) {}
+
   // Callable from any thread. Nothing is ever cancelled: guard an action that can outlive its object.
   void Enqueue(Action action, float delaySeconds = 0);
 
@@ -32,6 +36,7 @@ class AdCallbackQueue {
   // Removes the first due item at or after the index, which is left at that place.
   [[nodiscard]] std::optional<Action> TakeDue(size_t& index, int64_t now);
 
+  std::shared_ptr<const TimeSource> clock_;
   std::mutex queueLock_;
   std::vector<AdsCBPro> executionQueue_;
 };

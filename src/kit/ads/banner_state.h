@@ -21,6 +21,8 @@ struct BannerState {
   float bnDxCenter = 0;
   int bnNmFlagCl = 0;
 
+  // Passes over every network but AdMob.
+  bool isShowBNAdsMob = false;
   // The last request went through the rotation.
   bool isPreBannerWhenCloseNtCl = false;
   // 1 while a native collapsible ad stands in for the banner, which is to follow it.

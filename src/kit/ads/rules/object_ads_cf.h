@@ -12,6 +12,12 @@
 namespace plumfall {
 
 struct ObjectAdsCf {
+  // The rules that take effect only once they are stored.
+  static constexpr char kOpenAdShowatKey[] = "cf_open_ad_showat";
+  static constexpr char kOpenAdFirstOpenKey[] = "cf_open_ad_show_firstopen";
+  static constexpr char kOpenAdLevelKey[] = "cf_open_ad_level_show";
+  static constexpr char kBannerBuildVersionKey[] = "android_build_ver_show_bn";
+
   explicit ObjectAdsCf(std::string country) : countrycode(std::move(country)) {}
 
   void loadFromPlayerPrefs();

@@ -1,0 +1,47 @@
+#pragma once
+// What a player has bought off: a stored mask (see ad_removal), and two windows of time without ads.
+
+#include <cstdint>
+#include <functional>
+
+#include "kit/ads/ad_types.h"
+
+namespace plumfall {
+
+class AdsHelper;
+
+class RemoveAds {
+ public:
+  explicit RemoveAds(AdsHelper& helper) : helper_(helper) {}
+
+  [[nodiscard]] static int Mask();
+  // These two are on the disk when they return.
+  static void Add(int flag, int hours, int64_t boughtAtSecond);
+  static void Clear(int bit);
+  static void EndTimedRemoval();
+  [[nodiscard]] static int64_t TimedRemovalStartMs();
+  // Ends a timed removal within a few seconds of play after it runs out.
+  void Update();
+
+  // The interval that the server's clock times.
+  void StartInterval(int hours, std::function<void(bool)> result);
+  void checkRemoveAdsInterval();
+  [[nodiscard]] bool IsIntervalRunning() const;
+
+  // The local window of four hours.
+  static void OpenWindow();
+  [[nodiscard]] static bool IsWindowOpen();
+
+  // For banners and interstitials: removed, inside the local window or switched off by the rules.
+  [[nodiscard]] bool Blocks(AdKind kind) const;
+
+ private:
+  // Stores a successful answer in the SDK manager before it calls back.
+  void FetchOnlineTime(std::function<void(bool isFetched, int onlineMinute)> done);
+
+  AdsHelper& helper_;
+  float time4CheckTimeRm_ = 0;
+  int countTryCheckRemoveInterval_ = 0;
+};
+
+}  // namespace plumfall
