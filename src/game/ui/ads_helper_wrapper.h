@@ -13,6 +13,10 @@ class AdsHelperWrapper {
  public:
   // Full-screen ads shown since the last request.
   static inline AppStatic<int> countShowFull;
+  // A notice for the player.
+  static inline AppStatic<Signal<const std::string&>> OnNotice;
+  // For the play log, as a request ends: the level, the mode's number and the ads shown beyond the first.
+  static inline AppStatic<Signal<int, int, int>> OnLogAdsIntertial;
 
   // Answers 0, or a negative code after showing "No ads available!". The callback hears AD_REWARD_OK when the reward
   // is earned, and AD_REWARD_FAIL when the ad ends, earned or not: act on AD_REWARD_OK only. A player whose purchase

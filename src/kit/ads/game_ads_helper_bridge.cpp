@@ -77,10 +77,10 @@ void ReportOpenAdRevenue(const std::string& text) {
   const std::vector<std::string> fields = Split(text, ';');
   const AdsHelper* helper = AdsHelper::Instance();
   if (fields.size() != 3 || !helper) return;
-  ad_reports::Revenue(AdRevenueFormat::kAppOpen, helper->OpenAdUnitId(), ParseInt(fields[0]).value_or(0), fields[1],
-                      ParseLong(fields[2]).value_or(0));
+  AdReports::OnRevenue->Emit({AdRevenueFormat::kAppOpen, helper->OpenAdUnitId(), ParseInt(fields[0]).value_or(0), fields[1],
+                      ParseLong(fields[2]).value_or(0)});
   for (const char* event : {"show_ads_full_open", "show_ads_full_resume", "show_ads_full_imp_0_oad"}) {
-    ad_reports::Event(event);
+    AdReports::Event(event);
   }
 }
 

@@ -114,7 +114,7 @@ bool Banners::Skips(const AdsBase& adapter, std::function<void()> nextStep) {
 void Banners::loadBnCircle(const std::string& placement) {
   const std::optional<int> code = attempt_.Next();
   AdsBase* adapter = code ? orders_.Registered(*code) : nullptr;
-  if (!adapter) return ad_reports::Event(kExhaustedEvent);
+  if (!adapter) return AdReports::Event(kExhaustedEvent);
   const auto tryNext = [this, placement] { loadBnCircle(placement); };
   if (Skips(*adapter, tryNext)) return;
   const AdCallBack handler = helper_.Guarded([tryNext](AD_State state) {
@@ -127,7 +127,7 @@ void Banners::loadBnCircle(const std::string& placement) {
 void Banners::showBNCircle(const std::string& placement, int maxH) {
   const std::optional<int> code = attempt_.NextMoving(orders_.idxBNShowCircle);
   AdsBase* adapter = code ? orders_.Registered(*code) : nullptr;
-  if (!adapter) return ad_reports::Event(kExhaustedEvent);
+  if (!adapter) return AdReports::Event(kExhaustedEvent);
   const auto tryNext = [this, placement, maxH] {
     if (state_.isShowBanner) showBNCircle(placement, maxH);
   };

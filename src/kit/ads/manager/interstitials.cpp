@@ -65,10 +65,10 @@ bool ShowOn(AdsBase& adapter, Kind kind, const std::string& placement, bool isDe
 }
 
 void ReportNetwork(int code, const AdsBase& adapter) {
-  if (code == kAdMobNativeFull) return ad_reports::Event("show_ads_full_nt");
-  if (code == kAdMobMultiNative) return ad_reports::Event("show_ads_full_mnt");
-  if (code == kMaxPlugIn) return ad_reports::Event("show_ads_full_nt6");
-  if (adapter.adsType > 0) ad_reports::Event(Format("show_ads_full_{}", adapter.adsType));
+  if (code == kAdMobNativeFull) return AdReports::Event("show_ads_full_nt");
+  if (code == kAdMobMultiNative) return AdReports::Event("show_ads_full_mnt");
+  if (code == kMaxPlugIn) return AdReports::Event("show_ads_full_nt6");
+  if (adapter.adsType > 0) AdReports::Event(Format("show_ads_full_{}", adapter.adsType));
 }
 
 SecondAdRequest SecondAdFor(const InterstitialRequest& first, int level) {
@@ -132,13 +132,13 @@ bool Interstitials::showFull(const InterstitialRequest& request, AdCallBack cb) 
 }
 
 bool Interstitials::ShowAllowed(const Show& show) {
-  ad_reports::Event("show_ads_full_call");
-  if (IsStartUp(show.placement)) ad_reports::Event("show_ads_full_resume_call");
+  AdReports::Event("show_ads_full_call");
+  if (IsStartUp(show.placement)) AdReports::Event("show_ads_full_resume_call");
   helper_.levelCurr4Full = show.level;
   EnterBand(show.level);
   const std::optional<int> code = showFullCircle(show, !second_.full2WillShow(show.placement, show.level).empty());
   if (!code) {
-    ad_reports::EventIfOffline("show_ads_full_fail_not_con");
+    AdReports::EventIfOffline("show_ads_full_fail_not_con");
     return false;
   }
   const std::string network = orders_.Serving(*code)->fullAdNetwork;
@@ -198,11 +198,11 @@ void Interstitials::RecordShow(const Show& show, int code) {
   MoveClocks(show);
   if (show.typeShowOnPlaying != kOffTheClock) ledger_.tShowAdsCheckContinue = ShowLedger::Now();
 
-  ad_reports::Event("show_ads_total");
-  ad_reports::Event("show_ads_full");
+  AdReports::Event("show_ads_total");
+  AdReports::Event("show_ads_full");
   ReportNetwork(code, *orders_.Serving(code));
   ledger_.CountShow(AdKind::Interstitial, show.placement);
-  if (IsStartUp(show.placement)) ad_reports::Event("show_ads_full_resume");
+  if (IsStartUp(show.placement)) AdReports::Event("show_ads_full_resume");
 }
 
 void Interstitials::MoveClocks(const Show& show) {

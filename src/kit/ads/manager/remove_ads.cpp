@@ -71,7 +71,8 @@ void RemoveAds::Update() {
 }
 
 void RemoveAds::FetchOnlineTime(std::function<void(bool, int)> done) {
-  ad_reports::AskOnlineTime(helper_.Guarded([done = std::move(done)](bool isFetched, int64_t onlineMs) {
+  if (!*AdReports::askOnlineTime) return done(false, 0);
+  (*AdReports::askOnlineTime)(helper_.Guarded([done = std::move(done)](bool isFetched, int64_t onlineMs) {
     if (SDKManager* sdk = SDKManager::Instance(); sdk && isFetched) {
       sdk->SetTimeOnline(MinuteOf(onlineMs));
       sdk->SetTimeWhenGetOnline(MinuteOf(GameHelper::CurrentTimeMilisReal()));

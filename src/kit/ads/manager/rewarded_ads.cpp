@@ -37,18 +37,18 @@ int RewardedAds::showGift(const RewardedRequest& request, AdCallBack cb) {
   if (gate == ShowGate::TooSoon) loadGift4ThisTurn(request.placement, request.level, {});
   if (gate != ShowGate::Open) return gift_result::kRationed;
 
-  ad_reports::Event("show_ads_reward_call");
+  AdReports::Event("show_ads_reward_call");
   const bool isSameFamily =
       checkAdShowIsSame(second_.full2WillShow(request.placement, request.level), giftWillShow(request.placement));
   const auto stack = std::make_shared<AdStack>(std::move(cb));
   const AdsBase* adapter = showGiftCircle(request, stack, isSameFamily ? SecondAd::kFirstAdDelaySeconds : 0);
   if (!adapter) {
-    ad_reports::EventIfOffline("show_ads_reward_fail_not_con");
+    AdReports::EventIfOffline("show_ads_reward_fail_not_con");
     loadGift4ThisTurn(request.placement, request.level, {});
     return gift_result::kNotLoaded;
   }
 
-  ad_reports::Event("show_ads_total");
+  AdReports::Event("show_ads_total");
   ledger_.CountShow(AdKind::Rewarded, request.placement);
   if (request.isAllowShow2 && second_.StacksAtOpen(AdKind::Rewarded)) {
     SecondAdRequest second = SecondAdFor(request, request.level);
@@ -83,7 +83,7 @@ std::string RewardedAds::giftWillShow(const std::string& placement) const {
 AdsBase* RewardedAds::showGiftCircle(const RewardedRequest& request, const AdStackRef& stack, float timeDelay) {
   ledger_.setIsAdsShowing(false);
   if (AdsBase* admob = HighPriorityAdapter(request.placement); admob && ShowOn(*admob, request, stack, timeDelay)) {
-    ad_reports::Event(NetworkEvent(*admob) + "_high");
+    AdReports::Event(NetworkEvent(*admob) + "_high");
     return admob;
   }
   RotationWalk walk = Walk();
@@ -102,8 +102,8 @@ bool RewardedAds::ShowOn(AdsBase& adapter, const RewardedRequest& request, const
   ledger_.countGiftShowOfDay.Spend();
   ledger_.BeginShow(false);
   ledger_.tGiftShow = ledger_.tShowAdsCheckContinue = ShowLedger::Now();
-  ad_reports::Event("show_ads_reward");
-  ad_reports::Event(NetworkEvent(adapter));
+  AdReports::Event("show_ads_reward");
+  AdReports::Event(NetworkEvent(adapter));
   return true;
 }
 

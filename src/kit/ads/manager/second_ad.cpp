@@ -117,9 +117,9 @@ void SecondAd::showFull2(const SecondAdRequest& request, const AdStackRef& stack
   if (gate != ShowGate::Open) return;
   if (request.ischecknumover && ++deltaloverCountFull2_ < rules_.full2Numover) return;
 
-  ad_reports::Event("show_ads_full2_call");
+  AdReports::Event("show_ads_full2_call");
   if (showFull2Circle(placement, request, stack)) return AdsHelper::CBShowFullGift->Emit(AdsHelper::kFullShown);
-  ad_reports::EventIfOffline("show_ads_full2_fail_not_con");
+  AdReports::EventIfOffline("show_ads_full2_fail_not_con");
   loadFull2(placement, request.level, {});
 }
 
@@ -161,8 +161,8 @@ void SecondAd::RecordShow(int code, bool isShowLoad) {
   ledger_.isShowFulled = true;
   ledger_.tFullShow = ledger_.tFullImgShow = ledger_.tFull2Show = ledger_.tShowAdsCheckContinue = ShowLedger::Now();
   ledger_.deltaloverCountFull = deltaloverCountFull2_ = 0;
-  ad_reports::Event("show_ads_full2");
-  ad_reports::Event(SourceOf(code)->event);
+  AdReports::Event("show_ads_full2");
+  AdReports::Event(SourceOf(code)->event);
 }
 
 void SecondAd::OnState(const AdStackRef& stack, AdKind firstAd, AD_State state) {

@@ -37,8 +37,9 @@ int CountUp(const char* key) {
 
 void logCountTotal() {
   const int count = CountUp(kAllShowsKey);
-  const bool isMilestone = count == 3 || count == 5 || count == 15 || count % 10 == 0;
-  (isMilestone ? ad_reports::Milestone : ad_reports::Event)(Format("show_ads_total_{:03}", count));
+  const std::string event = Format("show_ads_total_{:03}", count);
+  AdReports::Event(event);
+  if (count == 3 || count == 5 || count == 15 || count % 10 == 0) AdReports::OnMilestone->Emit(event);
 }
 
 void checkLogVipAds() {
@@ -47,7 +48,7 @@ void checkLogVipAds() {
   const int step = points - points % StepPoint4LogVipAds;
   if (points <= LowPoint4LogVipAds || step == Prefs().GetInt(kLoggedPointsKey)) return;
   Prefs().SetInt(kLoggedPointsKey, step);
-  ad_reports::Event(Format("SR_{:03}", step));
+  AdReports::Event(Format("SR_{:03}", step));
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ void ShowLedger::showTransFullGift() {
 
 void ShowLedger::CountShow(AdKind kind, const std::string& placement) {
   logCountTotal();
-  ad_reports::Show(kind, placement, CountUp(kind == AdKind::Rewarded ? kRewardedKey : kInterstitialsKey));
+  AdReports::OnShow->Emit(kind, placement, CountUp(kind == AdKind::Rewarded ? kRewardedKey : kInterstitialsKey));
   checkLogVipAds();
 }
 

@@ -9,13 +9,13 @@
 #include "engine/scene/component.h"
 #include "kit/ads/ad_types.h"
 #include "kit/ads/native/native_ad_loader.h"
+#include "kit/promotion/promo_game_ob.h"
 
 namespace plumfall {
 
 class Button;
 class Image;
 class Text;
-struct PromoGameOb;
 
 enum class NativeContent { RealAd, Promotion };
 
@@ -25,7 +25,7 @@ class AdsNativeObject : public Component {
   // whoever attaches a new one to `adNative` releases the one that it replaces.
   virtual void pushNative2View(const std::string& placement, std::shared_ptr<NativeAd> ad, AdCallBack cb);
   // Needs at least one of the pictures.
-  void pushPromoToNative(std::shared_ptr<const PromoGameOb> promotion, Sprite icon, Sprite content);
+  void pushPromoToNative(PromoGamePtr promotion, Sprite icon, Sprite content);
 
   // The ad that it was last filled from, which must not be destroyed while the view lives.
   [[nodiscard]] const std::shared_ptr<NativeAd>& ShownAd() const { return shownAd_; }
@@ -62,7 +62,7 @@ class AdsNativeObject : public Component {
   NativeContent adType_ = NativeContent::RealAd;
   bool isEnableClick_ = true;
   std::shared_ptr<NativeAd> shownAd_;
-  std::shared_ptr<const PromoGameOb> veVedaPromo_;
+  PromoGamePtr veVedaPromo_;
 };
 
 }  // namespace plumfall

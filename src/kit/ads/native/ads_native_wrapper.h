@@ -10,11 +10,11 @@
 #include "engine/scene/component.h"
 #include "kit/ads/ad_placement.h"
 #include "kit/ads/ad_types.h"
+#include "kit/promotion/cross_promotion.h"
 
 namespace plumfall {
 
 class AdsNativeObject;
-struct PromoGameOb;
 
 enum class E_PlacementNative {
   nt_default,
@@ -31,8 +31,6 @@ enum class E_PlacementNative {
   nt_other2,
   nt_other3,
 };
-
-enum class MyAdNativeOrient { Vertical, Horizontal };
 
 class AdsNativeWrapper : public Component {
  public:
@@ -54,8 +52,6 @@ class AdsNativeWrapper : public Component {
   void loadAd();
 
  private:
-  enum class PromotionGate { Open, RacingRealAd, Closed };
-
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
@@ -73,8 +69,8 @@ class AdsNativeWrapper : public Component {
 
   void getPromo();
   void loadAndShowPromo();
-  void downicGame(Sprite content);
-  void pushPromoGame(Sprite icon, Sprite content);
+  void downicGame(const PromoGamePtr& game, Sprite content);
+  void pushPromoGame(const PromoGamePtr& game, Sprite icon, Sprite content);
 
   void tryLoadNative(size_t floor);
 
@@ -84,8 +80,7 @@ class AdsNativeWrapper : public Component {
   bool isShowVeVeda_ = false;
   int64_t tLoadAd_ = 0;  // device-clock ms
   float tCount4CheckRefresh_ = 0;
-  PromotionGate statusAllowPushMoromo_ = PromotionGate::Open;
-  std::shared_ptr<const PromoGameOb> veVedaPromo_;
+  PromoGamePtr veVedaPromo_;
   bool isLoading_ = false;
   AdECPMs adEcmpLoad_;
 };

@@ -1,0 +1,32 @@
+#include "kit/ads/ad_objects.h"
+
+#include "engine/scene/templates.h"
+#include "kit/ads/ads_helper.h"
+#include "kit/ads/ads_process_cb.h"
+#include "kit/ads/game_ads_helper_bridge.h"
+#include "kit/ads/overlays/ads_editor_ctr.h"
+#include "kit/ads/overlays/popup_my_open_ads.h"
+#include "kit/ads/rules/ad_units.h"
+
+namespace plumfall {
+
+void RegisterAdTemplates() {
+  Templates::Register(AdsEditorCtr::kPath, BuildAdsEditor);
+  Templates::Register(PopupMyOpenAds::kPath, BuildMyOpenAdsPopup);
+}
+
+void AddAdCallbackObjects(GameObject& sceneRoot) {
+  sceneRoot.AddChild("AdsProcessCB").Add<AdsProcessCB>();
+  sceneRoot.AddChild(GameAdsHelperBridge::kObjectName).Add<GameAdsHelperBridge>();
+}
+
+AdsHelper& AddAdsHelper(GameObject& sceneRoot) {
+  auto& helper = sceneRoot.AddChild("AdsHelper").Add<AdsHelper>();
+  helper.OpenAdIdAndroid = AdUnitSetting("admob.appOpen");
+  // Without these, the first request for each ad would find nothing loaded.
+  helper.isFullLoadStart = helper.isGiftLoadStart = true;
+  helper.isFullLoadWhenClose = helper.isGiftLoadWhenClose = true;
+  return helper;
+}
+
+}  // namespace plumfall
