@@ -32,14 +32,10 @@ constexpr int kDefaultOpenAdLevel = 3;
 constexpr float kCanvasUnitsPerDp = 3;
 
 constexpr std::pair<int, Handle<AdsBase> AdsHelper::*> kAdapterSlots[] = {
-    {ad_network::kAdMob, &AdsHelper::adsAdmobMy},
-    {ad_network::kAdMobLower, &AdsHelper::adsAdmobMyLower},
-    {ad_network::kLevelPlay, &AdsHelper::adsIron},
-    {ad_network::kMax, &AdsHelper::adsApplovinMax},
-    {ad_network::kMaxPlugIn, &AdsHelper::adsApplovinMaxMy},
-    {ad_network::kMaxLow, &AdsHelper::adsApplovinMaxLow},
-    {ad_network::kMyTarget, &AdsHelper::adsMyTarget},
-    {ad_network::kYandex, &AdsHelper::adsMyYandex},
+    {ad_network::kAdMob, &AdsHelper::adsAdmobMy},           {ad_network::kAdMobLower, &AdsHelper::adsAdmobMyLower},
+    {ad_network::kLevelPlay, &AdsHelper::adsIron},          {ad_network::kMax, &AdsHelper::adsApplovinMax},
+    {ad_network::kMaxPlugIn, &AdsHelper::adsApplovinMaxMy}, {ad_network::kMaxLow, &AdsHelper::adsApplovinMaxLow},
+    {ad_network::kMyTarget, &AdsHelper::adsMyTarget},       {ad_network::kYandex, &AdsHelper::adsMyYandex},
     {ad_network::kTopOn, &AdsHelper::adsToponMe},
 };
 

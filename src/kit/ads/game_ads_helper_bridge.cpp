@@ -77,8 +77,8 @@ void ReportOpenAdRevenue(const std::string& text) {
   const std::vector<std::string> fields = Split(text, ';');
   const AdsHelper* helper = AdsHelper::Instance();
   if (fields.size() != 3 || !helper) return;
-  AdReports::OnRevenue->Emit({AdRevenueFormat::kAppOpen, helper->OpenAdUnitId(), ParseInt(fields[0]).value_or(0), fields[1],
-                      ParseLong(fields[2]).value_or(0)});
+  AdReports::OnRevenue->Emit({AdRevenueFormat::kAppOpen, helper->OpenAdUnitId(), ParseInt(fields[0]).value_or(0),
+                              fields[1], ParseLong(fields[2]).value_or(0)});
   for (const char* event : {"show_ads_full_open", "show_ads_full_resume", "show_ads_full_imp_0_oad"}) {
     AdReports::Event(event);
   }
@@ -156,7 +156,9 @@ void GameAdsHelperBridge::gameIsBecomeActive(const std::string&) {
   if (AdsHelper* helper = AdsHelper::Instance()) helper->OnBecomeActive();
 }
 
-void GameAdsHelperBridge::AndroidCBOnShowCMP(const std::string& status) { PublishFormShown("AndroidCBOnShowCMP", status); }
+void GameAdsHelperBridge::AndroidCBOnShowCMP(const std::string& status) {
+  PublishFormShown("AndroidCBOnShowCMP", status);
+}
 
 void GameAdsHelperBridge::iOSCBOnShowCMP(const std::string& status) { PublishFormShown("iOSCBOnShowCMP", status); }
 

@@ -13,7 +13,8 @@ bool FullScreenContext::AnyLoaded(const NetworkCodes& circle, const NetworkCodes
     AdsBase* adapter = orders_.Serving(code);
     return adapter && (adapter->*query)(placement) > 0;
   };
-  return std::ranges::any_of(circle, isLoaded) || ((isAll || circle.empty()) && std::ranges::any_of(fallback, isLoaded));
+  return std::ranges::any_of(circle, isLoaded) ||
+         ((isAll || circle.empty()) && std::ranges::any_of(fallback, isLoaded));
 }
 
 bool FullScreenContext::AreInterstitialShowsRemoved() const {

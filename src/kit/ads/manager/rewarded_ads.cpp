@@ -66,7 +66,8 @@ RotationWalk RewardedAds::Walk() const {
 
 AdsBase* RewardedAds::HighPriorityAdapter(const std::string& placement) const {
   AdsBase* admob = helper_.adsAdmobMy.Get();
-  const bool goesFirst = admob && admob->getGiftLoaded(placement) == AdsBase::kLoadedHigh && helper_.statusLogicIron > 0;
+  const bool goesFirst =
+      admob && admob->getGiftLoaded(placement) == AdsBase::kLoadedHigh && helper_.statusLogicIron > 0;
   return goesFirst ? admob : nullptr;
 }
 
@@ -134,7 +135,8 @@ void RewardedAds::loadGift4ThisTurn(const std::string& placement, int level, AdC
   };
   waterfall_.Reset(Walk());
   waterfall_.Step({load, movesOn, [this](AD_State state) { TakeAndCall(cbGiftLoad_, state); }});
-  if (level >= rules_.full2LevelStart && second_.StacksAtOpen(AdKind::Rewarded)) second_.loadFull2(placement, level, {});
+  if (level >= rules_.full2LevelStart && second_.StacksAtOpen(AdKind::Rewarded))
+    second_.loadFull2(placement, level, {});
 }
 
 bool RewardedAds::isGift4Show(const std::string& placement, bool isAll) const {

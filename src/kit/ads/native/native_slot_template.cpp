@@ -30,11 +30,12 @@ AdsNativeObject& AddView(GameObject& slot) {
   view.contentImg = ui::Icon(card, "contentImg", "").Size(kPictureWidth, 208).In(kLeft, kMargin, 4);
   view.iconImg = ui::Icon(card, "iconImg", "", kIconSize).In(kTopLeft, kTextLeft, -22);
   view.adChoicesLogoImg = ui::Icon(card, "adChoicesLogoImg", "", 36).In(kTopRight, -kMargin, -22);
-  view.headlineTxt = AddLine(card, "headlineTxt", ui::kStrong.Sized(46), kIconSize,
-                             {.left = kTextLeft + kIconSize + 16, .top = 22, .right = 76});
-  view.bodyTxt = AddLine(card, "bodyTxt", ui::kBody.Sized(34), 56, {.left = kTextLeft, .top = 106, .right = kMargin});
+  view.headlineTxt =
+      AddLine(card, "headlineTxt", ui::kStrong.Sized(46), kIconSize, {kTextLeft + kIconSize + 16, 22, 76, 0});
+  view.bodyTxt = AddLine(card, "bodyTxt", ui::kBody.Sized(34), 56, {kTextLeft, 106, kMargin, 0});
   ui::Badge(card, "adMark", "Ad", ui::Tone::Green).At(kTopLeft, kMargin, -kMargin);
-  view.advertiserTxt = ui::Label(card, "advertiserTxt", {}, ui::kSmall.Sized(30)).Size(260, 48).In(kBottomLeft, kTextLeft, 48);
+  view.advertiserTxt =
+      ui::Label(card, "advertiserTxt", {}, ui::kSmall.Sized(30)).Size(260, 48).In(kBottomLeft, kTextLeft, 48);
   view.advertiserTxt->SetAlignment(kLeft);
   view.callActionTxt = ui::TextButton(card, "callAction", "INSTALL", ui::Tone::Blue)
                            .Size(280, 88)

@@ -8,8 +8,8 @@ namespace plumfall {
 
 inline constexpr Vec2 kNativeSlotSize{960, 280};
 
-// For use inside a template. Adds a child named "nativeAdSlot", to be positioned by the caller. It stays empty until an ad comes, and for a player
-// who has removed ads.
+// For use inside a template. Adds a child named "nativeAdSlot", to be positioned by the caller. It stays empty until an
+// ad comes, and for a player who has removed ads.
 AdsNativeWrapper& AddNativeAdSlot(GameObject& parent, E_PlacementNative placement);
 
 }  // namespace plumfall
