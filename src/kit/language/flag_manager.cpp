@@ -6,7 +6,18 @@
 namespace plumfall {
 namespace {
 
-std::string FlagName(std::string_view code) { return "Flags/" + std::string(code); }
+// Codes that player records carry, and the name under which their flag is packaged.
+constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+    {"es-ct", "_catalonia"}, {"frech_flag", "fr"}, {"gb-nir", "gb"}, {"gb-sct", "_scotland"}, {"gb-wls", "_wales"},
+    {"un", "_united_nations"},
+};
+
+std::string FlagName(std::string_view code) {
+  for (const auto& [alias, packaged] : kAliases) {
+    if (code == alias) return "Flags/" + std::string(packaged);
+  }
+  return "Flags/" + std::string(code);
+}
 
 std::optional<Picture> ReadFlag(std::string_view code) {
   return Picture::Decode(Assets::Find(FlagName(code)).value_or(""));

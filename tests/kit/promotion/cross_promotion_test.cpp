@@ -1,0 +1,85 @@
+#include "kit/promotion/promo_store.h"
+#include "kit/promotion/promotion_test.h"
+
+namespace plumfall {
+namespace {
+
+using Rotation = PromotionTest;
+
+std::string Names(const std::vector<PromoGamePtr>& games) {
+  std::string names;
+  for (const PromoGamePtr& game : games) names += game ? game->name : "-";
+  return names;
+}
+
+TEST_F(Rotation, TheListIsReplacedByANewGameOrANewVersion) {
+  const std::tuple<int, const char*, const char*> steps[] = {
+      {2, "abc", "abc"}, {2, "ab", "abc"}, {2, "ad", "ad"}, {3, "d", "d"}, {4, "", ""}};
+  for (const auto& [version, remote, stored] : steps) {
+    Publish(version, remote);
+    EXPECT_EQ(Names(LoadPromoGames()), stored);
+  }
+}
+
+TEST_F(Rotation, HostileListsCannotCorruptTheStoredOne) {
+  const std::string name = R"(x\","pkg":"evil)";
+  Publish(1, {Game('a').Set("name", name)});
+  for (const char* remote : {R"({"ver":9,"games":[{"na)", "[]", R"({"ver":9,"games":7})", R"({"ver":9,"games":[1]})"}) {
+    Promotion().parserPromo(remote);
+  }
+  ASSERT_EQ(Names(LoadPromoGames()), name);
+  EXPECT_EQ(LoadPromoGames()[0]->pkg, "com.game.a");
+}
+
+TEST_F(Rotation, TheButtonGoesRoundAndSkipsAClickedGameForADay) {
+  const auto next = [] { return Promotion().nextGamePromo(); };
+  Publish(1, "abc");
+  EXPECT_EQ(Names({Promotion().getGamePromo(), next(), next(), next()}), "abca");
+
+  Promotion().onClickPromoGame(Promotion().getGamePromo());
+  EXPECT_EQ(Names({Promotion().getGamePromo(), next(), next()}), "bcb");
+  WallClock().ShiftWallClock(23 * 3600);
+  Promotion().onClickPromoGame(LoadPromoGames()[1]);
+  Promotion().onClickPromoGame(LoadPromoGames()[2]);
+  EXPECT_EQ(Names({next()}), "-");
+
+  WallClock().ShiftWallClock(2 * 3600);
+  CrossPromotion::checkOvertimePromoClick();
+  EXPECT_EQ(Names({next()}), "a");
+  EXPECT_TRUE(Prefs().GetString("mem_game_promo_click").starts_with("com.game.b,"));
+}
+
+TEST_F(Rotation, RowsMoveOnAndTakeClickedGamesLast) {
+  Publish(1, "abcde");
+  Prefs().SetInt("mem_idx_promo_ed", 4);
+  EXPECT_EQ(Names(CrossPromotion::getListGamePromo(3)), "eab");
+  Prefs().SetString("mem_game_promo_click", ";com.game.c,1;com.game.d,1;com.game.a,1");
+  EXPECT_EQ(Names(CrossPromotion::getListGamePromo(3)), "ebc");
+  Prefs().SetInt("mem_idx_promo_ed", -7);
+  EXPECT_EQ(Names(CrossPromotion::getListGamePromo(9)), "beacd");
+}
+
+TEST_F(Rotation, ANativeSlotTakesOnlyGamesWithItsPicture) {
+  using enum MyAdNativeOrient;
+  Publish(1, {Game('a'), Game('b').Set("ad_h", "http://b/h"), Game('c').Set("ad_h", "http://c/h")});
+  EXPECT_EQ(Names({Promotion().getGame4Native(Horizontal), Promotion().getGame4Native(Horizontal)}), "bb");
+  WallClock().ShiftWallClock(11);
+  EXPECT_EQ(Names({Promotion().getGame4Native(Horizontal)}), "c");
+
+  Prefs().SetString("mem_game_ntpromo_click", ";com.game.b,1;com.game.c,1");
+  EXPECT_EQ(Names({Promotion().getGame4Native(Horizontal)}), "b");
+  EXPECT_EQ(Prefs().GetString("mem_game_ntpromo_click"), "");
+  EXPECT_EQ(Names({Promotion().getGame4Native(Vertical)}), "-");
+}
+
+TEST_F(Rotation, TheMoreGamesListSkipsBrokenRecords) {
+  const std::string first = "name:N,icon:http://i/a,gid:G,play:0,stic:1,ads:A,link:L";
+  const std::string second = "name:M,icon:,gid:H,play:1,stic:0,ads:";
+  Prefs().SetString("my_more_game_data_mem", first + ";name:X,icon:I,gid:G,play:0;" + second);
+  SDKManager::Instance()->loadMoreGame();
+  SDKManager::Instance()->saveMoreGame();
+  EXPECT_EQ(Prefs().GetString("my_more_game_data_mem"), first + ";" + second);
+}
+
+}  // namespace
+}  // namespace plumfall
