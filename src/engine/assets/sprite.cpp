@@ -56,4 +56,8 @@ float Sprite::AlphaAt(Vec2 fraction) const {
   return picture.At(cell(point.x, picture.Width()), cell(point.y, picture.Height())).a / 255.0f;
 }
 
+void UnloadUnusedSprites() {
+  std::erase_if(*packagedSprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace plumfall

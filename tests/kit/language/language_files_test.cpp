@@ -48,7 +48,7 @@ TEST(LanguageFiles, TheFontsCanWriteEveryText) {
 }
 
 TEST(Flags, EverySimulatedCountryHasOne) {
-  for (const auto& code : Name::countries) EXPECT_TRUE(FlagManager::getFlagSprite(code, "none")) << code;
+  for (const auto& code : Name::Tables().countries) EXPECT_TRUE(FlagManager::getFlagSprite(code, "none")) << code;
 }
 
 TEST(Flags, AnUnknownOrHostileCodeGivesTheDefault) {

@@ -145,22 +145,23 @@ Fonts::~Fonts() {
   TTF_Quit();
 }
 
-bool Fonts::Has(char32_t character) { return FaceFor(character).Has(character); }
+bool Fonts::Has(char32_t character) { return FaceFor(character).Has(character & ~kFallbackFirst); }
 
-float Fonts::Advance(char32_t character) { return FaceFor(character).Advance(character); }
+float Fonts::Advance(char32_t character) { return FaceFor(character).Advance(character & ~kFallbackFirst); }
 
 float Fonts::Kerning(char32_t left, char32_t right) {
-  return main_->Has(left) && main_->Has(right) ? main_->Kerning(left, right) : 0;
+  Face& face = FaceFor(left);
+  return &face == &FaceFor(right) ? face.Kerning(left & ~kFallbackFirst, right & ~kFallbackFirst) : 0;
 }
 
 GlyphPixels Fonts::Rasterize(char32_t character, int pixelsPerEm, int growthPixels) {
-  return FaceFor(character).Rasterize(character, pixelsPerEm, growthPixels);
+  return FaceFor(character).Rasterize(character & ~kFallbackFirst, pixelsPerEm, growthPixels);
 }
 
 Fonts::Face& Fonts::FaceFor(char32_t character) {
-  if (main_->Has(character)) return *main_;
+  if (!(character & kFallbackFirst) && main_->Has(character)) return *main_;
   if (!fallback_) fallback_ = std::make_unique<Face>("fonts/fallback.otf");
-  return fallback_->Has(character) ? *fallback_ : *main_;
+  return fallback_->Has(character & ~kFallbackFirst) ? *fallback_ : *main_;
 }
 
 }  // namespace plumfall

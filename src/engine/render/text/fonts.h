@@ -19,6 +19,8 @@ class Fonts {
  public:
   static constexpr float kLineHeight = 1.18f;
   static constexpr float kCapitalHeight = 0.73f;
+  // A bit beyond Unicode: a character that carries it is looked for in the fallback font first.
+  static constexpr char32_t kFallbackFirst = 1 << 30;
 
   [[nodiscard]] static Fonts& Get();
 

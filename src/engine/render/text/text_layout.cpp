@@ -33,15 +33,17 @@ bool MayBreakBetween(char32_t left, char32_t right) {
   return IsBlank(left) || IsIdeographic(left) || IsIdeographic(right);
 }
 
-void Measure(std::vector<TextLayout::Glyph>& glyphs) {
+char32_t FontMark(const TextFormat& format) { return format.preferFallbackFont ? Fonts::kFallbackFirst : 0; }
+
+void Measure(std::vector<TextLayout::Glyph>& glyphs, char32_t fontMark) {
   Fonts& fonts = Fonts::Get();
   for (size_t i = 0; i < glyphs.size(); ++i) {
     TextLayout::Glyph& glyph = glyphs[i];
     if (HasNoWidth(glyph.character)) continue;
-    float ems = IsBlank(glyph.character) ? kSpaceWidth : fonts.Advance(glyph.character);
+    float ems = IsBlank(glyph.character) ? kSpaceWidth : fonts.Advance(glyph.character | fontMark);
     if (glyph.bold) ems += 2 * kBoldGrowth;
     if (i + 1 < glyphs.size() && !IsBlank(glyph.character) && !IsBlank(glyphs[i + 1].character)) {
-      ems += fonts.Kerning(glyph.character, glyphs[i + 1].character);
+      ems += fonts.Kerning(glyph.character | fontMark, glyphs[i + 1].character | fontMark);
     }
     glyph.advance = ems * glyph.fontSize;
   }
@@ -57,7 +59,7 @@ float ShareBefore(Alignment alignment) {
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 boxSize)
     : format_(format), glyphs_(StyleText(text, format)) {
-  Measure(glyphs_);
+  Measure(glyphs_, FontMark(format));
   if (Arrange(1, boxSize) || !format.bestFit || format.minFontSize >= format.fontSize) return;
 
   float fitting = std::max(format.minFontSize, 1.0f) / format.fontSize;
@@ -137,7 +139,7 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
         // What lies under a fading letter fades sooner, or it would show through and muddy it.
         const Color color = layerColor ? layerColor->WithAlpha(layerColor->a * alpha * alpha * list.State().alpha)
                                        : fill.WithAlpha(alpha);
-        list.AddGlyph(glyph.character, start + Vec2{(glyph.x + bold) * shrink_, 0}, glyph.fontSize * shrink_,
+        list.AddGlyph(glyph.character | FontMark(format_), start + Vec2{(glyph.x + bold) * shrink_, 0}, glyph.fontSize * shrink_,
                       (growth + bold) * shrink_, color);
       }
     }

@@ -14,7 +14,7 @@ ChooseLanguageCtr::Choice AddLanguageChoice(GameObject& grid, const Language& la
   label->format.fontSize = 46;
   label->format.wrap = false;
   label->format.preferFallbackFont = MutilLanguage::NeedsOtherFont(language.code);
-  ui::Icon(button, "flag", {}).Size(92, 69).At(kLeft, 76, 8)->sprite = FlagManager::getFlagSprite(language.flag, "us");
+  ui::Icon(button, "flag", {}).Size(112, 84).At(kLeft, 74, 8)->sprite = FlagManager::getFlagSprite(language.flag, "us");
   return {language.code, button, ui::Icon(button, "tick", "icons/tick", 72).At(kTopRight, -16, -10)};
 }
 
@@ -24,6 +24,7 @@ void BuildLanguageGate(GameObject& root) {
   auto& wrapper = root.Add<WrapperChoiseLang>();
   auto& self = root.Add<ChooseLanguageCtr>();
   const ui::PopupParts frame = KitPopupFrame(root, "language_title", {.width = 940, .closable = false});
+  // Clear of the ad.
   frame.panel.At(0, 110);
 
   const auto grid = ui::Grid(frame.panel, "choices", 2, {390, 132}, {24, 24});
