@@ -60,7 +60,7 @@ void Application::Start() {
   InstallStandIns(mode_);
   RegisterTemplates();
   WireHooks();
-  RegisterScenes();
+  RegisterScenes(mode_);
   Scenes::Load(kStartupScene);
 }
 

@@ -18,6 +18,6 @@ void RegisterTemplates();
 void WireHooks();
 
 // scenes.cpp: the objects of the two scenes, in the order of their creation.
-void RegisterScenes();
+void RegisterScenes(RunMode mode);
 
 }  // namespace plumfall

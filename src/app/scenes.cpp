@@ -4,14 +4,24 @@
 #include "core/core_objects.h"
 #include "core/scene/camera_manager.h"
 #include "game/flow/game_managers_template.h"
+#include "kit/ads/ads_helper.h"
+#include "kit/ads/ads_process_cb.h"
+#include "kit/ads/game_ads_helper_bridge.h"
+#include "kit/startup/sdk_manager.h"
+#include "kit/startup/startup_objects.h"
+#include "platform/developer_mode.h"
 
 namespace plumfall {
 namespace {
 
 // The kit, which stays for the whole run. Its splash loads the main scene.
-void BuildStartupScene(GameObject& scene) {
+void BuildStartupScene(GameObject& scene, RunMode mode) {
+  scene.AddChild("AdsProcessCB").Add<AdsProcessCB>().Object().KeepAcrossScenes();
   AddCoreObjects(scene);
-  scene.AddChild("Kit").KeepAcrossScenes();
+  AddDeviceObjects(scene);
+  scene.AddChild("AdsHelper").Add<AdsHelper>().Object().KeepAcrossScenes();
+  scene.AddChild("GameAdsHelperBridge").Add<GameAdsHelperBridge>().Object().KeepAcrossScenes();
+  AddSdkManager(scene).isDisableLog = mode == RunMode::Window && !IsDeveloperMode();
 }
 
 void BuildMainScene(GameObject& scene) {
@@ -21,8 +31,8 @@ void BuildMainScene(GameObject& scene) {
 
 }  // namespace
 
-void RegisterScenes() {
-  Scenes::Register(kStartupScene, BuildStartupScene);
+void RegisterScenes(RunMode mode) {
+  Scenes::Register(kStartupScene, [mode](GameObject& scene) { BuildStartupScene(scene, mode); });
   Scenes::Register(kMainScene, BuildMainScene);
 }
 

@@ -1,7 +1,10 @@
 #include "app/assembly.h"
+#include "kit/startup/startup_objects.h"
 
 namespace plumfall {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+  RegisterStartupTemplates();
+}
 
 }  // namespace plumfall
