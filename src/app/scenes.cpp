@@ -4,9 +4,7 @@
 #include "core/core_objects.h"
 #include "core/scene/camera_manager.h"
 #include "game/flow/game_managers_template.h"
-#include "kit/ads/ads_helper.h"
-#include "kit/ads/ads_process_cb.h"
-#include "kit/ads/game_ads_helper_bridge.h"
+#include "kit/ads/ad_objects.h"
 #include "kit/startup/sdk_manager.h"
 #include "kit/startup/startup_objects.h"
 #include "platform/developer_mode.h"
@@ -16,11 +14,10 @@ namespace {
 
 // The kit, which stays for the whole run. Its splash loads the main scene.
 void BuildStartupScene(GameObject& scene, RunMode mode) {
-  scene.AddChild("AdsProcessCB").Add<AdsProcessCB>().Object().KeepAcrossScenes();
+  AddAdCallbackObjects(scene);
   AddCoreObjects(scene);
   AddDeviceObjects(scene);
-  scene.AddChild("AdsHelper").Add<AdsHelper>().Object().KeepAcrossScenes();
-  scene.AddChild("GameAdsHelperBridge").Add<GameAdsHelperBridge>().Object().KeepAcrossScenes();
+  AddAdsHelper(scene);
   AddSdkManager(scene).isDisableLog = mode == RunMode::Window && !IsDeveloperMode();
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 // Codes that player records carry, and the name under which their flag is packaged.
 constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
-    {"es-ct", "_catalonia"}, {"frech_flag", "fr"}, {"gb-nir", "gb"}, {"gb-sct", "_scotland"}, {"gb-wls", "_wales"},
-    {"un", "_united_nations"},
+    {"es-ct", "_catalonia"}, {"frech_flag", "fr"}, {"gb-nir", "gb"},
+    {"gb-sct", "_scotland"}, {"gb-wls", "_wales"}, {"un", "_united_nations"},
 };
 
 std::string FlagName(std::string_view code) {

@@ -50,6 +50,12 @@ void KitPopups::showPopupNotConnection(const std::string& title, const std::stri
   Show(PopupLoseConnection_, PopupNoConnectionCtr::kPath).Require<PopupNoConnectionCtr>().show(title, msg);
 }
 
+void KitPopups::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                           const std::string& title, const std::string& des) {
+  if (!updateGameController_) updateGameController_ = Templates::Instantiate(UpdatePrompt::kPath, canvasUpdate.Get());
+  updateGameController_->Require<UpdatePrompt>().showUpdate(verup, status, gameid, link, title, des);
+}
+
 void KitPopups::showNotSupportIAP() { Show(notSupportIap_, kNoPurchasesPopupPath); }
 
 }  // namespace plumfall

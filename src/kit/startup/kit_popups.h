@@ -9,6 +9,16 @@ namespace plumfall {
 
 class GameObject;
 
+// The component on the root of the update prompt's template, which belongs to the remote configuration.
+class UpdatePrompt {
+ public:
+  static constexpr const char* kPath = "Popup/PopupUpdate";
+
+  virtual ~UpdatePrompt() = default;
+  virtual void showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                          const std::string& title, const std::string& des) = 0;
+};
+
 class KitPopups {
  public:
   // False once the player has answered it.

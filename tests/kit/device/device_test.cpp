@@ -63,8 +63,12 @@ TEST_F(Device, OnlyTheReviewAndTheVibrationSwallowAJavaFailure) {
 }
 
 TEST(Locales, BecomeLanguageCodes) {
-  for (const auto& [locale, language] :
-       {std::pair{"en_US.UTF-8", "en"}, {"PT-br", "pt"}, {"C", "en"}, {"C.UTF-8", "en"}, {"POSIX", "en"}, {"../", "en"}}) {
+  for (const auto& [locale, language] : {std::pair{"en_US.UTF-8", "en"},
+                                         {"PT-br", "pt"},
+                                         {"C", "en"},
+                                         {"C.UTF-8", "en"},
+                                         {"POSIX", "en"},
+                                         {"../", "en"}}) {
     EXPECT_EQ(LanguageOfLocale(locale), language);
   }
   for (const auto& [country, language] : {std::pair{"BR", "pt"}, {"es", "ca"}, {"zz", "default"}, {"", "default"}}) {

@@ -19,7 +19,8 @@ std::map<std::string, std::set<char>> ShapeOf(const Json& table) {
   for (const auto& [key, value] : table.Members()) {
     const std::string text = value.AsString().value_or("");
     std::set<char>& placeholders = shape[key];
-    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) placeholders.insert(text[at + 1]);
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+      placeholders.insert(text[at + 1]);
   }
   return shape;
 }

@@ -36,7 +36,7 @@ TEST_F(Localisation, FormatsAndCapitalises) {
   EXPECT_EQ(Localised("no_such_key"), "");
 
   const std::tuple<StateCapText, const char*, const char*> cases[] = {
-      {FirstCap, "hello wORLD", "Hello wORLD"}, {FirstCapOnly, "éLAN wORLD", "Élan world"}, {FirstCap, "", ""},
+      {FirstCap, "hello wORLD", "Hello wORLD"},     {FirstCapOnly, "éLAN wORLD", "Élan world"}, {FirstCap, "", ""},
       {AllCap, "đánh giá người", "ĐÁNH GIÁ NGƯỜI"}, {AllLow, "ÜBER ŒUF × 2", "über œuf × 2"},
   };
   for (const auto& [cap, text, expected] : cases) {

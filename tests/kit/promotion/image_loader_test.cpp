@@ -21,7 +21,7 @@ class ImageCache : public PromotionTest {
 
 TEST(CacheNames, KeepAShortExtensionAndNeverHoldAPath) {
   const std::tuple<const char*, int, const char*> cases[] = {
-      {"x/a.png", 1, "eC9h.png"},     {"x/a.jpeg", 0, "eC9h.jpeg"}, {"a.webp2", 1, "YS53ZWJwMg==.jpg"},
+      {"x/a.png", 1, "eC9h.png"},    {"x/a.jpeg", 0, "eC9h.jpeg"}, {"a.webp2", 1, "YS53ZWJwMg==.jpg"},
       {"a.io/b", 0, "YS5pby9i.txt"}, {"???", 7, "Pz8_.dat"},
   };
   for (const auto& [url, kind, name] : cases) EXPECT_EQ(ImageLoader::url2nameData(url, kind), name);

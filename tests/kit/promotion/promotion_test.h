@@ -33,7 +33,10 @@ class PromotionTest : public GameTest {
   // The game with the letter a is named "a", has the package "com.game.a" and a picture 'a' pixels wide.
   Json Game(char letter) {
     const std::string name(1, letter);
-    return Json::Object().Set("name", name).Set("pkg", "com.game." + name).Set("icon", Serve("/" + name + ".png", letter));
+    return Json::Object()
+        .Set("name", name)
+        .Set("pkg", "com.game." + name)
+        .Set("icon", Serve("/" + name + ".png", letter));
   }
 
   static void Publish(int version, const std::vector<Json>& games) {

@@ -1,6 +1,8 @@
+#include "base/format.h"
 #include "desktop/device/device_stand_in.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/device/game_helper.h"
+#include "kit/startup/kit_reports.h"
 #include "kit/startup/startup_test.h"
 
 namespace plumfall {
@@ -22,6 +24,32 @@ TEST_F(Start, CountsStartsAndLocalDays) {
   EXPECT_TRUE(restartAfter(2));
   EXPECT_FALSE(restartAfter(-72));
   EXPECT_EQ(Manager().counSessionGame, 4);
+}
+
+TEST_F(Start, LogsLevelsAndClosesOneThatTheLastRunLeftOpen) {
+  std::vector<std::string> reports;
+  afterStart = [&] {
+    KitReports::OnEvent->Connect(nullptr, [&](const std::string& name) {
+      if (name.starts_with("level_")) reports.push_back(name);
+    });
+    KitReports::OnLevel->Connect(nullptr, [&](int, auto&, TypeDif, LevelPassStatus, int seconds, auto& where) {
+      reports.push_back(Format("{} {}", where, seconds));
+    });
+  };
+  LaunchWith();
+  PassSplash();
+  Manager().onPlayGame(12, LevelPassStatus::PlayAgain, "menu", "classic", TypeDif::Hard);
+  Wait(3.5f);
+  Time::SetScale(0);
+  Wait(2);
+  Manager().onEndGame(LevelPassStatus::WinAgain, "end");
+  Manager().onPlayGame(7, LevelPassStatus::Play, "next", "", TypeDif::Easy);
+  LaunchWith();
+  RunFrame();
+  EXPECT_EQ(reports, (std::vector<std::string>{"level_classic_012_play", "level_classic_012_playagain", "menu 0",
+                                               "level_classic_012_win", "level_classic_012_winagain", "end 3",
+                                               "level_007_play", "next 0", "level_007_endother", "terminate 0"}));
+  EXPECT_EQ(Manager().totalTimePlayGame(), 3);
 }
 
 TEST_F(Start, GivesTheDeviceEachVersionOfTheNotificationsOnce) {
@@ -50,7 +78,9 @@ TEST_F(Start, TheWaitOverlayCountsDownOnlyBeforeAnAd) {
 }
 
 TEST_F(Start, AnAdClickHoldsAppOpenAdsUntilThePlayerIsBack) {
-  const auto isAllowed = [] { return GameHelper::Instance()->isAlowShowOpen() && DeviceStandIn::Get().allowsAppOpenAd; };
+  const auto isAllowed = [] {
+    return GameHelper::Instance()->isAlowShowOpen() && DeviceStandIn::Get().allowsAppOpenAd;
+  };
   LaunchWith();
   PassSplash();
   Manager().onClickAd();

@@ -25,7 +25,9 @@ class StartupTest : public GameTest {
     SDKManager::CBFinishShowLanAge->Connect(nullptr, [this](ClosedGate gate) { closedGates.push_back(gate); });
   }
 
-  void PassSplash(float seconds = 3) { ASSERT_TRUE(RunUntil([this] { return splashEnds > 0; }, seconds)); }
+  void PassSplash(float seconds = 3) {
+    ASSERT_TRUE(RunUntil([this] { return splashEnds > 0; }, seconds));
+  }
 
   [[nodiscard]] static SDKManager& Manager() { return *SDKManager::Instance(); }
 

@@ -139,8 +139,8 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
         // What lies under a fading letter fades sooner, or it would show through and muddy it.
         const Color color = layerColor ? layerColor->WithAlpha(layerColor->a * alpha * alpha * list.State().alpha)
                                        : fill.WithAlpha(alpha);
-        list.AddGlyph(glyph.character | FontMark(format_), start + Vec2{(glyph.x + bold) * shrink_, 0}, glyph.fontSize * shrink_,
-                      (growth + bold) * shrink_, color);
+        list.AddGlyph(glyph.character | FontMark(format_), start + Vec2{(glyph.x + bold) * shrink_, 0},
+                      glyph.fontSize * shrink_, (growth + bold) * shrink_, color);
       }
     }
   };

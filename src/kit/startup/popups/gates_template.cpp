@@ -9,9 +9,9 @@ namespace plumfall {
 namespace {
 
 ChooseLanguageCtr::Choice AddLanguageChoice(GameObject& grid, const Language& language) {
-  const auto button = ui::TextButton(grid, "language_" + language.code, language.name, ui::Tone::Blue);
-  const auto label = button.Part<Text>("label").Stretch({128, 16, 24, 36});
-  label->format.fontSize = 46;
+  const auto button = ui::TextButton(grid, "language_" + language.code, {}, ui::Tone::Blue);
+  // The button's own label would stay in its middle, under the flag.
+  const auto label = ui::Label(button, "name", language.name, ui::kCaption.Sized(48)).Stretch({130, 16, 26, 34});
   label->format.wrap = false;
   label->format.preferFallbackFont = MutilLanguage::NeedsOtherFont(language.code);
   ui::Icon(button, "flag", {}).Size(112, 84).At(kLeft, 74, 8)->sprite = FlagManager::getFlagSprite(language.flag, "us");
