@@ -16,12 +16,13 @@ void RegisterAdTemplates() {
 }
 
 void AddAdCallbackObjects(GameObject& sceneRoot) {
-  sceneRoot.AddChild("AdsProcessCB").Add<AdsProcessCB>();
-  sceneRoot.AddChild(GameAdsHelperBridge::kObjectName).Add<GameAdsHelperBridge>();
+  sceneRoot.AddChild("AdsProcessCB").Add<AdsProcessCB>().Object().KeepAcrossScenes();
+  sceneRoot.AddChild(GameAdsHelperBridge::kObjectName).Add<GameAdsHelperBridge>().Object().KeepAcrossScenes();
 }
 
 AdsHelper& AddAdsHelper(GameObject& sceneRoot) {
   auto& helper = sceneRoot.AddChild("AdsHelper").Add<AdsHelper>();
+  helper.Object().KeepAcrossScenes();
   helper.OpenAdIdAndroid = AdUnitSetting("admob.appOpen");
   // Without these, the first request for each ad would find nothing loaded.
   helper.isFullLoadStart = helper.isGiftLoadStart = true;

@@ -9,7 +9,7 @@ void BuildSplash(GameObject& root) {
   ui::Place(root).Stretch();
   ui::Backdrop(root, "backdrop", "backdrops/splash");
   // The middle of the screen is left to the banner.
-  ui::Icon(root, "logo", "brand/logo").Size(900, 450).At({0.5f, 0.72f});
+  ui::Icon(root, "logo", "brand/logo").Size(860, 430).At({0.5f, 0.7f});
 
   const auto loading = ui::Box(root, "loading", 600, 56).At({0.5f, 0.11f}).Scale(1.25f);
   Localise(ui::Label(loading, "caption", {}, ui::kCaption).At(0, 92), "loading");
