@@ -32,8 +32,8 @@ void GameObject::DestroyChildren() {
 bool GameObject::IsBeingDestroyed() const { return doomed_ || (parent_ && parent_->IsBeingDestroyed()); }
 
 void GameObject::KeepAcrossScenes() {
-  if (Parent()) return Parent()->KeepAcrossScenes();
-  keptAcrossScenes_ = true;
+  // The whole line is marked: while a scene is being built, its top-level objects still have a parent.
+  for (GameObject* object = this; object; object = object->Parent()) object->keptAcrossScenes_ = true;
 }
 
 GameObject& GameObject::AddChild(std::string childName) {

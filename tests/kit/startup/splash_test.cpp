@@ -1,4 +1,8 @@
+#include "core/storage/down_load_util.h"
 #include "engine/scene/scenes.h"
+#include "kit/ads/ads_helper.h"
+#include "kit/ads/ads_process_cb.h"
+#include "kit/device/game_helper.h"
 #include "kit/startup/startup_test.h"
 
 namespace plumfall {
@@ -17,6 +21,7 @@ TEST_F(Splash, HoldsTheMainSceneUntilNearTheEndOfTheBar) {
   EXPECT_EQ(splashEnds, 1);
   EXPECT_FALSE(IsVisible("PopupSplashLoading"));
   EXPECT_EQ(closedGates, std::vector{ClosedGate::None});
+  EXPECT_TRUE(AdsHelper::Instance() && AdsProcessCB::Exists() && GameHelper::Instance() && DownLoadUtil::Instance());
 }
 
 TEST_F(Splash, ANewDurationMovesTheBar) {
