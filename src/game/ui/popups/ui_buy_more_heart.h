@@ -1,0 +1,50 @@
+#pragma once
+// The heart shop: one heart for coins or for a rewarded ad.
+
+#include <array>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "game/ui/popup_ui.h"
+
+namespace plumfall {
+
+class Button;
+class Image;
+class Text;
+
+class UIBuyMoreHeart : public PopupUI {
+ public:
+  void Initialize(UIManager& manager) override;
+  void Show(Action closeCallback) override;
+  void Hide() override;
+
+  // For coins.
+  void OnBuyHeart5();
+  // For an ad.
+  void OnBuyHeart1();
+
+  Handle<Button> buyHeart5;
+  Handle<Button> buyHeart1;
+  Handle<Button> close;
+  Handle<Text> heartCDTexts;
+  Handle<Text> priceTexts;
+  Handle<Text> title;
+  std::vector<Handle<Image>> hearts;
+  // Full, empty.
+  std::array<Sprite, 2> statusSprs;
+  // An ad that the opener has hidden, to be shown again on closing. May be absent.
+  Handle<GameObject> nativeAdObj;
+  // Coins for one heart.
+  int price = 300;
+
+ private:
+  void OnUpdate() override;
+  void SetUpTitle();
+  void UpdateDisplay() const;
+  void GrantHeart();
+
+  int shownHearts_ = 0;
+};
+
+}  // namespace plumfall

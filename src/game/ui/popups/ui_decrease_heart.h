@@ -1,0 +1,33 @@
+#pragma once
+// Warns that leaving or restarting a level costs a heart, and then does it.
+
+#include <functional>
+
+#include "game/ui/popup_ui.h"
+
+namespace plumfall {
+
+class Button;
+class Text;
+
+class UIDecreaseHeart : public PopupUI {
+ public:
+  void Initialize(UIManager& manager) override;
+  void Hide() override;
+  // The callback hears the player's answer before anything else happens.
+  void Setup(bool isRestart, std::function<void(bool)> callBack);
+  // A restart on the last heart returns to the menu. Restarting a card-sort level is free.
+  void Confirm();
+  void Close();
+
+  Handle<Button> confirmButton;
+  Handle<Button> closeButton;
+  Handle<Text> titleText;
+  Handle<Text> confirmText;
+
+ private:
+  bool restart_ = false;
+  std::function<void(bool)> callBack_;
+};
+
+}  // namespace plumfall

@@ -1,0 +1,38 @@
+#pragma once
+// The help pages that open with a level or with a new classic game.
+
+#include <map>
+
+#include "game/ui/popup_ui.h"
+
+namespace plumfall {
+
+class Button;
+
+// Explains the new element of the player's current adventure level.
+class UIStartTutorial : public PopupUI {
+ public:
+  [[nodiscard]] static bool HasPage(int level);
+
+  void Initialize(UIManager& manager) override;
+  void Show(Action closeCallback) override;
+  void Hide() override;
+
+  // Swipes on the first level's page, which any press closes.
+  Handle<GameObject> hand;
+  Handle<Button> closeButton;
+  // The level whose page it shows.
+  int level = 0;
+
+ private:
+  void OnUpdate() override;
+};
+
+class UIClassicTutorial : public PopupUI {
+ public:
+  void Initialize(UIManager& manager) override;
+
+  Handle<Button> continueButton;
+};
+
+}  // namespace plumfall

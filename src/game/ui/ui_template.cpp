@@ -1,0 +1,38 @@
+#include "game/ui/ui_template.h"
+
+#include "engine/animation/figure.h"
+
+namespace plumfall {
+
+namespace ui {
+
+PopupParts Dialog(PopupUI& popup, const std::string& titleKey, PopupOptions options) {
+  PopupParts parts = PopupFrame(popup.Object(), titleKey, options);
+  if (!titleKey.empty()) Localise(parts.title.Object(), titleKey);
+  popup.mainPopUp = parts.panel;
+  popup.veil = parts.dim.Object().Add<CanvasGroup>();
+  popup.animType = AnimShowPopUp::ScalePunch;
+  return parts;
+}
+
+Widget<Image> Veil(PopupUI& popup) {
+  const auto dim = Dim(popup.Object());
+  popup.veil = dim.Object().Add<CanvasGroup>();
+  return dim;
+}
+
+Widget<GameObject> Shine(GameObject& parent, std::string name, float size, Color color) {
+  constexpr float kSecondsPerTurn = 14;
+  const auto shine = Box(parent, std::move(name), size, size);
+  Icon(shine, "glow", "fx/glow", size * 0.8f).Tint(color);
+  Icon(shine, "rays", "fx/rays", size).Tint(color);
+  auto& figure = shine.Object().Add<Figure>();
+  figure.timeMode = TimeMode::Unscaled;
+  figure.AddClip("Turn", kSecondsPerTurn).Spin("rays", -360);
+  figure.Play("Turn", Repeat::Loop);
+  return shine;
+}
+
+}  // namespace ui
+
+}  // namespace plumfall
