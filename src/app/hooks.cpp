@@ -1,6 +1,10 @@
 #include "app/assembly.h"
+#include "engine/ui/button.h"
 #include "game/data/data_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/ui/ads_helper_wrapper.h"
+#include "game/ui/click_sound.h"
+#include "game/ui/ui_manager.h"
 
 namespace plumfall {
 namespace {
@@ -9,8 +13,22 @@ void WireAdFacade() {
   DataManager::hooks->countFullScreenAd.Connect(nullptr, [] { ++*AdsHelperWrapper::countShowFull; });
 }
 
+void WireInterface() {
+  GameManager::hooks->initializeInterface.Connect(nullptr, [] { UIManager::Require().Initialize(); });
+  GameManager::hooks->transition = [](Action onLoad, Action onComplete) {
+    UIManager::Require().Transition(std::move(onLoad), std::move(onComplete));
+  };
+  AdsHelperWrapper::OnNotice->Connect(nullptr, [](const std::string& text) {
+    if (const UIManager* manager = UIManager::Instance()) manager->NotifyContent(text);
+  });
+  Button::OnAnyClick->Connect(nullptr, PlayClickSound);
+}
+
 }  // namespace
 
-void WireHooks() { WireAdFacade(); }
+void WireHooks() {
+  WireAdFacade();
+  WireInterface();
+}
 
 }  // namespace plumfall

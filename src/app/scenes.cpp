@@ -4,6 +4,7 @@
 #include "core/core_objects.h"
 #include "core/scene/camera_manager.h"
 #include "game/flow/game_managers_template.h"
+#include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/startup/sdk_manager.h"
 #include "kit/startup/startup_objects.h"
@@ -23,6 +24,7 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
 
 void BuildMainScene(GameObject& scene) {
   BuildCameraManager(scene.AddChild("CameraManager"));
+  BuildUIManager(scene.AddChild("UIManager"));
   AddGameManagers(scene);
 }
 

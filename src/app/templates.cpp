@@ -1,4 +1,5 @@
 #include "app/assembly.h"
+#include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/startup/startup_objects.h"
 
@@ -7,6 +8,7 @@ namespace plumfall {
 void RegisterTemplates() {
   RegisterStartupTemplates();
   RegisterAdTemplates();
+  RegisterSharedPopups();
 }
 
 }  // namespace plumfall

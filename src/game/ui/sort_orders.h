@@ -1,5 +1,6 @@
 #pragma once
-// The layers of the game's interface, bottom first, as orders for a nested Canvas. The kit's overlays lie above them all.
+// The layers of the game's interface, bottom first, as orders for a nested Canvas. The kit's overlays lie above them
+// all.
 
 namespace plumfall {
 

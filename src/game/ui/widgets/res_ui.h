@@ -1,6 +1,7 @@
 #pragma once
 // The cell that shows one line of a reward or a price, and the visuals that it chooses from.
 
+#include <optional>
 #include <string>
 #include <vector>
 
