@@ -67,7 +67,9 @@ void Image::Draw(DrawList& list) const {
   if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect, Scaling::Within);
   if (mode == ImageMode::Cover) {
     list.SetTransform({});
-    rect = KeepingProportions(shown.Size(), VisibleRect(Space::Interface), Scaling::Around);
+    const Rect window = VisibleRect(Space::Interface);
+    rect = KeepingProportions(shown.Size(), window, Scaling::Around);
+    rect = Rect::Around(rect.Center() + window.At(Object().Pivot()) - rect.At(Object().Pivot()), rect.Size());
   }
 
   if (amount < 1 && (fill == ImageFill::Clockwise || fill == ImageFill::Anticlockwise)) {

@@ -11,7 +11,7 @@ enum class ImageMode {
   Stretch,
   // As large as fits with its proportions kept. Without a sprite it draws nothing.
   Fit,
-  // Fills the whole window wherever the object is, cropped about its middle: backdrops and veils.
+  // Fills the whole window wherever the object is, cropped about its pivot: backdrops and veils.
   Cover,
 };
 

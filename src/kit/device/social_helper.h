@@ -34,6 +34,13 @@ class SocialHelper : public Component {
   void submitArchivement(const std::string& /*archivement*/, double /*progress*/) {}
   void incrementAchievement(const std::string& /*archivement*/, int /*stepAchive*/) {}
 
+  // The same for a player who is signed in.
+  void _showLeaderBoard() {}
+  void _submitScore(const std::string& /*lid*/, int /*score*/) {}
+  void _showArchivement() {}
+  void _submitArchivement(const std::string& /*archivementid*/, double /*progress*/) {}
+  void _incrementAchievement(const std::string& /*aid*/, int /*step*/) {}
+
   // The Java side of the service. A failure reaches the caller.
   static void javaAuthen();
   static void javaSubmitscore(int score, const std::string& lid);

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "desktop/device/device_stand_in.h"
+#include "kit/ads/ads_base.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/device/game_helper.h"
 #include "kit/startup/kit_reports.h"
@@ -153,6 +154,54 @@ TEST_F(FirstOpen, TakesALateAdOnlyWithinTheWait) {
     Load();
     Wait(0.6f);
     EXPECT_EQ(shown, expected) << loadsAfter;
+  }
+}
+
+// Always has an interstitial, and leaves it to the test to end it.
+class ReadyNetwork : public AdsBase {
+ public:
+  bool showFull(const std::string&, bool, float, AdCallBack cb) override {
+    report = std::move(cb);
+    return true;
+  }
+
+  AdCallBack report;
+
+ private:
+  std::string getname() const override { return "ready"; }
+  void AdsAwake() override {}
+  void InitAds() override {}
+  void tryLoadBanner(AdPlacementBanner&) override {}
+  void loadBanner(const std::string&, AdCallBack) override {}
+  bool showBanner(const std::string&, AD_BANNER_POS, int, int, AdCallBack, float, bool) override { return false; }
+  void hideBanner() override {}
+  void destroyBanner() override {}
+  void clearCurrFull(const std::string&) override {}
+  void tryLoadFull(AdPlacementFull&) override {}
+  void loadFull(const std::string&, AdCallBack) override {}
+  void clearCurrGift(const std::string&) override {}
+  void tryloadGift(AdPlacementFull&) override {}
+  void loadGift(const std::string&, AdCallBack) override {}
+  bool showGift(const std::string&, float, AdCallBack) override { return false; }
+};
+
+TEST_F(FirstOpen, AnInterstitialPausesTheGameUntilItEnds) {
+  for (const AD_State end : {AD_State::AD_CLOSE, AD_State::AD_SHOW_FAIL}) {
+    LaunchWaitingFor(0);
+    GameObject& object = AdsHelper::Instance()->Object();
+    auto& network = object.Add<ReadyNetwork>();
+    AdsHelper::Instance()->adsAdmobMyLower = network;
+    AdsHelper::Instance()->isNewlogFirtOpen = 11;
+    std::vector<bool> pauses;
+    Manager().CBPauseGame = [&](bool paused) { pauses.push_back(paused); };
+
+    PassSplash();
+    ASSERT_TRUE(network.report);
+    network.report(AD_State::AD_SHOW);
+    EXPECT_EQ(Time::Scale(), 0);
+    network.report(end);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(pauses, (std::vector{true, false}));
   }
 }
 
