@@ -9,6 +9,16 @@
 #include "kit/ads/rules/ad_units.h"
 
 namespace plumfall {
+namespace {
+
+template <class T>
+T& AddLasting(GameObject& sceneRoot, std::string name) {
+  GameObject& object = sceneRoot.AddChild(std::move(name));
+  object.KeepAcrossScenes();
+  return object.Add<T>();
+}
+
+}  // namespace
 
 void RegisterAdTemplates() {
   Templates::Register(AdsEditorCtr::kPath, BuildAdsEditor);
@@ -16,12 +26,12 @@ void RegisterAdTemplates() {
 }
 
 void AddAdCallbackObjects(GameObject& sceneRoot) {
-  sceneRoot.AddChild("AdsProcessCB").Add<AdsProcessCB>().Object().KeepAcrossScenes();
-  sceneRoot.AddChild(GameAdsHelperBridge::kObjectName).Add<GameAdsHelperBridge>().Object().KeepAcrossScenes();
+  AddLasting<AdsProcessCB>(sceneRoot, "AdsProcessCB").Object().KeepAcrossScenes();
+  AddLasting<GameAdsHelperBridge>(sceneRoot, GameAdsHelperBridge::kObjectName).Object().KeepAcrossScenes();
 }
 
 AdsHelper& AddAdsHelper(GameObject& sceneRoot) {
-  auto& helper = sceneRoot.AddChild("AdsHelper").Add<AdsHelper>();
+  auto& helper = AddLasting<AdsHelper>(sceneRoot, "AdsHelper");
   helper.Object().KeepAcrossScenes();
   helper.OpenAdIdAndroid = AdUnitSetting("admob.appOpen");
   // Without these, the first request for each ad would find nothing loaded.

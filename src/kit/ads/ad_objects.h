@@ -1,5 +1,5 @@
 #pragma once
-// The ad manager's share of the first scene.
+// The ad manager's share of the first scene. All of it is kept across scenes.
 
 namespace plumfall {
 
