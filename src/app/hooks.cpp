@@ -11,6 +11,7 @@ namespace {
 
 void WireAdFacade() {
   DataManager::hooks->countFullScreenAd.Connect(nullptr, [] { ++*AdsHelperWrapper::countShowFull; });
+  GameManager::hooks->showBanner.Connect(nullptr, [] { AdsHelperWrapper::SetBannerShowState(true); });
 }
 
 void WireInterface() {

@@ -26,13 +26,12 @@ void RegisterAdTemplates() {
 }
 
 void AddAdCallbackObjects(GameObject& sceneRoot) {
-  AddLasting<AdsProcessCB>(sceneRoot, "AdsProcessCB").Object().KeepAcrossScenes();
-  AddLasting<GameAdsHelperBridge>(sceneRoot, GameAdsHelperBridge::kObjectName).Object().KeepAcrossScenes();
+  AddLasting<AdsProcessCB>(sceneRoot, "AdsProcessCB");
+  AddLasting<GameAdsHelperBridge>(sceneRoot, GameAdsHelperBridge::kObjectName);
 }
 
 AdsHelper& AddAdsHelper(GameObject& sceneRoot) {
   auto& helper = AddLasting<AdsHelper>(sceneRoot, "AdsHelper");
-  helper.Object().KeepAcrossScenes();
   helper.OpenAdIdAndroid = AdUnitSetting("admob.appOpen");
   // Without these, the first request for each ad would find nothing loaded.
   helper.isFullLoadStart = helper.isGiftLoadStart = true;

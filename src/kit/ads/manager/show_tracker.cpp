@@ -66,7 +66,7 @@ void ShowTracker::End(const AdStackRef& stack, AD_State state, const std::functi
     if (watch->stack == stack) watch->state = BackgroundWatch::State::Idle;
   }
   ledger_.HideBackdrop();
-  if (stackAnother) stackAnother();
+  if (stackAnother && stack == newest_) stackAnother();
   if (--stack->openAds > 0) return;
   // An ad that was given up must not open the lock of the one that followed it.
   if (stack == newest_) ledger_.setIsAdsShowing(false);
