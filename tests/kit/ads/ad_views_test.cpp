@@ -4,7 +4,9 @@
 #include "kit/ads/native/native_slot_template.h"
 #include "kit/ads/overlays/ads_editor_ctr.h"
 #include "kit/ads/overlays/popup_my_open_ads.h"
+#include "kit/promotion/image_loader.h"
 #include "platform/native_ad_service.h"
+#include "support/loopback_server.h"
 
 namespace plumfall {
 namespace {
@@ -91,6 +93,32 @@ TEST_F(AdViews, OnlyTheNewestLayerTakesTaps) {
   popup.Object().Destroy();
   RunFrame();
   EXPECT_TRUE(TakesTaps(left) && TakesTaps(right));
+}
+
+TEST_F(AdViews, APromotionFillsInButNeverReplacesARealAd) {
+  LoopbackServer server;
+  server.Route("", {.body = Picture(4, 4).EncodePng()});
+  const Json game = Json::Object()
+                        .Set("name", "Pear Drop")
+                        .Set("pkg", "com.example.pears")
+                        .Set("link", "https://example.com/pears")
+                        .Set("icon", server.Url("/icon.png"))
+                        .Set("ad_h", server.Url("/h.png"));
+  Json games;
+  games.Add(game);
+  CrossPromotion::Instance().parserPromo(Json::Object().Set("games", games).Write());
+
+  AdsNativeWrapper& slot = OpenSlot();
+  ASSERT_TRUE(platform.PollUntil([&] { return RunFrame(), IsShown(slot); }));
+  EXPECT_EQ(slot.adNativeObject->headlineTxt->text, "Pear Drop");
+  EXPECT_FALSE(TakesTaps(slot));
+  slot.adNativeObject->btntGame->onClick.Emit();
+  EXPECT_EQ(platform.OpenedUrls(), Lines{"https://example.com/pears"});
+
+  AdsNativeWrapper& quick = OpenSlot();
+  Fill(quick);
+  RunSeconds(1);
+  EXPECT_EQ(quick.adNativeObject->headlineTxt->text, "Test ad");
 }
 
 TEST_F(AdViews, TheDirectLoaderWalksTheFloorsAndReportsBillionths) {

@@ -89,7 +89,9 @@ class FakeNetwork : public AdsBase {
     collapsibleCallback = cb;
     return Show("cl", name, 0, cb);
   }
-  bool showNtCl(Name name, AD_BANNER_POS, int, float, bool, AdCallBack cb) override { return Show("ntcl", name, 0, cb); }
+  bool showNtCl(Name name, AD_BANNER_POS, int, float, bool, AdCallBack cb) override {
+    return Show("ntcl", name, 0, cb);
+  }
   void hideBanner() override { isBannerUp = false; }
   void destroyBanner() override {}
   AdCallBack collapsibleCallback;
