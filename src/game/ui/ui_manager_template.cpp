@@ -3,6 +3,9 @@
 #include "base/format.h"
 #include "core/scene/camera_manager.h"
 #include "engine/animation/figure.h"
+#include "game/ui/effects/effects_template.h"
+#include "game/ui/popups/popups_template.h"
+#include "game/ui/tutorial/tutorial_template.h"
 #include "game/ui/ui_notify_panel.h"
 #include "game/ui/ui_template.h"
 #include "game/ui/ui_transition.h"
@@ -96,10 +99,16 @@ void BuildUIManager(GameObject& root) {
   manager.screenHolder = AddLayer(canvas, "screenHolder", kScreenOrder);
   manager.popupHolder = AddLayer(canvas, "popupHolder", kPopupOrder);
   manager.flightHolder = AddLayer(canvas, "flightHolder", kFlightOrder);
+  BuildUITutorial(AddLayer(canvas, "UITutorial", kTutorialOrder));
   manager.transition = AddTransition(canvas);
   manager.notifyPanel = AddNotifyPanel(canvas);
+  BuildTouchParticle(AddLayer(canvas, "TouchParticle", kTouchEffectOrder));
 }
 
-void RegisterSharedPopups() {}
+void RegisterSharedPopups() {
+RegisterOfferPopups();
+RegisterGeneralPopups();
+RegisterTutorialPopups();
+}
 
 }  // namespace plumfall

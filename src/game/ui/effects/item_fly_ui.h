@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
 
 namespace plumfall {
 
@@ -39,10 +40,11 @@ class ItemFlyUI : public Component {
 
   void OnDisable() override;
   float Burst(GameObject& target, int amount, Timing timing, const Arrival& complete);
-  void Land(GameObject& flown, GameObject& target, float halfPulse);
+  void Land(GameObject& target, float halfPulse);
   GameObject& GetImage();
 
   std::vector<Handle<GameObject>> listIcon_;
+  Tween pulse_;
 };
 
 }  // namespace plumfall

@@ -2,6 +2,7 @@
 // The heart shop: one heart for coins or for a rewarded ad.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -12,6 +13,9 @@ namespace plumfall {
 class Button;
 class Image;
 class Text;
+
+// The time to the next heart, or "Full" in the player's language.
+[[nodiscard]] std::string HeartCountdownText();
 
 class UIBuyMoreHeart : public PopupUI {
  public:

@@ -1,8 +1,6 @@
 #pragma once
 // The help pages that open with a level or with a new classic game.
 
-#include <map>
-
 #include "game/ui/popup_ui.h"
 
 namespace plumfall {
@@ -20,9 +18,8 @@ class UIStartTutorial : public PopupUI {
 
   // Swipes on the first level's page, which any press closes.
   Handle<GameObject> hand;
+  // Absent on that page, and for a level without one.
   Handle<Button> closeButton;
-  // The level whose page it shows.
-  int level = 0;
 
  private:
   void OnUpdate() override;

@@ -87,10 +87,12 @@ class UITutorial : public Singleton<UITutorial> {
   void ShowDrag(Handle<GameObject> from, Handle<GameObject> to);
   void ClearFruitGuide(NoticeValue = {});
   void ShowHand(Vec2 point, std::string_view clip, bool loop) const;
+  void PlaceHand(Vec2 point) const;
 
   Guide guide_;
   // The fruit that the hand stays on, or the first of the two that it drags between.
-  Handle<GameObject> pointedFruit_;
+  Handle<GameObject> guidedFruit_;
+  bool handStaysOnFruit_ = false;
   bool guidesToFruit_ = false;
 };
 

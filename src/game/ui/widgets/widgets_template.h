@@ -18,6 +18,8 @@ struct ResCellStyle {
   bool background = true;
   // Before the amount.
   std::string prefix = "x";
+  // A tap runs the action given to Init. Otherwise it goes to whatever lies around the cell.
+  bool clickable = false;
 };
 
 // The template of one cell, whose root carries a ResUI.
