@@ -80,10 +80,10 @@ UITransition& AddTransition(GameObject& canvas) {
 
 UINotifyPanel& AddNotifyPanel(GameObject& canvas) {
   auto& panel = AddLayer(canvas, "UINotifyPanel", kNoticeOrder).Object().Add<UINotifyPanel>();
-  const auto plate = ui::Art(panel.Object(), "notice", "theme/card").Size(860, 160);
+  const auto plate = ui::NoticePlate(panel.Object(), "notice");
   panel.rect = plate;
-  panel.canvasGroup = plate.Object().Add<CanvasGroup>();
-  panel.text = ui::Label(plate, "noticeText", "", ui::kStrong).Stretch({44, 20, 44, 30});
+  panel.canvasGroup = plate.Object().Require<CanvasGroup>();
+  panel.text = plate;
   return panel;
 }
 

@@ -6,13 +6,30 @@ namespace plumfall {
 
 namespace ui {
 
-PopupParts Dialog(PopupUI& popup, const std::string& titleKey, PopupOptions options) {
-  PopupParts parts = PopupFrame(popup.Object(), titleKey, options);
-  if (!titleKey.empty()) Localise(parts.title.Object(), titleKey);
+namespace {
+
+PopupParts AnimatedFrame(PopupUI& popup, bool titled, PopupOptions options) {
+  PopupParts parts = PopupFrame(popup.Object(), titled ? " " : "", options);
   popup.mainPopUp = parts.panel;
   popup.veil = parts.dim.Object().Add<CanvasGroup>();
   popup.animType = AnimShowPopUp::ScalePunch;
   return parts;
+}
+
+}  // namespace
+
+PopupParts Dialog(PopupUI& popup, const std::string& titleKey, PopupOptions options) {
+  PopupParts parts = AnimatedFrame(popup, !titleKey.empty(), options);
+  if (!titleKey.empty()) Localise(parts.title.Object(), titleKey);
+  return parts;
+}
+
+PopupParts DialogTitledLater(PopupUI& popup, PopupOptions options) { return AnimatedFrame(popup, true, options); }
+
+Widget<Text> NoticePlate(GameObject& parent, std::string name, std::string text) {
+  GameObject& plate = Art(parent, std::move(name), "theme/card").Size(860, 160);
+  plate.Add<CanvasGroup>();
+  return {plate, *Label(plate, "text", std::move(text), kStrong).Stretch({44, 20, 44, 30})};
 }
 
 Widget<Image> Veil(PopupUI& popup) {

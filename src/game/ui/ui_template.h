@@ -27,8 +27,14 @@ namespace ui {
 // PopupFrame for a PopupUI: the panel pops in, the veil fades in, and the title is the text of a key (empty for none).
 PopupParts Dialog(PopupUI& popup, const std::string& titleKey, PopupOptions options = {});
 
+// The same with a blank title plate, for a popup that writes its own title.
+PopupParts DialogTitledLater(PopupUI& popup, PopupOptions options = {});
+
 // A veil that fades in with the popup, for one without a frame.
 Widget<Image> Veil(PopupUI& popup);
+
+// A line of text on a cream plate, 860 by 160, with a CanvasGroup to fade it. It lets the pointer through.
+Widget<Text> NoticePlate(GameObject& parent, std::string name, std::string text = {});
 
 // Turning rays in a soft glow, to put behind a prize.
 Widget<GameObject> Shine(GameObject& parent, std::string name, float size, Color color = kWhite);

@@ -23,18 +23,24 @@ class AbsVisualShowGift : public Component {
 // Pops up a cell for each line and counts its amount. It accepts every type.
 class VisualShowGiftGeneral : public AbsVisualShowGift {
  public:
+  static constexpr float kCellSize = 280;
+
   [[nodiscard]] bool CanVisual(ETypeReceiveGiftt) const override { return true; }
   void Show(Action onClose, const std::vector<DataResource>& gifts) override;
   void Hide() override;
 
   // Builds one cell.
   Template resUI;
+  // The cells are centred in it, and scaled to suit their number.
   Handle<GameObject> holder;
+  // Stands in for the cells until they appear. May be absent.
+  Handle<GameObject> wrapping;
   Handle<Button> btnClose;
 
  private:
   void OnCreate() override;
   void OnDisable() override;
+  void LayOutCells(const std::vector<DataResource>& gifts);
   void PopCell(ResUI& cell, const DataResource& gift);
 
   Action onClose_;

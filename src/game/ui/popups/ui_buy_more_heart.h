@@ -45,8 +45,6 @@ class UIBuyMoreHeart : public PopupUI {
  private:
   void OnUpdate() override;
   void SetUpTitle();
-  void UpdateDisplay() const;
-  void GrantHeart();
 
   int shownHearts_ = 0;
 };

@@ -17,7 +17,6 @@ class UINewDevozPopup : public PopupUI {
   void SetIcon(Sprite fruit);
 
   Handle<Button> closeButton;
-  Handle<GameObject> glowObj;
   Handle<Image> devozImage;
   // Has the clips "Show" and "Idle".
   Handle<Figure> skeletonGraphic;

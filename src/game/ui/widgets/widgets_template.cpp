@@ -115,6 +115,11 @@ Widget<ResourceUI> ResourceBar(GameObject& parent, std::string name, ResourceBar
   return {row, bar};
 }
 
+Widget<ResourceUI> WalletCorner(const PopupParts& frame, ResourceBarOptions options) {
+  Place(frame.dim).Stretch();
+  return ResourceBar(frame.dim, "wallet", options).In(kTopLeft, 28, -24);
+}
+
 Widget<GoldenText> GoldenName(GameObject& parent, std::string name, float fontSize) {
   const float height = fontSize * 1.4f;
   const auto golden = Make<GoldenText>(parent, std::move(name)).Size(400, height);

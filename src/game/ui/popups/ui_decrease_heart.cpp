@@ -1,0 +1,52 @@
+#include "game/ui/popups/ui_decrease_heart.h"
+
+#include "engine/ui/button.h"
+#include "game/backend/log_tracker.h"
+#include "game/data/wallet.h"
+#include "game/flow/game_manager.h"
+#include "game/ui/ads_helper_wrapper.h"
+#include "game/ui/ui_manager.h"
+#include "kit/language/text_mutil.h"
+
+namespace plumfall {
+
+void UIDecreaseHeart::Initialize(UIManager& manager) {
+  PopupUI::Initialize(manager);
+  confirmButton->onClick.Connect(this, &UIDecreaseHeart::Confirm);
+  closeButton->onClick.Connect(this, &UIDecreaseHeart::Close);
+}
+
+void UIDecreaseHeart::Setup(bool isRestart, std::function<void(bool)> callBack) {
+  restart_ = isRestart;
+  callBack_ = std::move(callBack);
+  titleText->text = Localised(isRestart ? "heart_warning_restart_title" : "heart_warning_leave_title");
+  confirmText->text = Localised(isRestart ? "heart_warning_restart" : "heart_warning_leave");
+}
+
+void UIDecreaseHeart::Confirm() {
+  TakeAndCall(callBack_, true);
+  if (!restart_ || Wallet::Heart() <= 1) {
+    AdsHelperWrapper::ShowFull("back_to_menu", {}, GameManager::CurrentLevel());
+    Wallet::DecreaseHeart(1);
+    LogTracker::OnBackToMenu();
+    GameManager::Require().BackToMenu(false);
+  } else if (GameManager::GameMode() == EGameMode::FRUITSORT) {
+    uiManager->Transition([] { UIManager::hooks->replayCardSort.Emit(); });
+  } else {
+    Wallet::DecreaseHeart(1);
+    GameManager::Require().PlayAdventureMode();
+  }
+  Hide();
+}
+
+void UIDecreaseHeart::Close() {
+  TakeAndCall(callBack_, false);
+  Hide();
+}
+
+void UIDecreaseHeart::Hide() {
+  callBack_ = nullptr;
+  PopupUI::Hide();
+}
+
+}  // namespace plumfall
