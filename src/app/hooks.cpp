@@ -4,6 +4,7 @@
 #include "game/flow/game_manager.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/click_sound.h"
+#include "game/ui/popups/popup_receive_gift.h"
 #include "game/ui/ui_manager.h"
 
 namespace plumfall {
@@ -22,6 +23,9 @@ void WireInterface() {
   AdsHelperWrapper::OnNotice->Connect(nullptr, [](const std::string& text) {
     if (const UIManager* manager = UIManager::Instance()) manager->NotifyContent(text);
   });
+  DataManager::hooks->showRewardPopup = [](ETypeReceiveGiftt type, const auto& rewards, Action onClose) {
+    ShowPopup<PopupReceiveGift>(std::move(onClose))->VisualShowGift(type, rewards);
+  };
   Button::OnAnyClick->Connect(nullptr, PlayClickSound);
 }
 

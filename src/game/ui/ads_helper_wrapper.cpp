@@ -5,6 +5,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/game_status.h"
 #include "kit/ads/ads_helper.h"
+#include "kit/language/mutil_language.h"
 
 namespace plumfall {
 namespace {
@@ -39,7 +40,8 @@ int AdsHelperWrapper::ShowGift(const std::string& location, AdCallBack onSuccess
   AdsHelper* helper = AdsHelper::Instance();
   const int result =
       helper ? helper->showGift(location, DataManager::Level(), onState, true, true) : gift_result::kNotLoaded;
-  if (result != gift_result::kShown) OnNotice->Emit("No ads available!");
+  if (result != gift_result::kShown)
+    OnNotice->Emit(MutilLanguage::getStringWithKeyNormal("no_ads_available", "No ads available!"));
   return result;
 }
 

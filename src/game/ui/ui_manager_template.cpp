@@ -106,9 +106,9 @@ void BuildUIManager(GameObject& root) {
 }
 
 void RegisterSharedPopups() {
-RegisterOfferPopups();
-RegisterGeneralPopups();
-RegisterTutorialPopups();
+  RegisterOfferPopups();
+  RegisterGeneralPopups();
+  RegisterTutorialPopups();
 }
 
 }  // namespace plumfall

@@ -1,6 +1,5 @@
 #include "game/ui/effects/butterfly.h"
 
-
 namespace plumfall {
 namespace {
 

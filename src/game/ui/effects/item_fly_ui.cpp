@@ -52,7 +52,8 @@ void ItemFlyUI::Land(GameObject& target, float halfPulse) {
     fx->Play();
   }
   pulse_.Complete();
-  pulse_ = MakeSequence(&target).Append(TweenScale(target, kPulseScale, halfPulse)).Append(TweenScale(target, 1, halfPulse));
+  pulse_ =
+      MakeSequence(&target).Append(TweenScale(target, kPulseScale, halfPulse)).Append(TweenScale(target, 1, halfPulse));
 }
 
 GameObject& ItemFlyUI::GetImage() {

@@ -52,7 +52,8 @@ void VisualFlyCurve::DOAnchorPath(const Sequence& sequence, GameObject& frame, c
   for (size_t i = 1; i < points.size(); ++i) {
     const float along = static_cast<float>(i) / static_cast<float>(points.size() - 1);
     const float speed = std::max(velocity * velocityCurve.Evaluate(along), kLeastSpeed);
-    sequence.Append(TweenAnchoredMove(frame, points[i], Distance(points[i - 1], points[i]) / speed).SetEase(Ease::Linear));
+    sequence.Append(
+        TweenAnchoredMove(frame, points[i], Distance(points[i - 1], points[i]) / speed).SetEase(Ease::Linear));
   }
 }
 

@@ -43,7 +43,8 @@ void VisualShowGiftGeneral::LayOutCells(const std::vector<DataResource>& gifts) 
   const int columns = count <= kLongestSingleRow ? count : static_cast<int>(std::ceil(std::sqrt(count)));
   const int rows = (count + columns - 1) / columns;
   const Vec2 room = holder->Size() / kCellPitch;
-  holder->SetLocalScale(std::min({kLargestScale, room.x / static_cast<float>(columns), room.y / static_cast<float>(rows)}));
+  holder->SetLocalScale(
+      std::min({kLargestScale, room.x / static_cast<float>(columns), room.y / static_cast<float>(rows)}));
 
   MasterHelper::InitListObj(gifts, resUI, listResUI_, *holder, [&](ResUI& cell, int index) {
     const int row = index / columns;

@@ -2,6 +2,7 @@
 
 #include "core/events/observer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/backend/log_event_manager.h"
 #include "game/data/wallet.h"
 #include "game/ui/ads_helper_wrapper.h"

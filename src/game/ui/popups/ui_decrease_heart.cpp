@@ -1,6 +1,7 @@
 #include "game/ui/popups/ui_decrease_heart.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/backend/log_tracker.h"
 #include "game/data/wallet.h"
 #include "game/flow/game_manager.h"

@@ -31,7 +31,10 @@ constexpr std::array<HelpPage, 7> kHelpPages = {{
     {11, "chain", {"items/chain_lock"}, {"items/lock_open"}},
     {18, "ice", {"fruits/orchard/cherry", "items/ice"}, {"fruits/orchard/cherry_happy"}},
     {25, "rock", {"items/rock"}, {"items/rock_crack_2"}},
-    {32, "cup", {"items/cup_back", "items/cup_front"}, {"items/cup_back", "fruits/orchard/lemon_happy", "items/cup_front"}},
+    {32,
+     "cup",
+     {"items/cup_back", "items/cup_front"},
+     {"items/cup_back", "fruits/orchard/lemon_happy", "items/cup_front"}},
     {40, "bugs", {"items/bug_ladybird"}, {"fx/explosion"}},
     {46, "circleBox", {"items/layered_box_goal"}, {"items/layered_box", "items/layered_box_layer_1"}},
 }};

@@ -44,7 +44,8 @@ void UIImage::Draw(DrawList& list) const {
 Vec2 UIImage::PreferredSize() const {
   const Borders border = activeSprite().Border();
   const Vec2 borders{border.left + border.right, border.bottom + border.top};
-  return Vec2{borders.x > 0 ? borders.x : activeSprite().Size().x, borders.y > 0 ? borders.y : activeSprite().Size().y} /
+  return Vec2{borders.x > 0 ? borders.x : activeSprite().Size().x,
+              borders.y > 0 ? borders.y : activeSprite().Size().y} /
          pixelsPerUnitMultiplier_;
 }
 

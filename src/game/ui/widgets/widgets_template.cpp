@@ -68,9 +68,9 @@ Widget<ResUI> ResCell(GameObject& parent, std::string name, ResCellStyle style) 
 }
 
 Widget<ListResUI> ResList(GameObject& parent, std::string name, ResCellStyle style, float spacing, int columns) {
-  GameObject& object = columns > 0
-                           ? Grid(parent, std::move(name), columns, {style.size, style.size}, {spacing, spacing}).Object()
-                           : Row(parent, std::move(name), spacing).Object();
+  GameObject& object =
+      columns > 0 ? Grid(parent, std::move(name), columns, {style.size, style.size}, {spacing, spacing}).Object()
+                  : Row(parent, std::move(name), spacing).Object();
   auto& list = object.Add<ListResUI>();
   list.resPf = ResCellTemplate(std::move(style));
   return {object, list};
