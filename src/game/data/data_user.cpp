@@ -14,7 +14,6 @@ namespace plumfall {
 namespace {
 
 constexpr const char* kUnknownCountry = "default";
-constexpr size_t kShortestAdvertisingId = 3;
 
 }  // namespace
 
@@ -83,9 +82,7 @@ void DataUser::CheckBaseInfor() {
   ver_app = AppConfig::verapp;
   if (DataManager::hooks->messagingToken) gcm_id = DataManager::hooks->messagingToken();
   if (DataManager* data = DataManager::Instance()) name = data->PlayerName();
-  if (device) {
-    device_id = device->AdsIdentify().size() >= kShortestAdvertisingId ? device->AdsIdentify() : device->deviceid();
-  }
+  if (device) device_id = device->ReportedId();
 }
 
 DataUser DataUser::GetInforSave() const {

@@ -34,6 +34,8 @@ class GameHelper : public Component {
   // The advertising id; empty when unknown.
   [[nodiscard]] const std::string& AdsIdentify() const { return adsIdentify_; }
   void SetAdsIdentify(std::string id) { adsIdentify_ = std::move(id); }
+  // What the servers know the device by: its advertising id, or its own id while there is no usable one.
+  [[nodiscard]] const std::string& ReportedId() const { return adsIdentify_.size() > 2 ? adsIdentify_ : deviceid_; }
 
   void getLanguageCode();
   // These two ask the device, which answers with the two messages below.

@@ -17,6 +17,8 @@ std::string AppConfig::urlstorehttp(const std::string& packageId) {
   return Settings().GetString("links.storeHost") + "/store/apps/" + DetailsQuery(packageId);
 }
 
+std::string AppConfig::versionText() { return PLUMFALL_VERSION; }
+
 std::string AppConfig::appid() { return Settings().GetString("app.packageId"); }
 
 std::string AppConfig::urlPolicy() { return Settings().GetString("links.privacyPolicy"); }

@@ -32,6 +32,9 @@ struct AppConfig {
   [[nodiscard]] static std::string urlstore(const std::string& packageId);
   [[nodiscard]] static std::string urlstorehttp(const std::string& packageId);
 
+  // The version as people read it: "1.0.0".
+  [[nodiscard]] static std::string versionText();
+
   // From the build settings: the package id, the privacy policy and the backend's base address.
   [[nodiscard]] static std::string appid();
   [[nodiscard]] static std::string urlPolicy();

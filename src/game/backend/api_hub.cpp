@@ -1,0 +1,109 @@
+#include "game/backend/api_hub.h"
+
+#include <algorithm>
+
+#include "base/saturating.h"
+#include "core/storage/player_prefs_base.h"
+#include "core/time/mg_time.h"
+#include "game/backend/backend_requests.h"
+#include "game/backend/log_event_hub.h"
+#include "game/data/data_manager.h"
+#include "game/data/data_user_manager.h"
+#include "game/data/remote_settings.h"
+
+namespace plumfall {
+namespace {
+
+constexpr std::string_view kDomainKey = "domain_server";
+constexpr int kTimeoutSeconds = 15;
+constexpr int kRankingTimeoutSeconds = 5;
+constexpr int64_t kFirstPushDelaySeconds = 65;
+
+DataUserManager& Users() { return DataManager::Require().DataUserManager(); }
+
+bool HasToken() { return !Users().GetDataUser().access_token.empty(); }
+
+int64_t MsSince(const Preference<int64_t>& time) { return SaturatingSubtract(MGTime::GetUtcTime(), time.Get()); }
+
+void Tell(const APIHub::OutcomeCallback& callback, APIHub::Outcome outcome) {
+  if (callback) callback(outcome);
+}
+
+// A token is good only for the backend that gave it.
+void ForgetTokenOfOtherDomain() {
+  const std::string domain = RemoteSettings::CF_DomainServer();
+  if (domain.empty() || domain == PlayerPrefsBase::getString(kDomainKey)) return;
+  PlayerPrefsBase::setString(kDomainKey, domain);
+  APIHub::lastTimeGetAccessToken.Set(0);
+  Users().SetAccessToken("");
+}
+
+}  // namespace
+
+void APIHub::RequestGetAccessToken() {
+  ForgetTokenOfOtherDomain();
+  const bool hasAccessToken = HasToken();
+  const auto onAnswer = [this, hasAccessToken](Outcome) {
+    if (!hasAccessToken && HasToken()) requestAll();
+  };
+  RequestGetAccessToken(onAnswer, true);
+  if (hasAccessToken) requestAll();
+}
+
+void APIHub::RequestGetAccessToken(OutcomeCallback cb, bool isLimitRq) {
+  if (isLimitRq && MsSince(lastTimeGetAccessToken) <= TIMESPAN_SAVE_DATAUSER) return Tell(cb, Outcome::NotDue);
+
+  const auto onReply = [cb = std::move(cb)](const DataReceiveOnGetAccessToken* reply) {
+    if (!reply || !reply->GrantsToken()) return Tell(cb, Outcome::Failed);
+    lastTimeGetAccessToken.Set(MGTime::GetUtcTime());
+    Users().SetAccessToken(reply->data->access_token);
+    Tell(cb, Outcome::Succeeded);
+  };
+  API_GetAccessToken::Instance()->Request(Guarded(onReply), Users().GetDataUserToRequestServer(), kTimeoutSeconds);
+}
+
+void APIHub::requestAll() {
+  twRequestAll_.Stop();
+  const DataUser& user = Users().GetDataUser();
+  LogInfo("<color=#4EE9FF>player_uuid = {} country = {}</color>", user.player_uuid, user.country);
+
+  if (lastTimeRequestAll.Get() <= 0) lastTimeRequestAll.Set(MGTime::GetUtcTime());
+  const int64_t delay = std::clamp<int64_t>(kFirstPushDelaySeconds - MsSince(lastTimeRequestAll) / kMsPerSecond, 0,
+                                            kFirstPushDelaySeconds);
+  const auto push = [] {
+    RequestPushDataGameInforPlayer(nullptr, true);
+    LogEventHub::LogOnStart();
+  };
+  twRequestAll_ = CallAfter(static_cast<float>(delay), push, TimeMode::Unscaled);
+  requestLevel->Emit();
+}
+
+void APIHub::RequestPushDataGameInforPlayer(const OutcomeCallback& cb, bool isLimitRq) {
+  const DataUser& infor = Users().GetDataUserToRequestServer();
+  const bool isTooSoon = isLimitRq && MsSince(lastTimePushDataGameInforPlayer) <= TIMESPAN_PUSH_DATA_INFOR_PLAYER;
+  if (infor.access_token.empty() || isTooSoon) return Tell(cb, Outcome::NotDue);
+
+  const auto onReply = [](const DataReceiveOnGetAccessToken* reply) {
+    if (!reply || !reply->success) return;
+    lastTimePushDataGameInforPlayer.Set(MGTime::GetUtcTime());
+    LogInfo("request success");
+  };
+  API_PushDataGameInforPlayer::Instance()->Request(onReply, infor, kTimeoutSeconds);
+}
+
+void APIHub::RequestGetRankingGlobal(RankingCallback cb) {
+  if (!cb) cb = [](const DataRankingGlobalReceive*) {};
+  const DataUser& infor = Users().GetDataUserToRequestServer();
+  const bool isDue = MsSince(lastTimeGetRankingGlobal) > TIMESPAN_GET_RANKING_GLOBAL &&
+                     Time::UnscaledNow() - timeRequestRankingGlobal_ >= timeSpanRequest;
+  if (infor.access_token.empty() || !isDue) return cb(nullptr);
+
+  timeRequestRankingGlobal_ = Time::UnscaledNow();
+  const auto onReply = [cb = std::move(cb)](const DataRankingGlobalReceive* reply) {
+    if (reply) lastTimeGetRankingGlobal.Set(MGTime::GetUtcTime());
+    cb(reply);
+  };
+  API_GetRankGlobal::Instance()->Request(Guarded(onReply), infor, kRankingTimeoutSeconds);
+}
+
+}  // namespace plumfall
