@@ -16,6 +16,8 @@ void RegisterTemplates();
 
 // hooks.cpp: every call that goes from a lower layer to a higher one.
 void WireHooks();
+// backend_hooks.cpp: those that end at the backend or its logs. WireHooks calls it.
+void WireBackend();
 
 // scenes.cpp: the objects of the two scenes, in the order of their creation.
 void RegisterScenes(RunMode mode);

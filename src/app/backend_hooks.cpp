@@ -34,7 +34,8 @@ void WireKitLog() {
   KitReports::OnPushStoredLogs->Connect(nullptr, [] { LogEventApi::Instance()->pushMemLog(); });
   KitReports::OnLevel->Connect(nullptr, [](const auto&... details) { LogEventApi::Instance()->logLevel(details...); });
   AdReports::OnShow->Connect(nullptr, [](AdKind kind, const std::string& placement, int /*count*/) {
-    LogEventApi::Instance()->LogAds(kind == AdKind::Rewarded ? AdsTypeLog::Reward : AdsTypeLog::Interstitial, placement);
+    LogEventApi::Instance()->LogAds(kind == AdKind::Rewarded ? AdsTypeLog::Reward : AdsTypeLog::Interstitial,
+                                    placement);
   });
   GameRes::OnResourceFlow->Connect(nullptr, [](const ResourceFlow& flow) {
     LogEventApi::Instance()->logResource(flow.level, flow.FlowType(), flow.nameRes, ResourceFlow::kItemId, flow.nameRes,
@@ -44,9 +45,10 @@ void WireKitLog() {
 
 void WireGameLogs() {
   GameManager::hooks->logGameOpen.Connect(nullptr, [] { LogEventHub::Log(LogEvent::game_open); });
-  DataManager::hooks->logClaim.Connect(nullptr, [](int level, int mode, const Resources& items, std::string_view where) {
-    LogEventManager::LogClaim(items, std::string(where), {level, static_cast<EGameMode>(mode)});
-  });
+  DataManager::hooks->logClaim.Connect(
+      nullptr, [](int level, int mode, const Resources& items, std::string_view where) {
+        LogEventManager::LogClaim(items, std::string(where), {level, static_cast<EGameMode>(mode)});
+      });
   AdsHelperWrapper::OnLogAdsIntertial->Connect(nullptr, [](int level, int mode, int count) {
     LogEventManager::LogAdsIntertial(count, {level, static_cast<EGameMode>(mode)});
   });

@@ -33,6 +33,7 @@ void WireInterface() {
 
 void WireHooks() {
   WireAdFacade();
+  WireBackend();
   WireInterface();
 }
 

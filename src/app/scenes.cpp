@@ -3,9 +3,12 @@
 #include "app/assembly.h"
 #include "core/core_objects.h"
 #include "core/scene/camera_manager.h"
+#include "game/backend/api_hub.h"
+#include "game/backend/log_event_manager.h"
 #include "game/flow/game_managers_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
+#include "kit/net/api_manager.h"
 #include "kit/startup/sdk_manager.h"
 #include "kit/startup/startup_objects.h"
 #include "platform/developer_mode.h"
@@ -18,6 +21,7 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
   AddAdCallbackObjects(scene);
   AddCoreObjects(scene);
   AddDeviceObjects(scene);
+  scene.AddChild("ApiManager").Add<ApiManager>();
   AddAdsHelper(scene);
   AddSdkManager(scene).isDisableLog = mode == RunMode::Window && !IsDeveloperMode();
 }
@@ -25,7 +29,9 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
 void BuildMainScene(GameObject& scene) {
   BuildCameraManager(scene.AddChild("CameraManager"));
   BuildUIManager(scene.AddChild("UIManager"));
-  AddGameManagers(scene);
+  scene.AddChild("LogEventManager").Add<LogEventManager>();
+  GameObject& managers = AddGameManagers(scene);
+  managers.AddChild("APIHub").Add<APIHub>();
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 namespace plumfall {
 namespace {
 
-constexpr auto kEventNames = std::to_array<std::string_view>({"level_play", "level_success", "level_fail", "level_exit", "level_retry", "level_continue", "level_action", "purchase_action", "player_action", "all_action_click_reward", "all_action_click_banner", "all_action_show_inter", "all_action_click_button", "buy", "claim", "decorate"});
+constexpr auto kEventNames = std::to_array<std::string_view>(
+    {"level_play", "level_success", "level_fail", "level_exit", "level_retry", "level_continue", "level_action",
+     "purchase_action", "player_action", "all_action_click_reward", "all_action_click_banner", "all_action_show_inter",
+     "all_action_click_button", "buy", "claim", "decorate"});
 static_assert(kEventNames.size() == static_cast<size_t>(ELogEventName::decorate) + 1);
 
 }  // namespace
@@ -52,9 +55,7 @@ void EventLogData::Fields(Archive& a) {
   a.Field("timestamp", timestamp);
 }
 
-void ObjectLog::Fields(Archive& a) {
-  a.Field("log", log);
-}
+void ObjectLog::Fields(Archive& a) { a.Field("log", log); }
 
 void AuthenticationData::Fields(Archive& a) {
   NullableField(a, "deviceId", deviceId);
@@ -63,8 +64,6 @@ void AuthenticationData::Fields(Archive& a) {
   NullableField(a, "appVersion", appVersion);
 }
 
-void LoginData::Fields(Archive& a) {
-  a.Field("auth", auth);
-}
+void LoginData::Fields(Archive& a) { a.Field("auth", auth); }
 
 }  // namespace plumfall

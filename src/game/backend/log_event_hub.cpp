@@ -19,7 +19,8 @@ constexpr int kPlayersLevel = 0;
 constexpr JsonOptions kWireForm{.omitDefaults = true};
 
 DataLogEvent LoadBatch() {
-  return FromJson<DataLogEvent>(kStoredBatch.Get()).value_or(DataLogEvent{AppConfig::appid(), AppConfig::versionText(), {}});
+  return FromJson<DataLogEvent>(kStoredBatch.Get())
+      .value_or(DataLogEvent{AppConfig::appid(), AppConfig::versionText(), {}});
 }
 
 struct Batch {
@@ -68,7 +69,9 @@ ObjectLogEvent MakeRecord(LogEvent event, int level, LogEventParameters paramete
   return record;
 }
 
-void ReportToAnalytics(LogEvent event, int level) { KitReports::OnEvent->Emit(Format("{}_{:05}", NameOf(event), level)); }
+void ReportToAnalytics(LogEvent event, int level) {
+  KitReports::OnEvent->Emit(Format("{}_{:05}", NameOf(event), level));
+}
 
 int ModeNumber() { return static_cast<int>(Tracking::CurrentMode()); }
 

@@ -80,7 +80,8 @@ void LogEventManager::LogDecoration(std::string where, const Resources& items) {
 }
 
 void LogEventManager::LogPlayerAction(std::string action, const Resources& items) {
-  Report(ELogEventName::player_action, LogContext::Adventure(), {.name = std::move(action), .items = ToLogItems(items)});
+  Report(ELogEventName::player_action, LogContext::Adventure(),
+         {.name = std::move(action), .items = ToLogItems(items)});
 }
 
 void LogEventManager::Report(ELogEventName event, LogContext at, LogParameters data) {

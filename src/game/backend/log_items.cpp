@@ -14,7 +14,8 @@ LogItems ToLogItems(const Resources& resources) {
   if (resources.empty()) return std::nullopt;
   std::vector<DataResourceLog> items;
   for (const DataResource& line : resources) {
-    items.push_back({DB_SpriteResourceSO::Instance()->GetNameResource(line.dataTypeResource).value_or(""), line.amount});
+    items.push_back(
+        {DB_SpriteResourceSO::Instance()->GetNameResource(line.dataTypeResource).value_or(""), line.amount});
   }
   return items;
 }

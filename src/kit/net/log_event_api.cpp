@@ -1,8 +1,8 @@
 #include "kit/net/log_event_api.h"
 
-#include "base/listed_names.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/listed_names.h"
 #include "base/saturating.h"
 #include "base/text.h"
 #include "core/resources/game_res.h"

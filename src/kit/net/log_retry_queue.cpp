@@ -18,7 +18,8 @@ constexpr int kTriesAlwaysKept = 3;
 constexpr int64_t kAgeAlwaysKeptMs = 3 * kMsPerDay;
 
 std::string ToLine(const ObjectLog& event) {
-  std::string line = Format("{1}{0}{2}{0}{3}{0}{4}", kSeparator, event.logId, event.tryCount, event.url, event.jsonData);
+  std::string line =
+      Format("{1}{0}{2}{0}{3}{0}{4}", kSeparator, event.logId, event.tryCount, event.url, event.jsonData);
   // In JSON a line break can only be white space.
   std::ranges::replace(line, '\n', ' ');
   return line + '\n';
