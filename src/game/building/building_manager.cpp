@@ -1,0 +1,88 @@
+#include "game/building/building_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/events/game_event.h"
+#include "core/storage/save_load_util.h"
+#include "game/data/data_manager.h"
+
+namespace plumfall {
+namespace {
+
+BuildingQuestSO& Table() { return DataManager::Require().BuildingQuestContainer(); }
+
+DataChapter Unbuilt(const DB_ChapterQuest& chapter) { return {chapter.id, chapter.chapterType, false, {}}; }
+
+}  // namespace
+
+void BuildingManager::ForgetPendingBuild() {
+  *CacheBuildingQuestId = kNoQuest;
+  *CacheBuildingGroupQuestId = kNoGroup;
+}
+
+const std::vector<DB_ChapterQuest>& BuildingManager::Chapters() { return Table().Data(); }
+
+void BuildingManager::OnCreate() {
+  Singleton::OnCreate();
+  ForgetPendingBuild();
+  dataBuilding_ = SaveLoadUtil::LoadData<DataBuilding>(FILE_DATA_BUILDING).value_or(DataBuilding{});
+  Table().Initialize(BuildingQuestSO::HalloweenThemeID());
+  FitProgressToTable();
+}
+
+// A save made with another table may name a chapter that this one lacks: it goes on at the same position, or at the end.
+void BuildingManager::FitProgressToTable() {
+  if (Chapters().empty() || Table().GetChapterQuest(dataBuilding_.currentChapter.id)) return;
+  LogWarning("The saved building chapter {} is not in the table", dataBuilding_.currentChapter.id);
+  dataBuilding_.currentChapter = Unbuilt(Chapters()[std::min(dataBuilding_.chapterComplete.size(), Chapters().size() - 1)]);
+}
+
+const DB_ChapterQuest& BuildingManager::CurrentChapter() const {
+  const DB_ChapterQuest* chapter = Table().GetChapterQuest(dataBuilding_.currentChapter.id);
+  if (!chapter) throw std::logic_error("The building table has no chapters");
+  return *chapter;
+}
+
+const DB_ChapterQuest* BuildingManager::GetNextChapter() const {
+  const size_t next = dataBuilding_.chapterComplete.size() + 1;
+  return next < Chapters().size() ? &Chapters()[next] : nullptr;
+}
+
+bool BuildingManager::TryBuild(const DB_BuildingQuest& quest) {
+  if (DataManager::BuildingHammer() < quest.require) return false;
+  *CacheBuildingGroupQuestId = Progress().currentGroup;
+  *CacheBuildingQuestId = quest.id;
+  BuildObjectComplete(quest.id);
+  DataManager::AddHammer(-quest.require, "building");
+  OnLogDecoration->Emit("main_menu", {{DataManager::typeBuildingHammer, quest.require}});
+  return true;
+}
+
+void BuildingManager::GrantChapterGift() {
+  if (dataBuilding_.currentChapter.isComplete) return;
+  GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::none, "claim_gift_chapter", {}, CurrentChapter().giftChapter);
+  CompleteChapter();
+}
+
+void BuildingManager::BuildObjectComplete(int questId) {
+  dataBuilding_.currentChapter.listObjectComplete.push_back(questId);
+  Save();
+}
+
+void BuildingManager::CompleteChapter() {
+  dataBuilding_.currentChapter.isComplete = true;
+  Save();
+}
+
+void BuildingManager::NextBuilding() {
+  const DB_ChapterQuest* next = GetNextChapter();
+  if (!next) return;
+  dataBuilding_.chapterComplete.push_back(dataBuilding_.currentChapter.id);
+  dataBuilding_.currentChapter = Unbuilt(*next);
+  Save();
+}
+
+void BuildingManager::Save() const { SaveLoadUtil::SaveData(dataBuilding_, FILE_DATA_BUILDING); }
+
+}  // namespace plumfall

@@ -1,0 +1,52 @@
+#pragma once
+// Owns the building game's progress. The screens read it, and change it only through these operations.
+
+#include <string_view>
+
+#include "core/singleton.h"
+#include "game/building/building_data.h"
+
+namespace plumfall {
+
+class BuildingManager : public Singleton<BuildingManager> {
+ public:
+  static constexpr std::string_view FILE_DATA_BUILDING = "data_building.xbmu";
+
+  // The quest just built and its group, on their way to the next opening of the quest popup.
+  static inline AppStatic<int, kNoQuest> CacheBuildingQuestId;
+  static inline AppStatic<int, kNoGroup> CacheBuildingGroupQuestId;
+  // For the play log: the place, and what a build cost.
+  static inline AppStatic<Signal<std::string_view, const std::vector<DataResource>&>> OnLogDecoration;
+
+  static void ForgetPendingBuild();
+  // The chapter list in use.
+  [[nodiscard]] static const std::vector<DB_ChapterQuest>& Chapters();
+
+  [[nodiscard]] const DataBuilding& GetDataBuilding() const { return dataBuilding_; }
+  [[nodiscard]] const DB_ChapterQuest& CurrentChapter() const;
+  [[nodiscard]] ChapterProgress Progress() const { return {CurrentChapter(), dataBuilding_.currentChapter}; }
+  // Null when no chapter is left.
+  [[nodiscard]] const DB_ChapterQuest* GetNextChapter() const;
+
+  // Pays for an open quest and builds it. False, with nothing changed, when the hammers do not cover it.
+  [[nodiscard]] bool TryBuild(const DB_BuildingQuest& quest);
+  // Grants the current chapter's gift and completes the chapter, unless that has been done.
+  void GrantChapterGift();
+
+  // These three save at once.
+  void BuildObjectComplete(int questId);
+  void CompleteChapter();
+  // Does nothing when no chapter is left.
+  void NextBuilding();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void FitProgressToTable();
+  void Save() const;
+
+  DataBuilding dataBuilding_;
+};
+
+}  // namespace plumfall
