@@ -39,6 +39,13 @@ void Figure::PlayEmpty(int track, float mixSeconds) { Replace(track, {.mixSecond
 
 void Figure::QueueEmpty(int track, float delay, float mixSeconds) { Enqueue(track, {.mixSeconds = mixSeconds}, delay); }
 
+void Figure::SkipToEnd(int track) {
+  Entry& entry = tracks_[track].current;
+  entry.time = entry.Duration();
+  entry.begun = true;
+  ShowPose();
+}
+
 void Figure::ClearTrack(int track) {
   tracks_.erase(track);
   ShowPose();

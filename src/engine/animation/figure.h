@@ -48,6 +48,8 @@ class Figure final : public Component {
   // As Play and Queue, for a return to the rest pose.
   void PlayEmpty(int track, float mixSeconds = 0);
   void QueueEmpty(int track, float delay = 0, float mixSeconds = 0);
+  // Takes the track's clip to its last pose, without its events.
+  void SkipToEnd(int track);
   void ClearTrack(int track);
   void ClearTracks();
 
