@@ -1,7 +1,10 @@
 #include "app/assembly.h"
+#include "core/events/game_event.h"
 #include "engine/ui/button.h"
 #include "game/data/data_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/menu/menu_template.h"
+#include "game/menu/ui_main_menu_screen.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/click_sound.h"
 #include "game/ui/popups/popup_receive_gift.h"
@@ -29,12 +32,21 @@ void WireInterface() {
   Button::OnAnyClick->Connect(nullptr, PlayClickSound);
 }
 
+void WireMenu() {
+  GameEvent::OnStartGame->Connect(nullptr, PreloadMainMenu);
+  GameManager::hooks->showMainMenu.Connect(nullptr, [] { ShowScreen<UIMainMenuScreen>(); });
+  UIManager::hooks->openShopTab.Connect(nullptr, [](ShopGoods) {
+    UIManager::Require().GetScreen<UIMainMenuScreen>()->SwipePanel(UIMainMenuScreen::kShopTab, false);
+  });
+}
+
 }  // namespace
 
 void WireHooks() {
   WireAdFacade();
   WireBackend();
   WireInterface();
+  WireMenu();
 }
 
 }  // namespace plumfall

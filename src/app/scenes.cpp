@@ -5,6 +5,7 @@
 #include "core/scene/camera_manager.h"
 #include "game/backend/api_hub.h"
 #include "game/backend/log_event_manager.h"
+#include "game/building/building_manager.h"
 #include "game/flow/game_managers_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
@@ -31,6 +32,7 @@ void BuildMainScene(GameObject& scene) {
   BuildUIManager(scene.AddChild("UIManager"));
   scene.AddChild("LogEventManager").Add<LogEventManager>();
   GameObject& managers = AddGameManagers(scene);
+  managers.AddChild("BuildingManager").Add<BuildingManager>();
   managers.AddChild("APIHub").Add<APIHub>();
 }
 

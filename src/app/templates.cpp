@@ -1,4 +1,6 @@
 #include "app/assembly.h"
+#include "game/building/building_template.h"
+#include "game/menu/menu_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/startup/startup_objects.h"
@@ -9,6 +11,8 @@ void RegisterTemplates() {
   RegisterStartupTemplates();
   RegisterAdTemplates();
   RegisterSharedPopups();
+  RegisterBuildingTemplates();
+  RegisterMenuTemplates();
 }
 
 }  // namespace plumfall

@@ -128,7 +128,8 @@ ParticleSystem& AddBuildEffect(GameObject& parent, const Piece& piece, Vec2 size
 void AddPieces(UIBuildingArea& area, const AreaDrawing& drawing, GameObject& scene) {
   Figure& figure = *area.skeleton;
   const auto objects = ui::Box(scene, "objects");
-  FigureClip& preview = figure.AddClip(area.preview, kPreviewStagger * static_cast<float>(drawing.pieces.size()) + kPopSeconds);
+  FigureClip& preview =
+      figure.AddClip(area.preview, kPreviewStagger * static_cast<float>(drawing.pieces.size()) + kPopSeconds);
   FigureClip& previewIdle = figure.AddClip(area.previewIdle, kIdleSeconds);
   for (const Piece& piece : drawing.pieces) {
     const auto picture = ui::Art(objects, piece.picture, drawing.Picture(piece.picture)).Hidden();
@@ -172,7 +173,8 @@ void BuildArea(const AreaDrawing& drawing, GameObject& root) {
   celebration.duration = area.timeShowCompleteChapter - celebration.lifetime.max;
   celebration.area = {800, 60};
   area.fx_CompleteChapter = AddEffect(root, "fx_CompleteChapter", celebration, {0, -300});
-  AddEffect(area.fx_CompleteChapter->Object(), "twinkles", particles::Twinkles({1000, 1000}), {0, 400}).settings.rate = 24;
+  AddEffect(area.fx_CompleteChapter->Object(), "twinkles", particles::Twinkles({1000, 1000}), {0, 400}).settings.rate =
+      24;
   area.fx_CompleteChapter->Object().SetActive(false);
 }
 

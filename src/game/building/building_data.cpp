@@ -42,7 +42,8 @@ ChapterProgress::ChapterProgress(const DB_ChapterQuest& chapter, const DataChapt
 std::string ChapterProgress::Text() const { return Format("{}/{}", built, total); }
 
 std::string ChapterLabel(const DB_ChapterQuest& chapter) {
-  return chapter.chapterType == EChapterType::EVENT ? Localised("chapter_event") : Localised("chapter_x", chapter.id + 1);
+  return chapter.chapterType == EChapterType::EVENT ? Localised("chapter_event")
+                                                    : Localised("chapter_x", chapter.id + 1);
 }
 
 }  // namespace plumfall

@@ -5,6 +5,7 @@
 
 #include "core/events/game_event.h"
 #include "core/storage/save_load_util.h"
+#include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
 
 namespace plumfall {
@@ -31,11 +32,13 @@ void BuildingManager::OnCreate() {
   FitProgressToTable();
 }
 
-// A save made with another table may name a chapter that this one lacks: it goes on at the same position, or at the end.
+// A save made with another table may name a chapter that this one lacks: it goes on at the same position, or at the
+// end.
 void BuildingManager::FitProgressToTable() {
   if (Chapters().empty() || Table().GetChapterQuest(dataBuilding_.currentChapter.id)) return;
   LogWarning("The saved building chapter {} is not in the table", dataBuilding_.currentChapter.id);
-  dataBuilding_.currentChapter = Unbuilt(Chapters()[std::min(dataBuilding_.chapterComplete.size(), Chapters().size() - 1)]);
+  dataBuilding_.currentChapter =
+      Unbuilt(Chapters()[std::min(dataBuilding_.chapterComplete.size(), Chapters().size() - 1)]);
 }
 
 const DB_ChapterQuest& BuildingManager::CurrentChapter() const {
@@ -55,7 +58,7 @@ bool BuildingManager::TryBuild(const DB_BuildingQuest& quest) {
   *CacheBuildingQuestId = quest.id;
   BuildObjectComplete(quest.id);
   DataManager::AddHammer(-quest.require, "building");
-  OnLogDecoration->Emit("main_menu", {{DataManager::typeBuildingHammer, quest.require}});
+  LogEventManager::LogDecoration("main_menu", {{DataManager::typeBuildingHammer, quest.require}});
   return true;
 }
 

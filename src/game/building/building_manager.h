@@ -15,8 +15,6 @@ class BuildingManager : public Singleton<BuildingManager> {
   // The quest just built and its group, on their way to the next opening of the quest popup.
   static inline AppStatic<int, kNoQuest> CacheBuildingQuestId;
   static inline AppStatic<int, kNoGroup> CacheBuildingGroupQuestId;
-  // For the play log: the place, and what a build cost.
-  static inline AppStatic<Signal<std::string_view, const std::vector<DataResource>&>> OnLogDecoration;
 
   static void ForgetPendingBuild();
   // The chapter list in use.

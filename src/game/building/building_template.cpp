@@ -92,7 +92,8 @@ void BuildQuestCell(GameObject& root) {
 }
 
 void AddProgressRow(UIBuildingQuestPopup& popup, GameObject& row) {
-  const auto hammers = ui::ResourceBar(row, "hammers", {.hearts = false, .gold = false, .tickets = false, .hammers = true});
+  const auto hammers =
+      ui::ResourceBar(row, "hammers", {.hearts = false, .gold = false, .tickets = false, .hammers = true});
   hammers.In(kLeft);
   popup.objFly = ui::Icon(*hammers->hammerIcon, "objFly", "icons/hammer", 110).Hidden();
 
@@ -124,7 +125,7 @@ void BuildQuestPopup(UIBuildingQuestPopup& popup, GameObject& root) {
   popup.objBlock = ui::Blocker(root, "objBlock");
 }
 
-void BuildKeepPlaying(UIBuildingKeepPlaying& popup, GameObject& root) {
+void BuildKeepPlaying(UIBuildingKeepPlaying& popup, GameObject&) {
   const auto frame = ui::Dialog(popup, "need_hammers_title");
   popup.btnClose = frame.closeButton;
   const auto well = ui::Well(frame.panel, "well");
@@ -134,7 +135,7 @@ void BuildKeepPlaying(UIBuildingKeepPlaying& popup, GameObject& root) {
   popup.btnPlay = ui::Keyed(ui::TextButton(frame.panel, "btnPlay", ""), "play");
 }
 
-void BuildNewChapter(UIBuildingNewChapter& popup, GameObject& root) {
+void BuildNewChapter(UIBuildingNewChapter& popup, GameObject&) {
   const auto frame = ui::Dialog(popup, "", {.width = 920, .height = 860});
   frame.title.Object().SetActive(true);
   popup.txtChapter = frame.title;
@@ -174,7 +175,8 @@ void BuildChapterBanner(GameObject& root) {
   const auto bar = ui::ProgressBar(strip, "fillBar").Width(300).In(kRight, -30, 6);
   info.fillBar = bar;
   info.progressText = bar.Part<Text>("label");
-  const auto view = ui::Keyed(ui::Amount(strip, "unLockObject", "icons/tick", "", ui::kCaption.Sized(48)), "chapter_view");
+  const auto view =
+      ui::Keyed(ui::Amount(strip, "unLockObject", "icons/tick", "", ui::kCaption.Sized(48)), "chapter_view");
   info.unLockObject = view.In(kRight, -36, 6);
 
   const auto tag = ui::Art(root, "tag", "theme/pill").Size(270, 76).In(kTopLeft, 36, 12);
@@ -232,7 +234,8 @@ UIStory& AddStoryList(GameObject& page, GameObject& listArea) {
   const auto holder = ui::Group(viewer, "buildingHolder").Hidden();
   ui::Blocker(holder, "viewBlocker");
   story.buildingHolder = holder;
-  story.uiCancelButton = ui::Keyed(ui::TextButton(viewer, "uiCancelButton", "", ui::Tone::Blue), "back").Width(440).In(kBottom, 0, 130);
+  story.uiCancelButton =
+      ui::Keyed(ui::TextButton(viewer, "uiCancelButton", "", ui::Tone::Blue), "back").Width(440).In(kBottom, 0, 130);
   return story;
 }
 

@@ -111,7 +111,7 @@ void VisualClaimGiftChapter::FanOut() {
     const Handle<GameObject> icon = listResVisual_[i]->Object();
     const float start = kGiftStagger * static_cast<float>(i);
     fan.InsertCallback(start, [icon] { icon->SetActive(true); });
-    fan.Insert(start, TweenAnchoredMove(*icon, Rotated({radius, 0}, angles[i]), kFanSeconds).SetEase(Ease::OutBack));
+    fan.Insert(start, TweenAnchoredMove(*icon, DirectionOf(angles[i]) * radius, kFanSeconds).SetEase(Ease::OutBack));
   }
 }
 

@@ -31,7 +31,8 @@ void UIBuildingKeepPlaying::Initialize(UIManager& manager) {
 
 void UIBuildingKeepPlaying::Show(Action closeCallback) {
   BuildingPopup::Show(std::move(closeCallback));
-  if (UITutorial::TutorialStep() == tutorial_step::kGuidedBuildDone) UITutorial::SetTutorialStep(tutorial_step::kFinished);
+  if (UITutorial::TutorialStep() == tutorial_step::kGuidedBuildDone)
+    UITutorial::SetTutorialStep(tutorial_step::kFinished);
 }
 
 void UIBuildingKeepPlaying::OnClickPlay() {

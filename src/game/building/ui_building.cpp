@@ -36,7 +36,8 @@ void UIBuilding::OnDisable() {
 
 void UIBuilding::Initialize() {
   if (buildingArea_) buildingArea_->Object().Destroy();
-  buildingArea_ = Templates::Instantiate<UIBuildingArea>(BuildingManager::Require().CurrentChapter().path, holderArea.Get());
+  buildingArea_ =
+      Templates::Instantiate<UIBuildingArea>(BuildingManager::Require().CurrentChapter().path, holderArea.Get());
   buildingArea_->Initialize();
   SetupButton();
 }
@@ -85,7 +86,8 @@ void UIBuilding::EnterNewChapter() {
 
 void UIBuilding::BuildObject(int questId) {
   buildBlocker->SetActive(true);
-  const Action build = Guarded([this, questId] { buildingArea_->BuildObject(questId, Guarded([this] { FinishBuild(); })); });
+  const Action build =
+      Guarded([this, questId] { buildingArea_->BuildObject(questId, Guarded([this] { FinishBuild(); })); });
   MakeSequence(this)
       .AppendInterval(kPopupLingerSeconds)
       .AppendCallback([this] {

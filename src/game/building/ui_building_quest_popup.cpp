@@ -41,7 +41,8 @@ std::vector<DB_BuildingQuest> PendingQuests(const BuildingManager& manager) {
   if (group == kNoGroup || group >= std::ssize(groups)) return {};
   std::vector<DB_BuildingQuest> pending = groups[group].quests;
   std::erase_if(pending, [&](const DB_BuildingQuest& quest) {
-    return manager.GetDataBuilding().currentChapter.IsBuilt(quest.id) && quest.id != *BuildingManager::CacheBuildingQuestId;
+    return manager.GetDataBuilding().currentChapter.IsBuilt(quest.id) &&
+           quest.id != *BuildingManager::CacheBuildingQuestId;
   });
   return pending;
 }
@@ -118,7 +119,8 @@ void UIBuildingQuestPopup::Build(BuildingQuestContainer& cell) {
     return Hide();
   }
   objBlock->SetActive(true);
-  const Action build = uiBuilding_->Guarded([widget = uiBuilding_, id = cell.BuildingQuest().id] { widget->BuildObject(id); });
+  const Action build =
+      uiBuilding_->Guarded([widget = uiBuilding_, id = cell.BuildingQuest().id] { widget->BuildObject(id); });
   VisualFly(cell, [held = Handle(cell), build] { held->CompleteQuest(build); });
 }
 
@@ -164,7 +166,8 @@ void UIBuildingQuestPopup::TickOff(const std::vector<DB_BuildingQuest>& pending,
   const float shrunkAt = steps.Duration();
   const Vec2 rise{0, built->defaultSize.y + questHolder->spacing};
   for (size_t i = index + 1; i < pending.size(); ++i) {
-    steps.Insert(shrunkAt, TweenAnchoredMove(listQuest_[i]->Object(), rise, 0.5f).SetRelative().SetEase(Ease::OutQuart));
+    steps.Insert(shrunkAt,
+                 TweenAnchoredMove(listQuest_[i]->Object(), rise, 0.5f).SetRelative().SetEase(Ease::OutQuart));
   }
   steps.OnComplete(this, [this, built, wasLast = pending.size() == 1] {
     questHolder->SetEnabled(true);
@@ -175,10 +178,13 @@ void UIBuildingQuestPopup::TickOff(const std::vector<DB_BuildingQuest>& pending,
 
 void UIBuildingQuestPopup::CountUp(bool isGroupFinished) {
   const ChapterProgress progress = BuildingManager::Require().Progress();
-  TweenFill(*imgProgress, progress.Fraction(), kCountSeconds).SetEase(Ease::OutQuart).SetId(this).OnComplete(this, [this, progress] {
-    ShowProgress(progress);
-    if (progress.IsAllBuilt()) visualGiftChapter->IdleActive();
-  });
+  TweenFill(*imgProgress, progress.Fraction(), kCountSeconds)
+      .SetEase(Ease::OutQuart)
+      .SetId(this)
+      .OnComplete(this, [this, progress] {
+        ShowProgress(progress);
+        if (progress.IsAllBuilt()) visualGiftChapter->IdleActive();
+      });
 
   if (progress.openQuests.empty()) {
     BuildingManager::Require().GrantChapterGift();

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/item_objects.h"
 #include "game/ui/ui_manager.h"
@@ -41,7 +42,8 @@ void ChangeAvatarPopup::SetUp() {
 }
 
 void ChangeAvatarPopup::UpdateChosen() {
-  for (const Handle<AvatarButton>& cell : listButton_) cell->SetChosen(cell->ID() == DataManager::CurrentAvatarSelect());
+  for (const Handle<AvatarButton>& cell : listButton_)
+    cell->SetChosen(cell->ID() == DataManager::CurrentAvatarSelect());
 }
 
 void ChangeAvatarPopup::UpdateSelected(int avatarId) {
@@ -53,8 +55,12 @@ void ChangeAvatarPopup::UpdateSelected(int avatarId) {
 }
 
 void ChangeAvatarPopup::ConfirmAvatar() {
+  if (id_ != DataManager::CurrentAvatarSelect()) {
+    LogEventManager::LogPlayerAction("change_avatar", {{{RES_type::AVATAR, id_}, 1}});
+  }
   DataManager::SetCurrentAvatarSelect(id_);
   UpdateChosen();
+  if (newName_ != currentName_) LogEventManager::LogPlayerAction("change_name");
   currentName_ = newName_;
   DataManager::Require().SetPlayerName(newName_);
   uiManager->NotifyContent(Localised("profile_saved"));

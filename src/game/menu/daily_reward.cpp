@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/record_fields.h"
 #include "game/menu/ui_main_menu_screen.h"
@@ -17,7 +18,7 @@ namespace plumfall {
 namespace {
 
 constexpr int kLastDay = 7;
-constexpr int kLoggedMode = 1;
+constexpr char kLogPlace[] = "daily_reward";
 constexpr float kCounterDelay = 0.3f;
 constexpr float kCollectSeconds = 1;
 
@@ -63,7 +64,8 @@ void DailyRewardPopup::InstallDayReward() {
   int day = 0;
   for (const DailyInfo& row : Days()) {
     ++day;
-    auto& cell = Instantiate<DayReward>(day == kLastDay ? day7InfoPref : dayInfoPref, dayInfoHolder.Get(), Format("day{}", day));
+    auto& cell =
+        Instantiate<DayReward>(day == kLastDay ? day7InfoPref : dayInfoPref, dayInfoHolder.Get(), Format("day{}", day));
     cell.cunrrentDay->text = Localised("day_x", row.day);
     cell.ticketAmount->text = Format("x{}", row.ticketAmount);
     cell.reward->sprite = row.ticketSprite;
@@ -87,7 +89,7 @@ void DailyRewardPopup::UpdateDisplay() {
 void DailyRewardPopup::ClaimButton() {
   const int tickets = ClaimToday(1);
   if (tickets == 0) return;
-  DataManager::hooks->logClaim.Emit(DataManager::Level(), kLoggedMode, Tickets(tickets), "daily_reward");
+  LogEventManager::LogClaim(Tickets(tickets), kLogPlace, LogContext::Adventure());
   Hide();
 }
 
@@ -98,6 +100,7 @@ void DailyRewardPopup::ClaimDoubleButton() {
     if (state != AD_State::AD_REWARD_OK) return;
     const int tickets = ClaimToday(2);
     if (tickets == 0) return;
+    LogEventManager::LogAdsReward(Tickets(tickets), kLogPlace, "claim_x2_ticket", LogContext::Adventure());
     if (popup) popup->Hide();
   });
 }
@@ -125,6 +128,8 @@ void UITicketReward::ClaimReward() {
   DelayedCall(this, kCollectSeconds, [this] { Hide(); });
 }
 
-float UITicketReward::CollectTicketVisual() { return ticketPos_ ? ticketFlyFX->AnimateTicket(*ticketPos_, ticketAmount_) : 0; }
+float UITicketReward::CollectTicketVisual() {
+  return ticketPos_ ? ticketFlyFX->AnimateTicket(*ticketPos_, ticketAmount_) : 0;
+}
 
 }  // namespace plumfall

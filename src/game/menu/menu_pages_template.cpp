@@ -24,8 +24,11 @@ constexpr int kFruitsPerRow = 3;
 // Gives the page a backdrop and a heading, and gives the room that is left between the heading and the tab bar.
 ui::Widget<GameObject> AddPageFrame(GameObject& page, std::string_view backdrop, std::string headingKey) {
   ui::Backdrop(page, "backdrop", backdrop);
-  const auto content = ui::Group(page, "content").Stretch({0, kMenuTopBarHeight + kHeadingHeight, 0, kMenuTabBarHeight});
-  ui::Keyed(ui::Ribbon(page, "heading", "", ui::Tone::Purple), std::move(headingKey)).Width(620).In(kTop, 0, -kMenuTopBarHeight);
+  const auto content =
+      ui::Group(page, "content").Stretch({0, kMenuTopBarHeight + kHeadingHeight, 0, kMenuTabBarHeight});
+  ui::Keyed(ui::Ribbon(page, "heading", "", ui::Tone::Purple), std::move(headingKey))
+      .Width(620)
+      .In(kTop, 0, -kMenuTopBarHeight);
   return content;
 }
 
@@ -35,10 +38,13 @@ ui::Widget<LinearLayout> AddSideColumn(GameObject& page, std::string name, Vec2 
 }
 
 // A picture on a round plate, over a caption.
-ui::Widget<Button> AddSideButton(GameObject& column, std::string name, std::string_view picture, std::string captionKey) {
+ui::Widget<Button> AddSideButton(GameObject& column, std::string name, std::string_view picture,
+                                 std::string captionKey) {
   const auto button = ui::RoundButton(column, std::move(name), "", ui::Tone::Purple).Size(kSideButtonSize);
   ui::Icon(button, "picture", picture, kSideButtonSize * 0.72f).At(0, 12);
-  ui::Keyed(ui::Label(button, "caption", "", ui::kCaption.Sized(38)), std::move(captionKey)).Width(190).At(kBottom, 0, 6);
+  ui::Keyed(ui::Label(button, "caption", "", ui::kCaption.Sized(38)), std::move(captionKey))
+      .Width(190)
+      .At(kBottom, 0, 6);
   return button;
 }
 
@@ -57,7 +63,8 @@ void AddModeButtons(UIMainMenuScreen& menu, GameObject& row) {
   const auto adventure = ui::TextButton(row, "adventureModeButton", "").Size(440, kModeButtonHeight);
   const auto face = ui::Make<Figure>(adventure, "face");
   ui::Keyed(ui::Label(face, "caption", "", ui::kTitle.Sized(100)), "play").Size(380, 124).At(0, 44);
-  menu.currentLevelTexts = ui::Label(face, "currentLevelTexts", "", ui::kHeading.Sized(54).Colored(ui::kCream)).Width(380).At(0, -46);
+  menu.currentLevelTexts =
+      ui::Label(face, "currentLevelTexts", "", ui::kHeading.Sized(54).Colored(ui::kCream)).Width(380).At(0, -46);
   face->AddClip("Invite", 1.6f).Pulse("caption", {1.06f, 1.06f});
   face->Play("Invite", Repeat::Loop);
   menu.adventureModeButton = adventure;
@@ -80,7 +87,9 @@ void AddFruitCard(GameObject& ladder, const ItemObjectSO& fruit, int index, int 
   card.Size(kFruitCard.x, kFruitCard.y).In(kTop, x, -110 - static_cast<float>(row) * kFruitPitch.y);
   const float growth = static_cast<float>(index) / static_cast<float>(count - 1);
   ui::Icon(card, "picture", "", 130 + 110 * growth).At(0, 30)->sprite = fruit.icon;
-  ui::Keyed(ui::Label(card, "name", "", ui::kStrong.Sized(42)), Format("fruit_{}", index + 1)).Width(230).At(kBottom, 0, 54);
+  ui::Keyed(ui::Label(card, "name", "", ui::kStrong.Sized(42)), Format("fruit_{}", index + 1))
+      .Width(230)
+      .At(kBottom, 0, 54);
   ui::Badge(card, "rank", std::to_string(index + 1), ui::Tone::Green).At(kTopLeft, 22, -22);
   if (column + 1 < inRow) ui::Icon(card, "arrow", "icons/arrow_right", 60).At(kRight, 30, 0);
 }

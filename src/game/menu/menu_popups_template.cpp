@@ -33,7 +33,8 @@ DayParts AddDayParts(GameObject& root, std::string_view plate) {
   today->AddClip("Pulse", 1.2f).Pulse("ring", {1.02f, 1.02f});
   today->Play("Pulse", Repeat::Loop);
 
-  const DayParts parts{ui::Label(root, "cunrrentDay", "", ui::kStrong.Sized(44)).Width(220), ui::Icon(root, "reward", "", 170),
+  const DayParts parts{ui::Label(root, "cunrrentDay", "", ui::kStrong.Sized(44)).Width(220),
+                       ui::Icon(root, "reward", "", 170),
                        ui::Label(root, "ticketAmount", "", ui::kHeading.Sized(56)).Width(220)};
   const auto rewarded = ui::Art(root, "rewarded", "theme/rounded").Stretch(4).Tint(ui::kInk.WithAlpha(0.4f));
   ui::Icon(rewarded, "tick", "icons/tick", 130);
@@ -63,7 +64,7 @@ void BuildLastDayCell(GameObject& root) {
   parts.amount.Height(110).At(250, 6);
 }
 
-void BuildDailyReward(DailyRewardPopup& popup, GameObject& root) {
+void BuildDailyReward(DailyRewardPopup& popup, GameObject&) {
   const auto frame = ui::Dialog(popup, "daily_reward_title", {.width = 940, .height = 1230});
   popup.closeButton = frame.closeButton;
   popup.dayInfoHolder = ui::Grid(frame.panel, "dayInfoHolder", 3, kDayCell, {kDayGap, kDayGap}).In(kTop, 0, -116);
@@ -71,7 +72,8 @@ void BuildDailyReward(DailyRewardPopup& popup, GameObject& root) {
   popup.day7InfoPref = BuildLastDayCell;
   const auto footer = ui::Box(frame.panel, "footer", kDaysWidth, 144).In(kBottom, 0, 88);
   popup.claimButton = ui::Keyed(ui::TextButton(footer, "claimButton", ""), "claim").Width(340).In(kLeft);
-  popup.claimDoubleButton = ui::Keyed(ui::IconTextButton(footer, "claimDoubleButton", "icons/ad", ""), "claim_x2").Width(446).In(kRight);
+  popup.claimDoubleButton =
+      ui::Keyed(ui::IconTextButton(footer, "claimDoubleButton", "icons/ad", ""), "claim_x2").Width(446).In(kRight);
   popup.comeBackText = ui::Keyed(ui::Label(footer, "comeBackText", ""), "daily_come_back").Stretch();
 }
 
@@ -103,7 +105,7 @@ void BuildAvatarCell(GameObject& root) {
   cell.avatarButton = ui::Clickable(root);
 }
 
-void BuildChangeAvatar(ChangeAvatarPopup& popup, GameObject& root) {
+void BuildChangeAvatar(ChangeAvatarPopup& popup, GameObject&) {
   const auto frame = ui::Dialog(popup, "profile_title", {.width = 940});
   popup.exitButton = frame.closeButton;
   const auto player = ui::Row(frame.panel, "player", 30);

@@ -1,5 +1,6 @@
 #include "game/menu/menu_template.h"
 
+#include "base/format.h"
 #include "engine/render/renderer.h"
 #include "game/building/area_template.h"
 #include "game/building/building_manager.h"
@@ -54,7 +55,9 @@ ButtonScreen& AddTabButton(GameObject& row, const Tab& tab) {
 void AddTabs(UIMainMenuScreen& menu, GameObject& root) {
   const auto pages = ui::Group(root, "pages");
   const auto bar = ui::Box(root, "menuTaskBar").Dock(kBottom, kMenuTabBarHeight);
-  ui::Art(bar, "bar", "theme/tab_bar").Stretch({kBarOverhang.left, 24, kBarOverhang.right, kBarOverhang.bottom})->raycastTarget = true;
+  ui::Art(bar, "bar", "theme/tab_bar")
+      .Stretch({kBarOverhang.left, 24, kBarOverhang.right, kBarOverhang.bottom})
+      ->raycastTarget = true;
   menu.menuTaskBar = bar;
   menu.uiBot.push_back(bar);
   const auto row = ui::Row(bar, "tabButtons", 6).In(kBottom);

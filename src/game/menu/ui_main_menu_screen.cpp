@@ -123,8 +123,10 @@ bool UIMainMenuScreen::GuideToNewFeature() {
   const ConfigManager& config = ConfigManager::Require();
   const int reached = DataManager::Level();
   const int tournamentLevel = config.GetFeatureLevelUnlock(EFeature::TOURNAMENT);
-  if (tournamentLevel >= 1 && reached >= tournamentLevel && GuideOnce(kTournamentTutorial, tournamentButton)) return true;
-  return reached == config.GetFeatureLevelUnlock(EFeature::CLASSIC_TUTORIAL) && GuideOnce(kClassicTutorial, classicModeButton);
+  if (tournamentLevel >= 1 && reached >= tournamentLevel && GuideOnce(kTournamentTutorial, tournamentButton))
+    return true;
+  return reached == config.GetFeatureLevelUnlock(EFeature::CLASSIC_TUTORIAL) &&
+         GuideOnce(kClassicTutorial, classicModeButton);
 }
 
 int UIMainMenuScreen::indexPackShow() { return kPackIndex.Get(); }
@@ -133,7 +135,8 @@ void UIMainMenuScreen::HandleShowPackage() {
   if (!offers->canOffer) return;
   const int reached = DataManager::Level();
   const int configured = ConfigManager::Require().GetPackShow(reached);
-  if (const auto pack = ChooseMenuOffer(packTypes, reached, configured, indexPackShow(), offers->canOffer)) offers->show(*pack);
+  if (const auto pack = ChooseMenuOffer(packTypes, reached, configured, indexPackShow(), offers->canOffer))
+    offers->show(*pack);
 }
 
 void UIMainMenuScreen::SwipePanel(int newIndex, bool ignoreAnimate) {
@@ -207,7 +210,9 @@ void UIMainMenuScreen::DailyRewardButton() {
   ShowPopup<DailyRewardPopup>();
 }
 
-void UIMainMenuScreen::ChangeAvatarButton() { ShowPopup<ChangeAvatarPopup>(Guarded([this] { UpdateAvatarDisplay(); })); }
+void UIMainMenuScreen::ChangeAvatarButton() {
+  ShowPopup<ChangeAvatarPopup>(Guarded([this] { UpdateAvatarDisplay(); }));
+}
 
 void UIMainMenuScreen::OpenCheat() { cheatPanel->Object().SetActive(true); }
 

@@ -47,13 +47,13 @@ std::vector<Vec2> VisualFlyCurve::DrawPath(Vec2 start, Vec2 end) const {
                                           : DrawCurveCubicBezier(start, end, segmentCount, controlPoint, controlPoint1);
 }
 
-void VisualFlyCurve::DOAnchorPath(const Sequence& sequence, GameObject& frame, const std::vector<Vec2>& points,
-                                  const Curve& velocityCurve) const {
+void VisualFlyCurve::AppendPath(const Sequence& sequence, GameObject& frame, const std::vector<Vec2>& points,
+                                float speed, const Curve& speedCurve) {
   for (size_t i = 1; i < points.size(); ++i) {
     const float along = static_cast<float>(i) / static_cast<float>(points.size() - 1);
-    const float speed = std::max(velocity * velocityCurve.Evaluate(along), kLeastSpeed);
+    const float pace = std::max(speed * speedCurve.Evaluate(along), kLeastSpeed);
     sequence.Append(
-        TweenAnchoredMove(frame, points[i], Distance(points[i - 1], points[i]) / speed).SetEase(Ease::Linear));
+        TweenAnchoredMove(frame, points[i], Distance(points[i - 1], points[i]) / pace).SetEase(Ease::Linear));
   }
 }
 

@@ -20,10 +20,15 @@ class VisualFlyCurve : public MasterSingleton<VisualFlyCurve> {
   [[nodiscard]] static std::vector<Vec2> DrawCurveCubicBezier(Vec2 startPoint, Vec2 endPoint, int segmentCount,
                                                               Vec2 controlPoint, Vec2 controlPoint1);
 
+  // Appends the moves through the points, at `speed` times the curve's value along the way.
+  static void AppendPath(const Sequence& sequence, GameObject& frame, const std::vector<Vec2>& points, float speed,
+                         const Curve& speedCurve);
+
   [[nodiscard]] std::vector<Vec2> DrawPath(Vec2 start, Vec2 end) const;
-  // Appends the moves through the points, at `velocity` times the curve's value along the way.
   void DOAnchorPath(const Sequence& sequence, GameObject& frame, const std::vector<Vec2>& points,
-                    const Curve& velocityCurve) const;
+                    const Curve& velocityCurve) const {
+    AppendPath(sequence, frame, points, velocity, velocityCurve);
+  }
   // Lifts a cell for the line out of the source and flies it to targetPosition.
   void Visual(const DataResource& line, const GameObject& source);
 

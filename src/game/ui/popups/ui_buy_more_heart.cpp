@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/log_event_manager.h"
 #include "game/data/heart_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/ui_extention.h"
 #include "game/ui/ui_manager.h"
@@ -94,6 +95,14 @@ void UIBuyMoreHeart::OnBuyHeart1() {
     Wallet::IncreaseHeart(1);
     if (popup && HeartsAreFull()) popup->Hide();
   });
+}
+
+void PlayAdventureOrOfferHearts() {
+  if (Wallet::Heart() < 1) {
+    ShowPopup<UIBuyMoreHeart>();
+    return;
+  }
+  GameManager::Require().PlayAdventureMode();
 }
 
 }  // namespace plumfall

@@ -49,4 +49,7 @@ class UIBuyMoreHeart : public PopupUI {
   int shownHearts_ = 0;
 };
 
+// Starts the player's adventure level or, without a heart to play with, opens the heart shop.
+void PlayAdventureOrOfferHearts();
+
 }  // namespace plumfall
