@@ -1,7 +1,9 @@
 #include "app/assembly.h"
 #include "core/events/game_event.h"
+#include "core/resources/game_res.h"
 #include "engine/ui/button.h"
 #include "game/data/data_manager.h"
+#include "game/data/fir_parser_other_config.h"
 #include "game/flow/game_manager.h"
 #include "game/menu/menu_template.h"
 #include "game/menu/ui_main_menu_screen.h"
@@ -9,6 +11,15 @@
 #include "game/ui/click_sound.h"
 #include "game/ui/popups/popup_receive_gift.h"
 #include "game/ui/ui_manager.h"
+#include "kit/ads/ad_reports.h"
+#include "kit/analytics/adjust_helper.h"
+#include "kit/analytics/analytic_common_param.h"
+#include "kit/analytics/apps_flyer_helper_script.h"
+#include "kit/analytics/fir_helper.h"
+#include "kit/device/game_helper.h"
+#include "kit/promotion/cross_promotion.h"
+#include "kit/remote_config/remote_pass.h"
+#include "kit/startup/kit_reports.h"
 
 namespace plumfall {
 namespace {
@@ -40,9 +51,42 @@ void WireMenu() {
   });
 }
 
+void WireAnalytics() {
+  KitReports::OnEvent->Connect(nullptr, [](const std::string& name) { FIRhelper::logEvent(name); });
+  GameManager::hooks->logGameOpen.Connect(nullptr, [] { FIRhelper::logEvent("game_open"); });
+  AdReports::OnRevenue->Connect(nullptr, [](const AdRevenue& paid) {
+    FIRhelper::logEventAdsPaidAdmob(paid.format, paid.adUnitId, paid.precision, paid.currencyCode, paid.value);
+  });
+  GameHelper::OnCountryCode->Connect(nullptr, [] {
+    if (FIRhelper* analytics = FIRhelper::Instance()) analytics->checkcounty();
+  });
+  DataManager::hooks->messagingToken = [] { return FIRhelper::Instance() ? FIRhelper::Instance()->gcm_id() : ""; };
+  *RemotePass::gameParser = FIRParserOtherConfig::parserInGameConfig;
+}
+
+void WireAttribution() {
+  using enum AdjustEventName;
+  AdReports::OnMilestone->Connect(nullptr, [](const std::string& name) { AppsFlyerHelperScript::logEvent(name); });
+  CrossPromotion::Instance().onClick.Connect(nullptr, AppsFlyerHelperScript::LogPromoClick);
+  CrossPromotion::Instance().onImpression.Connect(nullptr, AppsFlyerHelperScript::LogPromoImpression);
+  KitReports::OnRetention->Connect(nullptr, [] { AdjustHelper::LogEvent(Retention); });
+  AdReports::OnShow->Connect(nullptr, [](AdKind kind, const std::string& /*placement*/, int count) {
+    const bool isRewarded = kind == AdKind::Rewarded;
+    (isRewarded ? AnalyticCommonParam::SetCountShowAdsGift : AnalyticCommonParam::SetCountShowAdsFull)(count);
+    AdjustHelper::LogEvent(isRewarded ? AdsGift : AdsFull);
+    AdjustHelper::LogEvent(AdsTotal);
+  });
+  GameRes::OnResourceFlow->Connect(nullptr, [](const ResourceFlow& flow) {
+    AdjustHelper::LogEvent(flow.IsSource() ? ResGet : ResSpend,
+                           {{flow.nameRes, std::to_string(flow.amount)}, {"des", flow.description}});
+  });
+}
+
 }  // namespace
 
 void WireHooks() {
+  WireAnalytics();
+  WireAttribution();
   WireAdFacade();
   WireBackend();
   WireInterface();

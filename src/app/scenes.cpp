@@ -9,6 +9,7 @@
 #include "game/flow/game_managers_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
+#include "kit/analytics/analytics_objects.h"
 #include "kit/net/api_manager.h"
 #include "kit/startup/sdk_manager.h"
 #include "kit/startup/startup_objects.h"
@@ -23,6 +24,7 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
   AddCoreObjects(scene);
   AddDeviceObjects(scene);
   scene.AddChild("ApiManager").Add<ApiManager>();
+  AddAnalyticsObjects(scene);
   AddAdsHelper(scene);
   AddSdkManager(scene).isDisableLog = mode == RunMode::Window && !IsDeveloperMode();
 }

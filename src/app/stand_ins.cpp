@@ -1,4 +1,6 @@
 #include "app/assembly.h"
+#include "desktop/analytics/analytics_stand_ins.h"
+#include "desktop/analytics/remote_config_stand_in.h"
 #include "desktop/device/device_stand_in.h"
 
 namespace plumfall {
@@ -6,6 +8,8 @@ namespace plumfall {
 void InstallStandIns(RunMode mode) {
   // The harness plays the same game on every desktop.
   DeviceStandIn::Install(mode == RunMode::Window ? DesktopLanguage() : "en");
+  InstallAnalyticsStandIns();
+  RemoteConfigService::Install(std::make_unique<RemoteConfigStandIn>());
 }
 
 }  // namespace plumfall

@@ -5,6 +5,7 @@
 #include "kit/device/game_helper.h"
 #include "kit/device/social_helper.h"
 #include "kit/promotion/image_loader.h"
+#include "kit/remote_config/update_game_controller.h"
 #include "kit/startup/popups/gates.h"
 #include "kit/startup/popups/notice_popups.h"
 #include "kit/startup/popups/popup_rate_ctl.h"
@@ -47,6 +48,7 @@ void RegisterStartupTemplates() {
   Templates::Register(PopupRateCtl::kPath, BuildRatePopup);
   Templates::Register(PopupNoConnectionCtr::kPath, BuildNoConnectionPopup);
   Templates::Register(kNoPurchasesPopupPath, BuildNoPurchasesPopup);
+  Templates::Register(UpdatePrompt::kPath, BuildUpdatePrompt);
 }
 
 void AddDeviceObjects(GameObject& sceneRoot) {
