@@ -18,7 +18,7 @@ constexpr float kLowestObject = -330;
 constexpr float kHighestObject = 670;
 // What the menu's bars and buttons cover.
 constexpr float kTopCover = 140;
-constexpr float kBottomCover = 450;
+constexpr float kBottomCover = 485;
 // Any larger, and the outermost objects would leave the screen.
 constexpr float kLargestScale = 1.08f;
 

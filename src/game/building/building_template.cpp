@@ -2,6 +2,7 @@
 
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_presets.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "game/building/area_template.h"
 #include "game/building/building_quest_container.h"
 #include "game/building/chapter_gift.h"
@@ -9,6 +10,7 @@
 #include "game/building/ui_building.h"
 #include "game/building/ui_building_quest_popup.h"
 #include "game/building/ui_story.h"
+#include "game/building/visual_fly_star_buiding.h"
 #include "game/ui/ui_template.h"
 #include "game/ui/widgets/widgets_template.h"
 
@@ -33,7 +35,7 @@ ui::Widget<Image> FramedBanner(GameObject& parent, std::string name, float width
 void BuildGiftBox(GameObject& root) {
   auto& gift = root.Add<VisualGiftChapter>();
   const auto figure = ui::Make<Figure>(root, "skeleton");
-  const auto box = ui::Box(figure, "box").At(0, -190).Scale(1.15f);
+  const auto box = ui::Box(figure, "box").At(0, -220).Scale(1.35f);
   ui::Art(box, "base", "building/gift_box_base").At(0, 102);
   ui::Art(box, "lid", "building/gift_box_lid").At(0, 250);
   gift.skeleton = figure;
@@ -69,7 +71,7 @@ VisualClaimGiftChapter& AddGiftShow(GameObject& root) {
   show->panel = panel;
   show->targetJum = ui::Box(show, "targetJum").At(0, -120);
   show->posSpawnRes = ui::Box(show, "posSpawnRes").At(0, -80);
-  show->btnClaim = ui::Keyed(ui::TextButton(show, "btnClaim", ""), "claim").At(0, -500).Hidden();
+  show->btnClaim = ui::Keyed(ui::TextButton(show, "btnClaim", ""), "claim").At(0, -480).Hidden();
   show->giftPrefab = BuildGiftBox;
   show->resPrefab = BuildGiftIcon;
   show->angle = 44;
@@ -104,12 +106,11 @@ void AddProgressRow(UIBuildingQuestPopup& popup, GameObject& row) {
   const auto button = ui::Make<HitArea>(row, "btnViewGiftChapter").Size(140).In(kRight, 0, 4);
   popup.btnViewGiftChapter = ui::Clickable(button);
   popup.visualGiftChapter = Instantiate<VisualGiftChapter>(BuildGiftBox, &button.Object(), "visualGiftChapter");
-  popup.visualGiftChapter->skeleton->Object().SetLocalScale(0.33f);
+  popup.visualGiftChapter->skeleton->Object().SetLocalScale(0.29f);
 }
 
 void BuildQuestPopup(UIBuildingQuestPopup& popup, GameObject& root) {
-  const auto frame = ui::Dialog(popup, "", {.width = 920, .height = 1270});
-  frame.title.Object().SetActive(true);
+  const auto frame = ui::DialogTitledLater(popup, {.width = 920, .height = 1270});
   popup.txtTitle = frame.title;
   popup.btnClose = frame.closeButton;
   popup.imgTitle = FramedBanner(frame.panel, "imgTitle", 810, 324).In(kTop, 0, -90);
@@ -136,8 +137,7 @@ void BuildKeepPlaying(UIBuildingKeepPlaying& popup, GameObject&) {
 }
 
 void BuildNewChapter(UIBuildingNewChapter& popup, GameObject&) {
-  const auto frame = ui::Dialog(popup, "", {.width = 920, .height = 860});
-  frame.title.Object().SetActive(true);
+  const auto frame = ui::DialogTitledLater(popup, {.width = 920, .height = 860});
   popup.txtChapter = frame.title;
   popup.btnClose = frame.closeButton;
 
@@ -170,7 +170,7 @@ void BuildChapterBanner(GameObject& root) {
   ui::Icon(lock, "lock", "icons/lock", 150).At(0, 40);
   info.lockObject = lock;
 
-  const auto strip = ui::Make<Image>(window, "strip").Dock(kBottom, 100).Tint(ui::kInk.WithAlpha(0.55f));
+  const auto strip = ui::Make<Image>(window, "strip").Dock(kBottom, 100).Tint(ui::kInk.WithAlpha(0.7f));
   info.title = ui::Label(strip, "title", "", ui::kHeading.Sized(54)).Width(540).In(kLeft, 30, 6).Align(kLeft);
   const auto bar = ui::ProgressBar(strip, "fillBar").Width(300).In(kRight, -30, 6);
   info.fillBar = bar;
@@ -215,7 +215,7 @@ UIBuilding& AddBuildingWidget(GameObject& page, GameObject& buttonParent) {
   widget->imgProgress = bar;
   widget->txtProgress = bar.Part<Text>("label");
   widget->progressHolder = progress;
-  widget->newChapterHolder = AddButtonFace(button, "newChapterHolder", "icons/star", "chapter_new");
+  widget->newChapterHolder = AddButtonFace(button, "newChapterHolder", "icons/book", "chapter_new");
   widget->comingSoonHolder = AddButtonFace(button, "comingSoonHolder", "icons/clock", "coming_soon");
   const auto badge = ui::Badge(button, "noti");
   widget->noti = badge;
@@ -226,7 +226,7 @@ UIBuilding& AddBuildingWidget(GameObject& page, GameObject& buttonParent) {
 UIStory& AddStoryList(GameObject& page, GameObject& listArea) {
   auto& story = page.Add<UIStory>();
   const auto list = ui::ScrollList(listArea, "scrollRect", 36);
-  list->content->Require<LinearLayout>().padding = {0, 50, 0, 90};
+  list->content->Require<LinearLayout>().padding = {0, 120, 0, 90};
   story.bannerParent = list->content;
   story.bannerPrefab = BuildChapterBanner;
 
@@ -237,6 +237,24 @@ UIStory& AddStoryList(GameObject& page, GameObject& listArea) {
   story.uiCancelButton =
       ui::Keyed(ui::TextButton(viewer, "uiCancelButton", "", ui::Tone::Blue), "back").Width(440).In(kBottom, 0, 130);
   return story;
+}
+
+void BuildFlyingStar(GameObject& root) {
+  auto& flight = root.Add<VisualFlyStarBuiding>();
+  flight.startPosition = ui::Box(root, "startPosition");
+  flight.controlPoint = ui::Box(root, "controlPoint").At(-320, 160);
+  flight.controlPoint1 = ui::Box(root, "controlPoint1").At(-200, 560);
+  flight.StarObject = ui::Box(root, "StarObject").Hidden();
+  const auto trail = ui::Make<TrailRenderer>(*flight.StarObject, "obj_Trail");
+  trail->width = 60;
+  trail->colors = Gradient::FadeOut(ui::kGold, 0);
+  flight.obj_Trail = trail;
+  flight.obj_Image = ui::Icon(*flight.StarObject, "obj_Image", "icons/star", 128);
+  flight.vfx_Scale = ui::Make<ParticleSystem>(root, "vfx_Scale", particles::Ring(ui::kGold));
+  flight.vfx_Boom = ui::Make<ParticleSystem>(root, "vfx_Boom", particles::Stars());
+  flight.vfx_Scale->playOnEnable = flight.vfx_Boom->playOnEnable = false;
+  flight.rotation = -360;
+  flight.curve = {{0, 0.7f}, {1, 1.8f}};
 }
 
 }  // namespace plumfall

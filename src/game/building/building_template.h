@@ -18,4 +18,7 @@ UIBuilding& AddBuildingWidget(GameObject& page, GameObject& buttonParent);
 // menuTaskBar.
 UIStory& AddStoryList(GameObject& page, GameObject& listArea);
 
+// A VisualFlyStarBuiding that starts from its root. The caller sets endPosition and targetFly.
+void BuildFlyingStar(GameObject& root);
+
 }  // namespace plumfall

@@ -129,7 +129,13 @@ void UITicketReward::ClaimReward() {
 }
 
 float UITicketReward::CollectTicketVisual() {
-  return ticketPos_ ? ticketFlyFX->AnimateTicket(*ticketPos_, ticketAmount_) : 0;
+  if (!ticketPos_) return 0;
+  // The tickets fly one by one for longer than this popup lasts, so the menu takes them over.
+  GameObject& flight = ticketFlyFX->Object();
+  flight.SetParent(&ticketPos_->GetInParents<ScreenUI>()->Object());
+  return ticketFlyFX->AnimateTicket(*ticketPos_, ticketAmount_, [held = Handle(flight)](int index, int count) {
+    if (held && index == count - 1) held->Destroy();
+  });
 }
 
 }  // namespace plumfall

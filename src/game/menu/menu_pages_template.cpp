@@ -122,6 +122,11 @@ MenuTabPanel& BuildHomePage(UIMainMenuScreen& menu, GameObject& page) {
 
 MenuTabPanel& BuildStoryPage(UIMainMenuScreen& menu, GameObject& page) {
   const auto content = AddPageFrame(page, "backdrops/beach", "tab_story");
+  // The list runs up to a rail behind the heading, and disappears under it.
+  constexpr float kRailDepth = kMenuTopBarHeight + 60;
+  content.Stretch({0, kRailDepth, 0, kMenuTabBarHeight - 30});
+  const auto rail = ui::Art(page, "rail", "play/plank").Width(6000).At(kTop, 0, -kRailDepth);
+  rail.Object().SetSiblingIndex(content.Object().SiblingIndex() + 1);
   const auto progress = ui::Counter(page, "buildProgressText", "icons/hammer").Width(190);
   menu.buildProgressText = progress.In(kTopRight, -20, -kMenuTopBarHeight - 22);
 

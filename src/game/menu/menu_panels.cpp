@@ -8,12 +8,16 @@
 namespace plumfall {
 namespace {
 
-constexpr float kLeastHeightWithLogo = 1850;
+// What the scene, the buttons and the bars need of the screen's height. The logo gets the rest, up to its size.
+constexpr float kHeightWithoutLogo = 1570;
+constexpr float kSmallestLogoScale = 0.6f;
 
 }  // namespace
 
 void HomePanel::OnLateUpdate() {
-  logo->SetActive(Object().Size().y >= kLeastHeightWithLogo);
+  const float logoScale = std::min((Object().Size().y - kHeightWithoutLogo) / logo->Size().y, 1.0f);
+  logo->SetActive(logoScale >= kSmallestLogoScale);
+  logo->SetLocalScale(logoScale);
   dailyBadge->SetActive(DailyRewardPopup::IsClaimable());
 }
 

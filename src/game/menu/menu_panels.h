@@ -10,7 +10,7 @@ class UIStory;
 
 class HomePanel : public MenuTabPanel {
  public:
-  // Shown only on a screen with enough sky for it.
+  // It shrinks to the sky that the screen has for it, or hides.
   Handle<GameObject> logo;
   // Shown while today's reward waits.
   Handle<GameObject> dailyBadge;

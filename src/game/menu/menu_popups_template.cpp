@@ -34,7 +34,7 @@ DayParts AddDayParts(GameObject& root, std::string_view plate) {
   today->Play("Pulse", Repeat::Loop);
 
   const DayParts parts{ui::Label(root, "cunrrentDay", "", ui::kStrong.Sized(44)).Width(220),
-                       ui::Icon(root, "reward", "", 170),
+                       ui::Icon(root, "reward", "", 148),
                        ui::Label(root, "ticketAmount", "", ui::kHeading.Sized(56)).Width(220)};
   const auto rewarded = ui::Art(root, "rewarded", "theme/rounded").Stretch(4).Tint(ui::kInk.WithAlpha(0.4f));
   ui::Icon(rewarded, "tick", "icons/tick", 130);
@@ -49,8 +49,8 @@ DayParts AddDayParts(GameObject& root, std::string_view plate) {
 void BuildDayCell(GameObject& root) {
   const DayParts parts = AddDayParts(root, "theme/row");
   parts.day.At(kTop, 0, -44);
-  parts.reward.At(0, 0);
-  parts.amount.At(kBottom, 0, 56);
+  parts.reward.At(0, 4);
+  parts.amount.At(kBottom, 0, 50);
 }
 
 // It lies under the grid of the other six, as wide as that.
@@ -84,7 +84,7 @@ void BuildTicketReward(UITicketReward& popup, GameObject& root) {
   ui::Keyed(ui::Ribbon(reward, "heading", ""), "daily_reward_title").At(0, 480);
   ui::Icon(reward, "ticket", "icons/ticket", 420).At(0, 60);
   popup.ticketReward = ui::Label(reward, "ticketReward", "", ui::kNumber.Sized(150)).At(0, -200);
-  ui::Keyed(ui::Label(reward, "hint", "", ui::kHeading), "tap_to_collect").At(0, -480);
+  ui::Keyed(ui::Label(reward, "hint", "", ui::kHeading), "tap_to_collect").At(0, -380);
   popup.rewardGO = reward;
   popup.mainPopUp = reward;
   popup.animType = AnimShowPopUp::ScalePunch;
@@ -99,7 +99,7 @@ void BuildTicketReward(UITicketReward& popup, GameObject& root) {
 
 void BuildAvatarCell(GameObject& root) {
   auto& cell = root.Add<AvatarButton>();
-  cell.highlightObj = ui::Art(root, "highlightObj", "theme/rounded").Stretch(-11).Tint(ui::kGreen);
+  cell.highlightObj = ui::Art(root, "highlightObj", "theme/rounded").Stretch(-13).Tint(ui::kBlue);
   cell.avatar = FramedAvatar(root, "avatar", kAvatarCell);
   cell.chosenAvatar = ui::Icon(root, "chosenAvatar", "icons/tick", 72).At(kBottomRight, -20, 20);
   cell.avatarButton = ui::Clickable(root);

@@ -69,13 +69,13 @@ void AddTabs(UIMainMenuScreen& menu, GameObject& root) {
 
 void AddTopBar(UIMainMenuScreen& menu, GameObject& root) {
   const auto bar = ui::Box(root, "topBar").Dock(kTop, kMenuTopBarHeight);
-  const auto avatar = FramedAvatar(bar, "changeAvatar", 128).In(kLeft, 20, 0);
+  const auto avatar = FramedAvatar(bar, "changeAvatar", 124).At(kLeft, 80, 0);
   menu.avatarDisplay = avatar;
   menu.changeAvatar = ui::Clickable(avatar);
-  const auto resources = ui::ResourceBar(bar, "resourceUI", {.isOnMain = true}).At(8, 0);
+  const auto resources = ui::ResourceBar(bar, "resourceUI", {.isOnMain = true}).At(0, 0);
   menu.ticket = resources->ticketIcon;
   menu.buiding->targetGift = avatar;
-  menu.settingButton = ui::IconButton(bar, "settingButton", "icons/settings").Size(116).In(kRight, -20, 0);
+  menu.settingButton = ui::IconButton(bar, "settingButton", "icons/settings").Size(112).In(kRight, -16, 0);
   menu.uiTop.push_back(bar);
 }
 

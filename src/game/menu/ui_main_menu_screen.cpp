@@ -15,6 +15,7 @@
 #include "game/menu/cheat_panel.h"
 #include "game/menu/daily_reward.h"
 #include "game/menu/menu_offers.h"
+#include "game/shop/scheduler/abs_iap_manager.h"
 #include "game/ui/button_screen.h"
 #include "game/ui/menu_tab_panel.h"
 #include "game/ui/popups/ui_buy_more_heart.h"
@@ -132,11 +133,14 @@ bool UIMainMenuScreen::GuideToNewFeature() {
 int UIMainMenuScreen::indexPackShow() { return kPackIndex.Get(); }
 
 void UIMainMenuScreen::HandleShowPackage() {
-  if (!offers->canOffer) return;
+  AbsIAPManager* scheduler = AbsIAPManager::Find();
+  if (!scheduler) return;
+  const auto canOffer = [&](PackType pack) { return scheduler->IsActive(pack) && !scheduler->IsMaxPurchase(pack); };
   const int reached = DataManager::Level();
   const int configured = ConfigManager::Require().GetPackShow(reached);
-  if (const auto pack = ChooseMenuOffer(packTypes, reached, configured, indexPackShow(), offers->canOffer))
-    offers->show(*pack);
+  if (const auto pack = ChooseMenuOffer(packTypes, reached, configured, indexPackShow(), canOffer)) {
+    scheduler->ShowPopupPromo(*pack, LogBuyPack::main, false);
+  }
 }
 
 void UIMainMenuScreen::SwipePanel(int newIndex, bool ignoreAnimate) {

@@ -1,7 +1,6 @@
 #pragma once
 // The screen that the game returns to between plays.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,19 +20,10 @@ class MenuTabPanel;
 class Text;
 class UIBuilding;
 
-// What the menu asks of the offer scheduler. Unset, it offers nothing.
-struct MenuOfferHooks {
-  // The pack is active and below its purchase limit.
-  std::function<bool(PackType)> canOffer;
-  // Show its popup at once, for the place LogBuyPack::main.
-  std::function<void(PackType)> show;
-};
-
 class UIMainMenuScreen : public ScreenUI {
  public:
   static constexpr int kShopTab = 1;
   static constexpr int kHomeTab = 2;
-  static inline AppStatic<MenuOfferHooks> offers;
 
   void Initialize(UIManager& manager) override;
   // Shows the home tab and at most one of: a guided step, the daily reward, an offer.

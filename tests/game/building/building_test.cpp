@@ -1,0 +1,183 @@
+#include "core/storage/save_load_util.h"
+#include "game/building/building_manager.h"
+#include "game/building/building_template.h"
+#include "game/building/chapter_gift.h"
+#include "game/building/save_load_system.h"
+#include "game/building/ui_story.h"
+#include "game/building/visual_fly_star_buiding.h"
+#include "platform/data_folder.h"
+#include "support/menu_test.h"
+
+namespace plumfall {
+namespace {
+
+class Building : public MenuTest {
+ protected:
+  void LaunchWithHammers(int hammers) {
+    LaunchInMenu(3, [hammers] { DataManager::AddHammer(hammers, "test"); });
+  }
+
+  void RestartFrom(const DataBuilding& save) {
+    SaveLoadUtil::SaveData(save, BuildingManager::FILE_DATA_BUILDING);
+    RestartInMenu();
+  }
+
+  // From the open quest popup to its return.
+  void BuildFirstOffered() {
+    TapWhenReady("btnBuilding");
+    AwaitGone("UIBuildingQuestPopup");
+    Await("UIBuildingQuestPopup");
+  }
+
+  static const DataBuilding& Saved() { return BuildingManager::Require().GetDataBuilding(); }
+};
+
+TEST_F(Building, ABuildSpendsHammersShowsTheObjectAndSurvivesARestart) {
+  LaunchWithHammers(2);
+  EXPECT_EQ(TextOf("buildButton/noti"), "2") << "each quest is compared with the hammers by itself";
+  EXPECT_FALSE(IsVisible("objects/cottage"));
+
+  Tap("buildButton");
+  EXPECT_FALSE(IsVisible("btnBuilding#3")) << "the second group waits";
+  TapWhenReady("btnBuilding#2");
+  EXPECT_EQ(DataManager::BuildingHammer(), 0);
+  AwaitGone("UIBuildingQuestPopup");
+  EXPECT_FALSE(CanTap("storyTab")) << "a tap here would cut the build short";
+  Await("objects/cottage");
+  Await("UIBuildingQuestPopup");
+  TapWhenReady("btnBuilding");
+  Await("UIBuildingKeepPlaying");
+  EXPECT_EQ(Saved().currentChapter.listObjectComplete, std::vector{1});
+
+  RestartInMenu();
+  EXPECT_TRUE(IsVisible("objects/cottage"));
+  EXPECT_FALSE(IsVisible("objects/plum_tree"));
+  EXPECT_FALSE(IsVisible("buildButton/noti"));
+  EXPECT_EQ(TextOf("buildButton"), "Chapter 1 1/7");
+}
+
+TEST_F(Building, EveryChapterCanBeBuiltByTapsAndPaysItsGiftOnce) {
+  LaunchWithHammers(1000);
+  const std::vector<DB_ChapterQuest> chapters = BuildingManager::Chapters();
+  ASSERT_GE(chapters.size(), 5u);
+  for (const DB_ChapterQuest& chapter : chapters) {
+    SCOPED_TRACE(chapter.title);
+    const int gold = DataManager::Coin();
+    TapWhenReady("buildButton");
+    for (int left = ChapterProgress(chapter, {}).total; left > 0; --left) BuildFirstOffered();
+    TapWhenReady("btnClaim");
+    AwaitGone("progressHolder");
+    for (const GameObject* piece : Await("objects").Children()) EXPECT_TRUE(piece->ActiveSelf()) << piece->name;
+
+    RestartInMenu();
+    EXPECT_EQ(DataManager::Coin(), gold + chapter.giftChapter.front().amount);
+    TapWhenReady("buildButton");
+    TapWhenReady("btnUnlock");
+    AwaitGone("UIBuildingNewChapter");
+  }
+  EXPECT_TRUE(IsVisible("comingSoonHolder"));
+  EXPECT_EQ(Saved().chapterComplete, (std::vector{0, 1, 2, 3}));
+}
+
+TEST_F(Building, QuittingBeforeTheGiftLosesNothingAndOneShowingUnlocksOnce) {
+  LaunchInMenu();
+  RestartFrom({.currentChapter = {.listObjectComplete = {0, 1, 2, 3, 4, 5, 6}}});
+  const int gold = DataManager::Coin();
+  Tap("buildButton");
+  EXPECT_EQ(DataManager::Coin(), gold + 200);
+  EXPECT_TRUE(IsVisible("newChapterHolder"));
+
+  TapWhenReady("btnUnlock");
+  Tap("btnUnlock");
+  AwaitGone("UIBuildingNewChapter");
+  EXPECT_EQ(Saved().chapterComplete, std::vector{0});
+  EXPECT_EQ(TextOf("buildButton"), "Chapter 2 0/7");
+  EXPECT_TRUE(IsVisible("SeasidePier"));
+  EXPECT_EQ(DataManager::Coin(), gold + 200);
+}
+
+TEST_F(Building, TheTutorialLeadsThroughTheFirstBuildAndBackToPlaying) {
+  LaunchBehindSplash();
+  UITutorial::SetTutorialStep(tutorial_step::kFirstGameOver);
+  DataManager::AddHammer(1, "test");
+  TapWhenReady("guideButtonClick/buildButton");
+  TapWhenReady("guideButtonClick/btnBuilding");
+  Await("objects/plum_tree");
+  TapWhenReady("UIBuildingQuestPopup/closeButton");
+  EXPECT_EQ(UITutorial::TutorialStep(), tutorial_step::kFinished);
+
+  DataManager::DecreaseHeart(DataManager::Heart());
+  TapWhenReady("UIBuildingKeepPlaying/btnPlay");
+  Await("UIBuyMoreHeart");
+}
+
+TEST_F(Building, OnlyAFinishedChapterCanBeVisitedFromTheStoryTab) {
+  LaunchInMenu();
+  RestartFrom({.chapterComplete = {0}, .currentChapter = {.id = 1, .listObjectComplete = {0, 1}}});
+  Tap("storyTab");
+  TapWhenReady("banner1");
+  EXPECT_FALSE(IsVisible("buildingHolder"));
+  EXPECT_EQ(TextOf("banner1/fillBar"), "2/7");
+  EXPECT_EQ(TextOf("banner2/fillBar"), "Locked");
+  EXPECT_EQ(TextOf("buildProgressText"), "2/7");
+
+  Tap("banner0");
+  Await("buildingHolder/picnic");
+  EXPECT_FALSE(IsVisible("menuTaskBar"));
+  EXPECT_FALSE(CanTap("banner0"));
+  TapWhenReady("uiCancelButton");
+  TapWhenReady("homeTab");
+  TapWhenReady("storyTab");
+  EXPECT_EQ(FindComponent<UIStory>()->bannerParent->ChildCount(), 5);
+}
+
+TEST_F(Building, ASaveThatDoesNotFitTheTableStillGivesAPlayableChapter) {
+  LaunchInMenu();
+  RestartFrom({.chapterComplete = {0, 7}, .currentChapter = {.id = 9, .listObjectComplete = {0}}});
+  EXPECT_EQ(TextOf("buildButton"), "Chapter 3 0/7");
+  RestartFrom({.currentChapter = {.listObjectComplete = {-3, 1, 99}}});
+  EXPECT_EQ(TextOf("buildButton"), "Chapter 1 1/7");
+  Files().Write(BuildingManager::FILE_DATA_BUILDING, "damaged");
+  RestartInMenu();
+  EXPECT_EQ(TextOf("buildButton"), "Chapter 1 0/7");
+}
+
+TEST_F(Building, TheChapterSaverReadsTheFileAndNotThePreference) {
+  LaunchBehindSplash();
+  Prefs().SetString("ChapterData", "{}");
+  EXPECT_TRUE(SaveLoadSystem::HasChapterData());
+  EXPECT_FALSE(SaveLoadSystem::LoadChapterData());
+  SaveLoadSystem::SaveChapterData({2, EChapterType::EVENT, true, {4, 1}});
+  EXPECT_EQ(ToJson(SaveLoadSystem::LoadChapterData()),
+            R"({"id":2,"chapterType":1,"isComplete":true,"listObjectComplete":[4,1]})");
+}
+
+TEST_F(Building, TheStarSwellsAndThenFliesAtItsVelocity) {
+  LaunchInMenu();
+  GameObject& layer = *UIManager::Require().flightHolder;
+  auto& star = Instantiate<VisualFlyStarBuiding>(BuildFlyingStar, &layer);
+  GameObject& target = layer.AddChild("target");
+  target.SetAnchoredPosition({0, 500});
+  star.endPosition = star.targetFly = target;
+  star.controlPoint->SetAnchoredPosition({0, 250});
+  star.curve = {{0, 1}, {1, 1}};
+
+  int arrivals = 0;
+  star.VisualFly(target, [&] { ++arrivals; });
+  Wait(0.4f + 0.25f);
+  EXPECT_NEAR(star.StarObject->AnchoredPosition().y, 250, 40);
+  EXPECT_EQ(arrivals, 0);
+  Wait(0.35f);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(star.StarObject->ActiveSelf());
+  EXPECT_GT(target.LocalScale().x, 1);
+}
+
+TEST(GiftFan, IsCentredUprightAndNeverWiderThan150Degrees) {
+  EXPECT_EQ(VisualClaimGiftChapter::FanAngles(1, 40), std::vector{90.0f});
+  EXPECT_EQ(VisualClaimGiftChapter::FanAngles(4, 40), (std::vector<float>{150, 110, 70, 30}));
+  EXPECT_EQ(VisualClaimGiftChapter::FanAngles(4, 60), (std::vector<float>{165, 115, 65, 15}));
+}
+
+}  // namespace
+}  // namespace plumfall

@@ -1,0 +1,165 @@
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "game/menu/menu_offers.h"
+#include "game/menu/ui_main_menu_screen.h"
+#include "support/menu_test.h"
+
+namespace plumfall {
+namespace {
+
+class MainMenu : public MenuTest {
+ protected:
+  static UIMainMenuScreen& Menu() { return *UIManager::Require().GetScreenActive<UIMainMenuScreen>(); }
+
+  // The greeting of a return from play, which no launch offer covers.
+  void OpenOnCycleDay(int day) {
+    LaunchInMenu();
+    DataManager::SetDailyLogin(day);
+    DataManager::SetLastDayRewarded(day - 1);
+    ShowScreen<UIMainMenuScreen>();
+  }
+};
+
+TEST_F(MainMenu, ANewPlayerIsGuidedToAModeAndNotInterrupted) {
+  Launch();
+  Await("guideButtonClick/adventureModeButton");
+  EXPECT_EQ(UITutorial::TutorialStep(), tutorial_step::kFirstGameGuided);
+  EXPECT_FALSE(IsVisible("DailyRewardPopup"));
+
+  UITutorial::SetTutorialStep(tutorial_step::kNewPlayer);
+  DataManager::SetCF_ModeNavigation(1);
+  Restart();
+  Await("guideButtonClick/classicModeButton");
+
+  Restart();
+  Await("DailyRewardPopup");
+  EXPECT_EQ(DataManager::DailyLogin(), 1) << "the cycle starts with the first claim";
+}
+
+TEST_F(MainMenu, TheClassicModeIsPointedOutOnceAtExactlyItsLevel) {
+  LaunchInMenu();
+  Prefs().DeleteKey("completed_tutorial_classicmodetut");
+  for (const auto& [level, isGuided] : {std::pair{6, false}, {5, true}, {5, false}}) {
+    DataManager::SetLevel(level);
+    Restart();
+    Await("UIMainMenuScreen");
+    Wait(1);
+    EXPECT_EQ(IsVisible("guideButtonClick/classicModeButton"), isGuided) << level;
+  }
+}
+
+TEST_F(MainMenu, APageSlidesInFromTheSideOfItsTab) {
+  LaunchInMenu(7);
+  EXPECT_EQ(TextOf("adventureModeButton"), "Play Level 7");
+  EXPECT_FALSE(IsVisible("cheatButton"));
+  Tap("collectTab");
+  EXPECT_GT(FindObject("collectPage")->AnchoredPosition().x, 0);
+  EXPECT_FALSE(IsVisible("homePage"));
+  Tap("storyTab");
+  EXPECT_LT(FindObject("storyPage")->AnchoredPosition().x, 0);
+  Wait(0.3f);
+  Tap("storyTab");
+  EXPECT_EQ(FindObject("storyPage")->AnchoredPosition().x, 0);
+}
+
+TEST_F(MainMenu, PlayingWithoutAHeartOffersHearts) {
+  LaunchInMenu(3, [] { DataManager::DecreaseHeart(DataManager::Heart()); });
+  Tap("adventureModeButton");
+  Await("UIBuyMoreHeart");
+}
+
+TEST_F(MainMenu, ADailyRewardPaysOnceHoweverOftenItIsTapped) {
+  OpenOnCycleDay(3);
+  Wait(1);
+  EXPECT_TRUE(IsVisible("day2/rewarded"));
+  EXPECT_TRUE(IsVisible("day3/today"));
+  EXPECT_FALSE(IsVisible("day3/rewarded") || IsVisible("day4/rewarded") || IsVisible("day4/today"));
+
+  const int tickets = DataManager::Ticket();
+  Tap("claimButton");
+  TapWhenReady("UITicketReward/panel");
+  Tap("UITicketReward/panel");
+  AwaitGone("UITicketReward");
+  EXPECT_EQ(DataManager::Ticket(), tickets + 2);
+
+  EXPECT_FALSE(IsVisible("dailyBadge"));
+  Tap("dailyReward");
+  Await("day3/rewarded");
+  EXPECT_FALSE(IsVisible("claimButton") || IsVisible("claimDoubleButton"));
+  RestartInMenu();
+  EXPECT_EQ(DataManager::Ticket(), tickets + 2);
+}
+
+TEST_F(MainMenu, AClaimThatWasNotCollectedArrivesAtTheNextLaunch) {
+  OpenOnCycleDay(7);
+  const int tickets = DataManager::Ticket();
+  TapWhenReady("claimButton");
+  EXPECT_EQ(DataManager::Ticket(), tickets);
+  WallClock().ShiftWallClock(24 * 60 * 60);
+  Restart();
+  Await("day1/today");
+  EXPECT_EQ(DataManager::Ticket(), tickets + 5);
+}
+
+TEST_F(MainMenu, TheProfileChangesOnlyOnConfirmation) {
+  LaunchInMenu();
+  Tap("changeAvatar");
+  TapWhenReady("avatar4");
+  TapWhenReady("ChangeAvatarPopup/closeButton");
+  EXPECT_EQ(DataManager::CurrentAvatarSelect(), 0);
+
+  TapWhenReady("changeAvatar");
+  TapWhenReady("avatar2");
+  Await("nameField").Require<InputField>().SetValue("");
+  Tap("nameField");
+  Type("Zoë");
+  Tap("confirm");
+  EXPECT_TRUE(IsVisible("avatar2/chosenAvatar"));
+  Tap("ChangeAvatarPopup/closeButton");
+  EXPECT_EQ(Menu().avatarDisplay->sprite.Name(), "avatars/lemon");
+
+  RestartInMenu();
+  EXPECT_EQ(Menu().avatarDisplay->sprite.Name(), "avatars/lemon");
+  EXPECT_EQ(DataManager::Require().PlayerName(), "Zoë");
+}
+
+TEST_F(MainMenu, ADeveloperCanCheatButNotLeaveTheLevels) {
+  options.developer = true;
+  LaunchInMenu();
+  Tap("developerControls/level");
+  Type("4");
+  EXPECT_EQ(DataManager::Level(), 34);
+  for (const char* bad : {"0", "-2", "", "99999999999"}) Menu().level->SetValue(bad);
+  EXPECT_EQ(DataManager::Level(), 34);
+
+  Tap("cheatButton");
+  TapWhenReady("addHammerButton");
+  Tap("cheatPanel/closeButton");
+  EXPECT_EQ(DataManager::BuildingHammer(), 100);
+  EXPECT_TRUE(IsVisible("buildButton/noti"));
+}
+
+TEST(MenuOffer, FollowsTheConfiguredLevelOrElseEveryFifth) {
+  using enum PackType;
+  constexpr std::array kPacks{StarterPack, SuperPack, WeekendPack};
+  const auto notWeekend = [](PackType pack) { return pack != WeekendPack; };
+  struct Case {
+    int level;
+    int configured;
+    int fallback;
+    std::optional<PackType> offer;
+  };
+  for (const Case& c : std::initializer_list<Case>{{10, 1, 0, SuperPack},
+                                                   {7, 2, 0, StarterPack},
+                                                   {6, 0, 0, {}},
+                                                   {15, -1, 1, SuperPack},
+                                                   {1, -1, 0, {}},
+                                                   {10, 3, 0, {}},
+                                                   {20, -1, -1, {}}}) {
+    EXPECT_EQ(ChooseMenuOffer(kPacks, c.level, c.configured, c.fallback, notWeekend), c.offer) << c.level;
+  }
+  EXPECT_FALSE(ChooseMenuOffer(kPacks, 5, -1, 0, [](PackType) { return false; }));
+}
+
+}  // namespace
+}  // namespace plumfall
