@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/scene/camera_manager.h"
 #include "engine/animation/figure.h"
+#include "game/ui/components/relative_sorting.h"
 #include "game/ui/effects/effects_template.h"
 #include "game/ui/popups/popups_template.h"
 #include "game/ui/tutorial/tutorial_template.h"
@@ -103,6 +104,9 @@ void BuildUIManager(GameObject& root) {
   manager.transition = AddTransition(canvas);
   manager.notifyPanel = AddNotifyPanel(canvas);
   BuildTouchParticle(AddLayer(canvas, "TouchParticle", kTouchEffectOrder));
+
+  auto& sorting = root.Add<SortIdParticleManager>();
+  for (const GameObject* layer : canvas.Object().Children()) sorting.roots.emplace_back(layer->Get<Canvas>());
 }
 
 void RegisterSharedPopups() {

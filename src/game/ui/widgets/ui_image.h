@@ -11,7 +11,7 @@ namespace plumfall {
 // The way in which the fill grows.
 enum class FillDirection { Right, Left, Up, Down };
 
-class UIImage final : public Graphic {
+class UIImage : public Graphic {
  public:
   explicit UIImage(Sprite picture = {}) : sprite(std::move(picture)) {}
 
