@@ -142,6 +142,10 @@ int UIExtention::SumRange(std::span<const int> collection, int min, int max) {
   return sum;
 }
 
-void ShowAffordable(Text& price, bool affordable) { price.color = affordable ? kWhite : kUnaffordable; }
+void ShowAffordable(Text& price, bool affordable) {
+  price.color = affordable ? kWhite : kUnaffordable;
+  // Red is hard to read inside the dark outline.
+  price.outlineColor = affordable ? ui::kInk : kWhite;
+}
 
 }  // namespace plumfall

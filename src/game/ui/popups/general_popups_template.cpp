@@ -7,6 +7,7 @@
 #include "game/ui/popups/ui_confirm_popup.h"
 #include "game/ui/popups/ui_decrease_heart.h"
 #include "game/ui/popups/ui_new_devoz_popup.h"
+#include "game/ui/popups/ui_no_ads_popup.h"
 #include "game/ui/popups/ui_notify_popup.h"
 #include "game/ui/popups/ui_take_break_popup.h"
 #include "game/ui/ui_template.h"
@@ -126,6 +127,19 @@ void BuildTakeBreak(UITakeBreakPopup& popup, GameObject&) {
   ui::Keyed(ui::Paragraph(frame.panel, "message", {}), "take_break_message");
 }
 
+void BuildNoAds(UINoAdsPopup& popup, GameObject&) {
+  const auto frame = ui::Dialog(popup, "no_ads_title");
+  popup.animType = AnimShowPopUp::ScaleBack;
+  popup.exitButton = frame.closeButton;
+  const auto well = ui::Well(frame.panel, "well").Height(420);
+  ui::Shine(well, "glowObj", 420);
+  ui::Icon(well, "picture", "icons/no_ads", 300);
+  ui::Keyed(ui::Paragraph(frame.panel, "message", {}), "no_ads_message");
+  const auto buy = ui::TextButton(frame.panel, "noAdsButton", Localised("buy"));
+  popup.noAdsButton = buy;
+  popup.priceTxt = buy.Part<Text>("label");
+}
+
 void BuildNotify(UiNotifyPopup& popup, GameObject& root) {
   const auto notice = ui::NoticePlate(root, "notify", Localised("no_fruits")).At(0, -160);
   popup.notify = notice.Object().Require<CanvasGroup>();
@@ -141,6 +155,7 @@ void RegisterGeneralPopups() {
   RegisterUI(BuildDecreaseHeart);
   RegisterUI(BuildBuyMoreHeart);
   RegisterUI(BuildTakeBreak);
+  RegisterUI(BuildNoAds);
   RegisterUI(BuildNotify);
 }
 

@@ -36,7 +36,7 @@ void VisualShowGiftGeneral::Show(Action onClose, const std::vector<DataResource>
 void VisualShowGiftGeneral::LayOutCells(const std::vector<DataResource>& gifts) {
   if (wrapping) wrapping->SetActive(false);
   PlaySound("Complete");
-  PlayBurst(Object(), holder->Position(), particles::Confetti());
+  PlayBurst(Object(), holder->Position(), particles::Confetti()).Object().SetAsFirstSibling();
 
   // As square a block as the number allows, with a short last row centred.
   const int count = std::max(static_cast<int>(gifts.size()), 1);

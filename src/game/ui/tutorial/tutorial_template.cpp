@@ -24,11 +24,13 @@ struct HelpPage {
   // Each is drawn as a stack, the first picture at the back.
   std::array<const char*, 3> before;
   std::array<const char*, 3> after;
+  // A small picture in the window of the first one.
+  const char* inset = nullptr;
 };
 
 constexpr std::array<HelpPage, 7> kHelpPages = {{
     {3, "box", {"items/box"}, {"fx/explosion"}},
-    {11, "chain", {"items/chain_lock"}, {"items/lock_open"}},
+    {11, "chain", {"items/chain_lock"}, {"items/lock_open"}, "fruits/orchard/cherry"},
     {18, "ice", {"fruits/orchard/cherry", "items/ice"}, {"fruits/orchard/cherry_happy"}},
     {25, "rock", {"items/rock"}, {"items/rock_crack_2"}},
     {32,
@@ -78,7 +80,8 @@ ui::Widget<GameObject> AddStack(GameObject& parent, std::string name, const std:
 
 void AddHelpStrip(GameObject& panel, const HelpPage& page) {
   const auto well = ui::Well(panel, page.name).Width(740);
-  AddStack(well, "before", page.before).At(-210, 0);
+  const auto before = AddStack(well, "before", page.before).At(-210, 0);
+  if (page.inset) ui::Icon(before, "inset", page.inset, 118).At(0, -32);
   ui::Icon(well, "arrow", "icons/arrow_right", 100);
   ui::Shine(well, "shine", 320).At(210, 0);
   AddStack(well, "after", page.after).At(210, 0);

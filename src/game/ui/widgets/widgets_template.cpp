@@ -22,12 +22,12 @@ void BuildResCell(GameObject& root, const ResCellStyle& style) {
     pictures.bg = Art(general, "bg", "theme/card").Stretch();
     pictures.bg->borderScale = std::min(1.0f, style.size / 220);
   }
-  pictures.icon = Icon(general, "icon", {}, style.size * (style.background ? 0.66f : 0.8f)).At(0, style.size * 0.09f);
+  pictures.icon = Icon(general, "icon", {}, style.size * (style.background ? 0.64f : 0.8f)).At(0, style.size * 0.11f);
   general->visual = pictures;
   general->xValue = style.prefix;
   general->txtValue = Label(general, "txtValue", {}, kCaption.Sized(std::max(30.0f, style.size * 0.27f)))
-                          .Width(style.size)
-                          .At(kBottom, 0, style.size * 0.18f);
+                          .Width(style.size * (style.background ? 0.84f : 1))
+                          .At(kBottom, 0, style.size * 0.21f);
   root.GetOrAdd<ResUI>().visual.emplace_back(*general);
   if (style.clickable) Clickable(general)->onClick.Connect(&*general, &ResGeneralUI::OnClickRes);
 }
@@ -90,7 +90,8 @@ Widget<GroupResUI> ResTooltip(GameObject& parent, std::string name) {
 }
 
 Widget<ResourceUI> ResourceBar(GameObject& parent, std::string name, ResourceBarOptions options) {
-  GameObject& row = Row(parent, std::move(name), 0);
+  // Off while it is built, so that it may also be added to a live screen.
+  GameObject& row = Row(parent, std::move(name), 0).Hidden();
   auto& bar = row.Add<ResourceUI>();
   bar.isOnMain = options.isOnMain;
   if (options.hearts) AddHearts(bar, options.shortcuts);
@@ -112,6 +113,7 @@ Widget<ResourceUI> ResourceBar(GameObject& parent, std::string name, ResourceBar
     bar.hammerIcon = counter.Part<Image>("icon");
   }
   row.SetSize({kCounterSlot.x * static_cast<float>(row.ChildCount()), kCounterSlot.y});
+  row.SetActive(true);
   return {row, bar};
 }
 

@@ -1,0 +1,131 @@
+#include "game/data/config_manager.h"
+#include "game/ui/popups/offer_popups.h"
+#include "game/ui/popups/ui_buy_more_heart.h"
+#include "game/ui/popups/ui_confirm_popup.h"
+#include "game/ui/popups/ui_decrease_heart.h"
+#include "game/ui/popups/ui_take_break_popup.h"
+#include "interface_test.h"
+
+namespace plumfall {
+namespace {
+
+class PopupsTest : public InterfaceTest {
+ protected:
+  // Each answer with the tickets held as it was given.
+  using Answers = std::vector<std::pair<float, int>>;
+
+  auto Record() {
+    return [this](auto value) { answers.emplace_back(static_cast<float>(value), Wallet::Ticket()); };
+  }
+
+  Answers answers;
+};
+
+TEST_F(PopupsTest, AnOfferWithoutATicketLeadsToTheShopAndStaysOpen) {
+  SetTickets(0);
+  const auto offer = ShowPopup<UIContinue>();
+  offer->Setup(Record());
+  TapWhenReady("ticketButton");
+  EXPECT_EQ(shops, std::vector{ShopGoods::Tickets});
+  EXPECT_NE(offer->ticketText->color, kWhite);
+
+  SetTickets(1);
+  EXPECT_EQ(offer->ticketText->color, kWhite);
+  Tap("ticketButton");
+  EXPECT_EQ(answers, (Answers{{UIContinue::kContinue, 1}}));
+  EXPECT_EQ(Wallet::Ticket(), 0);
+  EXPECT_FALSE(offer);
+}
+
+TEST_F(PopupsTest, TimeOffersReportTheirOwnSeconds) {
+  const auto prices = ConfigManager::Require().BonusTimeSystem();
+  SetTickets(2);
+  ShowPopup<UIBonusTimePopup>()->Setup(Record());
+  TapWhenReady("ticketButton");
+  ShowPopup<UIBuyMorePopup>()->Setup(Record());
+  TapWhenReady("buyCoin");
+  EXPECT_EQ(answers, (Answers{{prices.ticketTimeBonus, 2}, {prices.ticketTimeRevive, 0}}));
+}
+
+TEST_F(PopupsTest, NothingCanBeBoughtWhileADeclinedOfferShrinks) {
+  SetTickets(1);
+  const auto offer = ShowPopup<UIBuyMorePopup>();
+  offer->Setup(Record());
+  Time::SetScale(0);
+  TapWhenReady("closeButton");
+  TapAt(CanvasToTopLeft(VisibleCenter(offer->ticketButton->Object())));
+  EXPECT_TRUE(answers.empty());
+  Wait(0.6f);
+  EXPECT_EQ(answers, (Answers{{0, 1}}));
+}
+
+TEST_F(PopupsTest, TheHeartShopSellsUntilTheHeartsAreFull) {
+  SetHearts(0);
+  SetCoins(299);
+  int closes = 0;
+  ShowPopup<UIBuyMoreHeart>([&] { ++closes; });
+  TapWhenReady("buyHeart5");
+  EXPECT_EQ(TextOf("UIBuyMoreHeart/title"), "Out of heart");
+  EXPECT_EQ(shops, std::vector{ShopGoods::Gold});
+
+  SetCoins(2000);
+  for (int i = 0; i < Wallet::kFullHearts; ++i) TapWhenReady("buyHeart5");
+  AwaitGone("UIBuyMoreHeart");
+  EXPECT_EQ(Wallet::Heart(), Wallet::kFullHearts);
+  EXPECT_EQ(Wallet::Coin(), 500);
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PopupsTest, TheHeartWarningChargesByModeAndHeartsLeft) {
+  struct Case {
+    EGameMode mode;
+    bool restart;
+    int hearts;
+    const char* button;
+    int heartsAfter;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {EGameMode::ADVENTURE, true, 2, "closeButton", 2, "no"},
+      {EGameMode::ADVENTURE, true, 1, "confirmButton", 0, "yes menu"},
+      {EGameMode::FRUITSORT, true, 2, "confirmButton", 2, "yes replay"},
+      {EGameMode::FRUITSORT, false, 2, "confirmButton", 1, "yes menu"},
+  };
+  std::string outcome;
+  UIManager::hooks->replayCardSort.Clear();
+  UIManager::hooks->replayCardSort.Connect(nullptr, [&] { outcome += " replay"; });
+  GameManager::hooks->showMainMenu.Connect(nullptr, [&] { outcome += " menu"; });
+  for (const Case& test : cases) {
+    GameManager::ChangeGameMode(test.mode);
+    SetHearts(test.hearts);
+    ShowPopup<UIDecreaseHeart>()->Setup(test.restart, [&](bool yes) { outcome = yes ? "yes" : "no"; });
+    TapWhenReady(test.button);
+    Wait(2.5f);
+    EXPECT_EQ(outcome, test.outcome);
+    EXPECT_EQ(Wallet::Heart(), test.heartsAfter) << test.outcome;
+  }
+}
+
+TEST_F(PopupsTest, AQuestionReportsItsAnswer) {
+  for (const char* button : {"yesButton", "noButton"}) {
+    ShowPopup<UIConfirmPopup>()->SetCallBack("Title", "Sure?", Record());
+    TapWhenReady(button);
+  }
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].first, 1);
+  EXPECT_EQ(answers[1].first, 0);
+}
+
+TEST_F(PopupsTest, ABreakEndsByItselfWhileTimeIsStopped) {
+  bool closed = false;
+  Time::SetScale(0);
+  ShowPopup<UITakeBreakPopup>([&] { closed = true; })->TypeShow(true);
+  Wait(1.4f);
+  EXPECT_FALSE(closed);
+  Wait(0.2f);
+  EXPECT_TRUE(closed);
+}
+
+}  // namespace
+
+}  // namespace plumfall
