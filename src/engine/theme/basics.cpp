@@ -58,7 +58,6 @@ Widget<Text> Paragraph(GameObject& parent, std::string name, std::string text, T
 void ApplyStyle(Text& label, TextStyle style) {
   label.format.fontSize = style.size;
   label.color = style.color;
-  label.outlineColor = kInk;
   label.outlineWidth = style.outlined ? style.size * kOutlineWidth : 0;
   label.shadowOffset = {0, style.outlined ? -style.size * kShadowDrop : 0};
 }

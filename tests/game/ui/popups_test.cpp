@@ -5,6 +5,7 @@
 #include "game/ui/popups/ui_decrease_heart.h"
 #include "game/ui/popups/ui_take_break_popup.h"
 #include "interface_test.h"
+#include "kit/ads/ads_helper.h"
 
 namespace plumfall {
 namespace {
@@ -45,6 +46,21 @@ TEST_F(PopupsTest, TimeOffersReportTheirOwnSeconds) {
   ShowPopup<UIBuyMorePopup>()->Setup(Record());
   TapWhenReady("buyCoin");
   EXPECT_EQ(answers, (Answers{{prices.ticketTimeBonus, 2}, {prices.ticketTimeRevive, 0}}));
+}
+
+TEST_F(PopupsTest, AnAdThatPaysInsideTheCallIsGrantedOnce) {
+  constexpr int kRewardedAdsToo = 2;
+  AdsHelper::setRemoveAds(kRewardedAdsToo);
+  SetTickets(1);
+  ShowPopup<UIBuyMorePopup>()->Setup(Record());
+  TapWhenReady("buyAD");
+  EXPECT_EQ(answers, (Answers{{ConfigManager::Require().BonusTimeSystem().adTimeRevive, 1}}));
+
+  SetHearts(4);
+  ShowPopup<UIBuyMoreHeart>();
+  TapWhenReady("buyHeart1");
+  AwaitGone("UIBuyMoreHeart");
+  EXPECT_EQ(Wallet::Heart(), 5);
 }
 
 TEST_F(PopupsTest, NothingCanBeBoughtWhileADeclinedOfferShrinks) {

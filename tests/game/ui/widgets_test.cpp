@@ -125,7 +125,8 @@ TEST_F(WidgetsTest, ShowersCurvesAndButterfliesReachTheirTargetsAndLeave) {
   Wait(2);
   EXPECT_FALSE(cell || butterfly || hub.Object().ChildCount() > 0);
   EXPECT_EQ(calls, (std::array{18, 1, 1, 1}));
-  EXPECT_EQ(VisualFlyCurve::DrawCurveQuadraticBezier({0, 0}, {4, 0}, 2, {2, 4}), (std::vector<Vec2>{{0, 0}, {2, 2}, {4, 0}}));
+  EXPECT_EQ(VisualFlyCurve::DrawCurveQuadraticBezier({0, 0}, {4, 0}, 2, {2, 4}),
+            (std::vector<Vec2>{{0, 0}, {2, 2}, {4, 0}}));
 }
 
 TEST_F(WidgetsTest, StarsFillInProportion) {
@@ -229,7 +230,8 @@ TEST_F(WidgetsTest, ANestedCanvasSortsWithinItsLayer) {
 }
 
 TEST_F(WidgetsTest, TheLevelListNamesTheRowsInView) {
-  const auto list = ui::LongList(Page(), "levels", [](GameObject& row) { ui::Label(ui::Place(row).Size(600, 200), "name"); });
+  const auto list =
+      ui::LongList(Page(), "levels", [](GameObject& row) { ui::Label(ui::Place(row).Size(600, 200), "name"); });
   list.Object().Add<LevelScrollView>();
   RunFrame();
   list->JumpTo(999);

@@ -41,17 +41,22 @@ void DOTextRun::Init(float from, float to, std::string tint, std::string before,
 }
 
 void DOTextRun::SetText(float x) const {
-  Object().Require<Text>().text = color.empty() ? strPre + BareNumber(x) + strAf
-                                                : Format("{}<color={}>{}</color> {}", strPre, color, BareNumber(x), strAf);
+  Object().Require<Text>().text = color.empty()
+                                      ? strPre + BareNumber(x) + strAf
+                                      : Format("{}<color={}>{}</color> {}", strPre, color, BareNumber(x), strAf);
 }
 
 void DOTextRun::OnEnable() {
   KillTweens(this);
   if (!isPlayAnim) return SetText(value2);
-  TweenNumber(this, value1, value2, duration, [this](float x) { SetText(x); }).SetDelay(delayCall).OnComplete(this, [this] {
-    if (!isScaleEnd) return;
-    MakeSequence(&Object()).Append(TweenScale(Object(), valueScale, kSwellSeconds)).Append(TweenScale(Object(), 1, kSwellSeconds));
-  });
+  TweenNumber(this, value1, value2, duration, [this](float x) { SetText(x); })
+      .SetDelay(delayCall)
+      .OnComplete(this, [this] {
+        if (!isScaleEnd) return;
+        MakeSequence(&Object())
+            .Append(TweenScale(Object(), valueScale, kSwellSeconds))
+            .Append(TweenScale(Object(), 1, kSwellSeconds));
+      });
 }
 
 void SequenceAppend::AddTweenFrom(size_t first) {

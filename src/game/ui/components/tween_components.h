@@ -64,7 +64,9 @@ class DORotateRectTranformObj : public Component {
   float angle = 0;
 
  private:
-  void OnEnable() override { tw_ = DelayedCall(this, delay, [this] { Rotate(); }); }
+  void OnEnable() override {
+    tw_ = DelayedCall(this, delay, [this] { Rotate(); });
+  }
   void OnDisable() override { killTween(); }
 
   Tween tw_;
@@ -75,7 +77,8 @@ class DOTextRun : public Component {
  public:
   static constexpr float kKeepDuration = -1;
 
-  void Init(float from, float to, std::string tint, std::string before, std::string after, float timeRun, bool animated);
+  void Init(float from, float to, std::string tint, std::string before, std::string after, float timeRun,
+            bool animated);
   // With two decimals at most and no leading zero: "2.5", ".25", and nothing for 0.
   void SetText(float x) const;
 
