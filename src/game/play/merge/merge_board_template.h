@@ -1,0 +1,27 @@
+#pragma once
+// The scenery and the collaborators of a merge mode: backdrop, box, dropper, aim line and lose line.
+
+#include "engine/scene/game_object.h"
+
+namespace plumfall {
+
+class BoosterHandler;
+class MergeMode;
+
+// In world units, about x = 0.
+struct BoardLayout {
+  float width = 7;
+  float floor = -3.38f;
+  float loseLine = 3.5f;
+  // Where the top of the held fruit hangs.
+  float ySpawnPos = 5.25f;
+};
+
+// For the template of a mode, once it has added the mode and its booster handler to its root:
+//   BuildMergeBoard(root.Add<ClassicMode>(), root.Add<BoosterHandler>());
+void BuildMergeBoard(MergeMode& mode, BoosterHandler& boosters, const BoardLayout& layout = {});
+
+// Shows the backdrop and the box of a theme. An unknown number changes nothing.
+void InstallBackGround(const MergeMode& mode, int theme);
+
+}  // namespace plumfall

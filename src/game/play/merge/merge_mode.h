@@ -1,0 +1,96 @@
+#pragma once
+// The drop-and-merge loop that the classic mode, the adventure and the ranking round share.
+
+#include "game/flow/game_mode.h"
+#include "game/play/merge/ad_break.h"
+#include "game/play/merge/combo_tracker.h"
+
+namespace plumfall {
+
+class BoosterHandler;
+class Dropper;
+class FruitBoard;
+class LoseLine;
+class PlayScreen;
+
+// Two fruits becoming one.
+struct Merge {
+  DevozType source;
+  // Two of the largest fruits vanish; their result is still the largest type.
+  DevozType result;
+  // Midway between the two.
+  Vec2 point;
+  int points;
+  // Of the lower fruit.
+  bool underWater;
+};
+
+// A mode calls BeginPlay from its LoadLevel, and StepPlay from its OnUpdate while IsPlaying. Its own rules go into the
+// virtual functions below. BuildMergeBoard makes the collaborators.
+class MergeMode : public GameMode {
+ public:
+  // Fits the camera to the board.
+  void Initialize() override;
+  // Stops play and empties the board and the dropper. BeginPlay may follow.
+  void Clear() override;
+
+  // Does nothing when either fruit is already taken by a merge.
+  void ProcessMerge(Devoz& sender, Devoz& otherfruit);
+
+  [[nodiscard]] int Score() const { return score; }
+  // Loaded, not ended and not paused.
+  [[nodiscard]] bool IsPlaying() const;
+  // Two fruits have left the board, and the one that they make has not yet joined it.
+  [[nodiscard]] bool IsMerging() const { return mergesUnderWay_ > 0; }
+
+  Handle<FruitBoard> board;
+  Handle<Dropper> dropper;
+  Handle<LoseLine> loseLine;
+  Handle<BoosterHandler> boosters;
+
+ protected:
+  void OnCreate() override;
+
+  // Starts a run with a score of 0 on that screen. Fruits that are already on the board stay.
+  void BeginPlay(PlayScreen& screen, DevozType first = DevozType::Size1);
+  // One frame: combos, feeding, aiming, boosters and the lose line.
+  void StepPlay();
+  void AddScore(int points);
+  // After a paid continue: removes the four smallest sizes, rests the lose line and plays on.
+  void Revive();
+  // Blocks the screen and pops the whole board, then calls `done` and unblocks.
+  void DestroyAllFruits(float secondsApart, Action done, std::function<void(Devoz&)> onPop = {});
+
+  // Two fruits of one size touch. The default merges them, also after the end.
+  virtual void CollisionBetweenFruitsCallback(Devoz& sender, Devoz& otherfruit) { ProcessMerge(sender, otherfruit); }
+  // A merge begins: score it. Its fruits are out of play already.
+  virtual void OnMerge(const Merge& merge) = 0;
+  // Its motion has ended, and the new fruit is about to appear.
+  virtual void OnMergeLanded(const Merge& /*merge*/) {}
+  // Where the upper fruit goes, and the new one appears.
+  [[nodiscard]] virtual Vec2 MergeTarget(Vec2 /*upper*/, Vec2 lower) const { return lower; }
+  // AddScore has raised `score`, by a combo's bonus or for the mode itself.
+  virtual void OnScoreChanged(int oldScore) = 0;
+  virtual void OnLineCrossed() = 0;
+  // False leaves the dropper empty.
+  [[nodiscard]] virtual bool MayFeed() const { return true; }
+
+  Handle<PlayScreen> playScreen;
+  AdBreak adBreak;
+  int score = 0;
+  // The player has aimed in this run.
+  bool isStart = false;
+  // The run is won, lost, or waiting for the answer to an offer.
+  bool isEnded = false;
+
+ private:
+  void CompleteMerge(const Merge& merge, Vec2 position, ComboSequence* combo);
+  void PayCombo(int count);
+  Routine EndPops(float secondsApart, Action done, std::function<void(Devoz&)> onPop);
+
+  ComboTracker combos_;
+  int mergesUnderWay_ = 0;
+  bool ready_ = false;
+};
+
+}  // namespace plumfall
