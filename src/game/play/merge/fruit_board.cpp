@@ -51,6 +51,11 @@ void FruitBoard::DestroyUpTo(DevozType largest) {
   }
 }
 
+void FruitBoard::Clear() {
+  for (Devoz* fruit : itemContainer->GetAllInChildren<Devoz>(Inactive::Include)) fruit->Object().Destroy();
+  listDevoz_.clear();
+}
+
 void FruitBoard::Pop(Devoz& fruit) {
   PlayMergeEffect(fruit.devozType, fruit.position());
   PlaySound(Format("NewPop{}", SharedRandom().Range(1, 3)));

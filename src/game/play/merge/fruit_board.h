@@ -23,6 +23,8 @@ class FruitBoard : public Component {
   // Takes it out of play and destroys it, without any effect.
   void DestroyDevoz(Devoz& fruit);
   void DestroyUpTo(DevozType largest);
+  // Destroys every fruit under `itemContainer`, in play or not.
+  void Clear();
   // Destroys it in a burst of its own colour, with a sound.
   void Pop(Devoz& fruit);
   // Stills the fruits and pops them from left to right. `onPop` sees each one just before it goes.

@@ -1,6 +1,6 @@
 #include "game/play/merge/merge_board_template.h"
 
-#include "core/data_asset.h"
+#include "game/data/record_fields.h"
 #include "engine/animation/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

@@ -1,0 +1,43 @@
+#pragma once
+// The endless game: merge until the pile crosses the line, with one revive and a board that survives leaving.
+
+#include <string>
+
+#include "game/play/merge/merge_mode.h"
+
+namespace plumfall {
+
+class UIIngameScreen;
+struct ClassicDataSave;
+
+class ClassicMode : public MergeMode {
+ public:
+  void LoadLevel() override;
+
+  // The first loss of a run offers a continue; the second ends it.
+  void OnLose(const std::string& reason);
+  // Stores the fruits that have landed, or with `clear` forgets the run.
+  void Save(bool clear) const;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnMerge(const Merge& merge) override;
+  void OnScoreChanged(int oldScore) override;
+  void OnLineCrossed() override { OnLose("classic_over_line"); }
+
+  void Restore(const ClassicDataSave& saved);
+  void Autosave();
+  void ContinueGame();
+  void DeclineContinue(const std::string& reason);
+  void EndRun();
+  void IncreaseHammer(DevozType devozType, Vec2 position);
+
+  Handle<UIIngameScreen> ingameScreen_;
+  // The record to beat: the stored one rises with the score during the run.
+  int bestAtLoad_ = 0;
+  float saveTimer_ = 0;
+  bool revived_ = false;
+};
+
+}  // namespace plumfall

@@ -1,0 +1,8 @@
+#pragma once
+// The classic mode's board and its two screens.
+
+namespace plumfall {
+
+void RegisterClassicTemplates();
+
+}  // namespace plumfall

@@ -1,0 +1,90 @@
+#include "game/play/screens/screen_templates.h"
+
+#include "game/play/boosters/booster_templates.h"
+#include "game/play/screens/end_screen.h"
+#include "game/play/screens/play_screen.h"
+#include "game/play/screens/ui_combo_animation.h"
+#include "game/play/screens/ui_setting_popup.h"
+#include "game/ui/effects/effects_template.h"
+#include "game/ui/ui_template.h"
+
+namespace plumfall {
+namespace {
+
+constexpr float kTopBarHeight = 230;
+
+void BuildTopBar(PlayScreen& screen) {
+  const auto bar = ui::Box(screen.Object(), "topUi").Dock(kTop, kTopBarHeight);
+  screen.topUi = bar;
+  screen.pauseButton = ui::IconButton(bar, "pauseButton", "icons/pause").At(kTopLeft, 100, -104);
+  const auto bubble = ui::Icon(bar, "next", "play/next_bubble", 176).At(kTopRight, -114, -112);
+  screen.nextDevozIconImage = ui::Icon(bubble, "nextDevozIconImage", "", 128).At(0, 4);
+  ui::Keyed(ui::Label(bubble, "nextLabel", "", ui::kCaption.Sized(38)), "next_fruit").Width(200).At(kBottom, 0, 6);
+}
+
+void BuildComboBanner(PlayScreen& screen) {
+  const auto banner = ui::Make<UIComboAnimation>(screen.Object(), "comboAnimation").At(0, 300);
+  banner->comboText = ui::Label(banner, "comboText", "", ui::kNumber.Sized(132)).Width(980).Rotate(4).Hidden();
+  banner->encourageText = ui::Label(banner, "encourageText", "", ui::kTitle).Width(980).Rotate(4).Hidden();
+  banner->targetFlyRect = screen.topUi;
+  banner->parentRect = screen.Object();
+  banner->butterflyTemplate = BuildButterfly;
+  banner->encourageQuotes = {"combo_quote_1", "combo_quote_2", "combo_quote_3", "combo_quote_4", "combo_quote_5"};
+  screen.comboAnimation = banner;
+}
+
+void BuildBomb(GameObject& root) { ui::Icon(root, "picture", "icons/booster_bomb", 130); }
+
+Handle<Toggle> AddSwitchRow(GameObject& panel, std::string name, std::string_view picture, std::string textKey) {
+  const auto row = ui::Well(panel, textKey).Size(700, 128);
+  ui::Icon(row, "icon", picture, 84).At(kLeft, 76, 0);
+  ui::Keyed(ui::Label(row, "label", "", ui::kStrong), std::move(textKey)).Width(340).Align(kLeft).In(kLeft, 142, 0);
+  return ui::Switch(row, std::move(name)).At(kRight, -112, 0);
+}
+
+void BuildSettingPopup(UISettingPopup& self, GameObject&) {
+  GameObject& panel = BuildSettingSwitches(self, "settings");
+  const auto addButton = [&](std::string name, std::string_view picture, std::string textKey, ui::Tone tone) {
+    return ui::Keyed(ui::IconTextButton(panel, std::move(name), picture, "", tone), std::move(textKey));
+  };
+  self.fanpageButton = addButton("fanpageButton", "icons/globe", "follow_us", ui::Tone::Blue);
+  self.restartButton = addButton("restartButton", "icons/replay", "restart", ui::Tone::Green);
+  self.mainMenuButton = addButton("mainMenuButton", "icons/home", "main_menu", ui::Tone::Blue);
+}
+
+}  // namespace
+
+void BuildPlayScreen(PlayScreen& screen, std::span<const EBoosterType> boosters) {
+  GameObject& root = screen.Object();
+  screen.canvasGroup = root.Add<CanvasGroup>();
+  BuildTopBar(screen);
+  BuildComboBanner(screen);
+  screen.boosterPanels = BuildBoosterBars(root, boosters);
+  screen.blockPanel = ui::Blocker(root, "blockPanel").Hidden();
+  screen.bombPref = BuildBomb;
+}
+
+GameObject& BuildEndScreen(EndScreen& screen) {
+  GameObject& root = screen.Object();
+  screen.canvasGroup = root.Add<CanvasGroup>();
+  ui::Dim(root);
+  // The clearance keeps the lowest button off the ad banner.
+  const auto content = ui::Make<ShrinkToFit>(root, "content").Size(1080, 1400);
+  content->clearance = {0, 280};
+  return content;
+}
+
+GameObject& BuildSettingSwitches(SettingPopupBase& popup, const std::string& titleKey) {
+  const auto frame = ui::Dialog(popup, titleKey);
+  popup.animType = AnimShowPopUp::ScaleBack;
+  popup.closeButton = frame.closeButton;
+  popup.soundToggleButton = AddSwitchRow(frame.panel, "soundToggleButton", "icons/sound", "sound");
+  popup.musicToggleButton = AddSwitchRow(frame.panel, "musicToggleButton", "icons/music", "music");
+  popup.vibrateToggleButton = AddSwitchRow(frame.panel, "vibrateToggleButton", "icons/vibration", "vibration");
+  popup.rateButton = ui::Keyed(ui::IconTextButton(frame.panel, "rateButton", "icons/star", "", ui::Tone::Purple), "rate_title");
+  return frame.panel;
+}
+
+void RegisterSettingPopup() { RegisterUI(BuildSettingPopup); }
+
+}  // namespace plumfall

@@ -1,0 +1,27 @@
+#pragma once
+// The shared parts of the play screens, end screens and settings popups. Call one first in the template of such a class.
+
+#include <span>
+#include <string>
+
+#include "game/data/game_types.h"
+
+namespace plumfall {
+
+class EndScreen;
+class GameObject;
+class PlayScreen;
+class SettingPopupBase;
+
+// Add the score or the goals under `screen.topUi`, and point `screen.comboAnimation->targetFlyRect` at the score.
+void BuildPlayScreen(PlayScreen& screen, std::span<const EBoosterType> boosters);
+
+// A veil, and a block of 1080 by 1400 for the content, which it gives. The block shrinks to fit a short screen.
+GameObject& BuildEndScreen(EndScreen& screen);
+
+// A dialog with the three switches and the rate button. It gives the panel, which stacks what is added to it.
+GameObject& BuildSettingSwitches(SettingPopupBase& popup, const std::string& titleKey);
+
+void RegisterSettingPopup();
+
+}  // namespace plumfall
