@@ -1,6 +1,7 @@
 #include "app/assembly.h"
 #include "game/building/building_template.h"
 #include "game/menu/menu_template.h"
+#include "game/play/play_templates.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/startup/startup_objects.h"
@@ -11,6 +12,7 @@ void RegisterTemplates() {
   RegisterStartupTemplates();
   RegisterAdTemplates();
   RegisterSharedPopups();
+  RegisterPlayTemplates();
   RegisterBuildingTemplates();
   RegisterMenuTemplates();
 }

@@ -15,6 +15,7 @@
 #include "game/menu/cheat_panel.h"
 #include "game/menu/daily_reward.h"
 #include "game/menu/menu_offers.h"
+#include "game/play/screens/ui_setting_popup.h"
 #include "game/shop/scheduler/abs_iap_manager.h"
 #include "game/ui/button_screen.h"
 #include "game/ui/menu_tab_panel.h"
@@ -206,7 +207,7 @@ void UIMainMenuScreen::ClassicModeButton() {
 
 void UIMainMenuScreen::DevozSortButton() { GameManager::Require().PlayDevozSortMode(); }
 void UIMainMenuScreen::EnterEditMode() { GameManager::Require().PlayEditMode(); }
-void UIMainMenuScreen::SettingPopup() {}
+void UIMainMenuScreen::SettingPopup() { ShowPopup<UISettingPopup>()->SetUpLocation(false); }
 
 void UIMainMenuScreen::DailyRewardButton() {
   // Launches advance the cycle, but it begins with the first claim.

@@ -89,11 +89,12 @@ void BoosterHandler::OnPicked(EBoosterType type, Devoz& fruit) {
 void BoosterHandler::Bomb(Devoz& fruit) {
   board->RemoveDevoz(fruit);
   PlaySound("bomb");
-  screen_->BombVisual(fruit.position(), Guarded([this, target = Handle<Devoz>(fruit), type = fruit.devozType, position = fruit.position()] {
-    Explode(type, position);
-    // A merge may have taken it during the flight, and then disposes of it.
-    if (target && !target->hasCollided) target->Object().Destroy();
-  }));
+  screen_->BombVisual(fruit.position(), Guarded([this, target = Handle<Devoz>(fruit), type = fruit.devozType,
+                                                 position = fruit.position()] {
+                        Explode(type, position);
+                        // A merge may have taken it during the flight, and then disposes of it.
+                        if (target && !target->hasCollided) target->Object().Destroy();
+                      }));
   Finish(EBoosterType::BOMB);
 }
 
@@ -106,7 +107,7 @@ void BoosterHandler::Evolve(Devoz& fruit) {
   if (fruit.devozType == DevozType::Size11) {
     Refund(EBoosterType::EVOLUTION);
     Finish(EBoosterType::EVOLUTION);
-    return ShowPopup<UiNotifyPopup>()->SetContent(Localised("cant_evolve_largest"));
+    return ShowPopup<UiNotifyPopup>()->SetContent(Localised("cant_evolve_x", Localised("fruit_11")));
   }
   const auto grown = static_cast<DevozType>(static_cast<int>(fruit.devozType) + 1);
   const Vec2 position = fruit.position();
@@ -141,8 +142,6 @@ void BoosterHandler::OnNothingToClear() {
 }
 
 Routine BoosterHandler::BoosterShake() {
-  // A shake that was just bought starts under its popup, while the game is still paused.
-  co_await NextFrame();
   dropper->SetVisible(false);
   screen_->SetVisible(false);
   co_await wallShake->ShakeWall();

@@ -8,7 +8,7 @@
 namespace plumfall {
 namespace {
 
-std::string TextKey(EBoosterType type) { return "booster_" + ToLower(EnumToString(type)); }
+std::string TextKey(EBoosterType type) { return "booster_" + ToLower(EnumToText(type)); }
 
 }  // namespace
 

@@ -1,27 +1,28 @@
 #include "game/play/boosters/booster_templates.h"
 
+#include "game/play/boosters/booster_bar_layout.h"
 #include "game/play/boosters/booster_kinds.h"
 #include "game/play/boosters/booster_popups.h"
 #include "game/play/boosters/ui_booster_panel.h"
 #include "game/ui/ui_template.h"
+#include "game/ui/widgets/widgets_template.h"
 
 namespace plumfall {
 namespace {
 
-constexpr float kButtonSize = 150;
-// Of each bar's middle above the bottom edge. The second, the default, just clears the ad banner.
-constexpr std::array kBarHeights = {380.0f, 240.0f};
+constexpr float kButtonSize = 160;
 constexpr float kParkedHeight = -200;
 // Further than any window reaches.
 constexpr float kFar = 4000;
 
 constexpr EFeature FeatureOf(EBoosterType type) {
-  constexpr std::array kFeatures = {EFeature::BOMB, EFeature::CLEAR, EFeature::EVOLUTION, EFeature::SHAKE, EFeature::MOVE};
+  constexpr std::array kFeatures = {EFeature::BOMB, EFeature::CLEAR, EFeature::EVOLUTION, EFeature::SHAKE,
+                                    EFeature::MOVE};
   return kFeatures.at(static_cast<size_t>(type));
 }
 
 UIBoosterButton& BuildButton(GameObject& row, EBoosterType type) {
-  const auto plate = ui::IconButton(row, std::string(EnumToString(type)), BoosterIcon(type).Name(), ui::Tone::Amber).Size(kButtonSize);
+  const auto plate = ui::IconButton(row, EnumToText(type), BoosterIcon(type).Name(), ui::Tone::Amber).Size(kButtonSize);
   auto& self = plate.Object().Add<UIBoosterButton>();
   self.boosterType = type;
   self.feature = FeatureOf(type);
@@ -46,7 +47,7 @@ UIBoosterButton& BuildButton(GameObject& row, EBoosterType type) {
 BoosterBackGround& BuildMask(GameObject& screen) {
   const auto mask = ui::Make<BoosterBackGround>(screen, "boosterBackGround").Stretch().Hidden();
   const auto hole = ui::Box(mask, "rect");
-  const auto shade = [&](Vec2 side, ui::Margins overhang) {
+  const auto shade = [&](Vec2 side, Margins overhang) {
     ui::Make<Image>(hole, "shade").Dock(side, kFar, overhang).Pivot(Vec2{1, 1} - side).Tint(ui::kDim.WithAlpha(0.6f));
   };
   shade(kTop, {-kFar, 0});
@@ -65,25 +66,25 @@ UIBoosterConfirmPanel& BuildConfirmPanel(GameObject& screen) {
   ui::Icon(panel, "small", "fruits/orchard/blueberry", 130).At(kTop, -70, -140);
   ui::Icon(panel, "larger", "fruits/orchard/cherry", 165).At(kTop, 60, -130);
   strip->decsText = ui::Label(panel, "decsText", "", ui::kStrong).Size(800, 150).At(0, 15);
-  strip->noButton = ui::Keyed(ui::TextButton(panel, "noButton", "", ui::Tone::Blue), "no").Width(360).At(kBottom, -200, 155);
+  strip->noButton =
+      ui::Keyed(ui::TextButton(panel, "noButton", "", ui::Tone::Blue), "no").Width(360).At(kBottom, -200, 155);
   strip->yesButton = ui::Keyed(ui::TextButton(panel, "yesButton", ""), "yes").Width(360).At(kBottom, 200, 155);
   return *strip;
 }
 
-// Gives the well that holds the picture.
-GameObject& BuildCard(BoosterCard& card, GameObject& panel) {
+void BuildCard(BoosterCard& card, GameObject& panel) {
   const auto well = ui::Well(panel, "well").Height(340);
   ui::Shine(well, "shine", 340);
   card.iconImg = ui::Icon(well, "iconImg", "", 240);
   card.nameText = ui::Label(panel, "nameText", "", ui::kStrong.Sized(68));
   card.descText = ui::Paragraph(panel, "descText", "");
-  return well;
 }
 
 void BuildBuyMoreBooster(UIBuyMoreBooster& self, GameObject&) {
   const auto frame = ui::Dialog(self, "buy_booster_title");
   self.closeButton = frame.closeButton;
   BuildCard(self.card, frame.panel);
+  ui::WalletCorner(frame, {.hearts = false, .gold = false});
   const auto ticket = ui::PriceButton(frame.panel, "buyCoin", "1", "icons/ticket").Width(580);
   self.ticketButton = ticket;
   self.ticketText = ticket.Part<Text>("label");
@@ -102,8 +103,8 @@ void BuildUnlockBooster(UIUnlockBooster& self, GameObject&) {
 std::vector<Handle<UIBoosterPanel>> BuildBoosterBars(GameObject& screen, std::span<const EBoosterType> types) {
   BoosterBackGround& mask = BuildMask(screen);
   std::vector<Handle<UIBoosterPanel>> bars;
-  for (const float height : kBarHeights) {
-    const auto row = ui::Row(screen, "boosterPanel", 46).At(kBottom, 0, height);
+  for (const float height : kBoosterBarHeights) {
+    const auto row = ui::Row(screen, "boosterPanel", 44).At(kBottom, 0, height);
     auto& bar = row.Object().Add<UIBoosterPanel>();
     bar.inPosition = {0, height};
     bar.startPosition = {0, kParkedHeight};

@@ -13,7 +13,8 @@ class GameObject;
 class UIBoosterPanel;
 
 // Adds the mask, one bar for each position that the remote settings can choose, and the question strip, in that order.
-[[nodiscard]] std::vector<Handle<UIBoosterPanel>> BuildBoosterBars(GameObject& screen, std::span<const EBoosterType> types);
+[[nodiscard]] std::vector<Handle<UIBoosterPanel>> BuildBoosterBars(GameObject& screen,
+                                                                   std::span<const EBoosterType> types);
 
 void RegisterBoosterPopups();
 

@@ -1,5 +1,6 @@
 #include "game/play/boosters/ui_booster_panel.h"
 
+#include "base/format.h"
 #include "core/events/observer.h"
 #include "core/resources/game_res.h"
 #include "engine/render/camera.h"
@@ -10,8 +11,8 @@
 #include "game/data/data_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_mode.h"
-#include "game/play/boosters/booster_popups.h"
 #include "game/play/boosters/booster_kinds.h"
+#include "game/play/boosters/booster_popups.h"
 #include "game/ui/ui_manager.h"
 #include "kit/language/mutil_language.h"
 #include "platform/preferences.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kStartingStock = 1;
 
-std::string UnlockKey(EBoosterType type) { return Format("HasShownUnlockBooster_Level{}", EnumToString(type)); }
+std::string UnlockKey(EBoosterType type) { return Format("HasShownUnlockBooster_Level{}", EnumToText(type)); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "game/play/boosters/wall_shake.h"
 
-#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "game/play/merge/board_framing.h"
 
 namespace plumfall {
 namespace {
@@ -14,18 +14,12 @@ constexpr float kJoltSeconds = 2.5f;
 constexpr int kJoltVibrato = 2;
 constexpr float kJoltRandomness = 40;
 
-Tween Zoom(const Tracked* owner, float to, float seconds) {
-  return TweenNumber(owner, Camera::Main()->OrthographicSize(), to, seconds,
-                     [](float size) { Camera::Main()->SetOrthographicSize(size); });
-}
-
 }  // namespace
 
 Routine WallShake::ShakeWall() {
   KillTweens(this, KillMode::Complete);
   shaking_ = true;
-  const float restingSize = Camera::Main()->OrthographicSize();
-  Zoom(this, restingSize * kZoomOut, kZoomOutSeconds);
+  TweenField(this, framing->zoomOut, kZoomOut, kZoomOutSeconds);
   co_await WaitUnscaled(kLeadInSeconds);
 
   TweenShakePosition(*wallObject, strength, kJoltSeconds, kJoltVibrato, kJoltRandomness);
@@ -34,10 +28,12 @@ Routine WallShake::ShakeWall() {
   const Sequence swings =
       MakeSequence(this)
           .Append(TweenRotate(*wallObject, -rotationStrength, swingSeconds / 2).SetEase(Ease::Linear))
-          .Append(TweenRotate(*wallObject, rotationStrength, swingSeconds).SetEase(Ease::Linear).SetLoops(vibrato, LoopType::Yoyo))
+          .Append(TweenRotate(*wallObject, rotationStrength, swingSeconds)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(vibrato, LoopType::Yoyo))
           .Append(TweenRotate(*wallObject, 0, swingSeconds));
   co_await swings.WaitForEnd();
-  Zoom(this, restingSize, kZoomBackSeconds).OnComplete(this, [this] { shaking_ = false; });
+  TweenField(this, framing->zoomOut, 1, kZoomBackSeconds).OnComplete(this, [this] { shaking_ = false; });
 }
 
 }  // namespace plumfall

@@ -6,6 +6,8 @@
 
 namespace plumfall {
 
+class BoardFraming;
+
 class WallShake : public Component {
  public:
   // Ends when the box is upright again; the camera then takes a moment more to come back.
@@ -13,6 +15,7 @@ class WallShake : public Component {
   // From the start until the camera is back.
   [[nodiscard]] bool IsShaking() const { return shaking_; }
 
+  Handle<BoardFraming> framing;
   Handle<GameObject> wallObject;
   // World units.
   Vec2 strength{0.7f, 0.9f};

@@ -89,7 +89,8 @@ void ClassicMode::Save(bool clear) const {
   if (clear) return DataManager::SetClassicSaveData({});
   ClassicDataSave saved{.score = score, .revived = revived_};
   for (const Devoz* fruit : board->ListDevoz()) {
-    if (fruit->hasContacted) saved.listDevozData.push_back({fruit->devozType, {fruit->position().x, fruit->position().y}});
+    if (fruit->hasContacted)
+      saved.listDevozData.push_back({fruit->devozType, {fruit->position().x, fruit->position().y}});
   }
   DataManager::SetClassicSaveData(ToJson(saved));
 }

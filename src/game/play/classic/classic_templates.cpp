@@ -18,7 +18,8 @@
 namespace plumfall {
 namespace {
 
-constexpr std::array kClassicBoosters = {EBoosterType::BOMB, EBoosterType::CLEAR, EBoosterType::EVOLUTION, EBoosterType::SHAKE};
+constexpr std::array kClassicBoosters = {EBoosterType::BOMB, EBoosterType::CLEAR, EBoosterType::EVOLUTION,
+                                         EBoosterType::SHAKE};
 
 void BuildClassicMode(GameObject& root) {
   auto& mode = root.Add<ClassicMode>();
@@ -31,7 +32,10 @@ void BuildIngameScreen(UIIngameScreen& self, GameObject&) {
   self.scoreText = ui::Label(plate, "scoreText", "0", ui::kNumber.Sized(96)).Size(390, 110).At(0, 30);
   self.highScoreGame = ui::Label(plate, "highScoreGame", "", ui::kSmall.Colored(ui::kBrown)).Width(380).At(0, -44);
   self.scoreNextText = ui::Label(plate, "scoreNextText", "", ui::kHeading.Sized(58).Colored(Color::FromHex(0x9df05a)))
-                           .Width(200).At(kRight, 0, -56).Rotate(8).Scale(0);
+                           .Width(200)
+                           .At(kRight, 0, -56)
+                           .Rotate(8)
+                           .Scale(0);
   self.comboAnimation->targetFlyRect = self.scoreText->Object();
 
   const auto hammers = ui::Counter(*self.topUi, "hammerTranform", "icons/hammer").Width(200).At(kTopLeft, 150, -236);
@@ -70,21 +74,25 @@ void BuildLoseScreen(UILoseScreen& self, GameObject& root) {
   GameObject& content = BuildEndScreen(self);
   self.skeletonGraphic = BuildFruitTrio(content);
   const auto panel = ui::Panel(content, "panel").Size(820, 480).At(0, -60);
-  self.highScoreTitle = ui::Keyed(ui::Ribbon(panel, "highScoreTitle", "", ui::Tone::Green), "new_best_score").At(kTop, 0, -4);
+  self.highScoreTitle =
+      ui::Keyed(ui::Ribbon(panel, "highScoreTitle", "", ui::Tone::Green), "new_best_score").At(kTop, 0, -4);
   self.ScoreTitle = ui::Keyed(ui::Ribbon(panel, "ScoreTitle", "", ui::Tone::Purple), "your_score").At(kTop, 0, -4);
   self.scoreText = ui::Label(panel, "scoreText", "0", ui::kNumber.Sized(160)).Size(680, 190).At(0, 60);
   const auto well = ui::Well(panel, "prize").Size(420, 116).At(0, -104);
   self.rewardText = ui::Amount(well, "rewardText", "icons/coin");
   self.coinFX = ui::ItemFly(well, "coinFX", "icons/coin");
 
-  const auto doubled = ui::IconTextButton(content, "rewardBtn", "icons/ad", "0", ui::Tone::Green).Size(620, 156).At(0, -410);
+  const auto doubled =
+      ui::IconTextButton(content, "rewardBtn", "icons/ad", "0", ui::Tone::Green).Size(620, 156).At(0, -410);
   self.rewardBtn = doubled;
   self.bonusRewardText = doubled.Part<Text>("label");
   ui::Icon(doubled, "coins", "icons/coins_small", 130).At(kRight, -96, 14).Floating();
   ui::Badge(doubled, "factor", "x2").Size(104, 72);
-  self.homeBtn = ui::Keyed(ui::IconTextButton(content, "homeBtn", "icons/home", ""), "main_menu").Width(620).At(0, -590);
+  self.homeBtn =
+      ui::Keyed(ui::IconTextButton(content, "homeBtn", "icons/home", ""), "main_menu").Width(620).At(0, -590);
 
-  self.targetRectCoin = ui::ResourceBar(root, "resourceUI", {.hearts = false, .tickets = false, .shortcuts = false}).In(kTopLeft, 40, -40);
+  self.targetRectCoin = ui::ResourceBar(root, "resourceUI", {.hearts = false, .tickets = false, .shortcuts = false})
+                            .In(kTopLeft, 40, -40);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/play/classic/ui_ingame_screen.h"
 
+#include "base/format.h"
+#include "base/text.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
@@ -28,7 +30,7 @@ void UIIngameScreen::Initialize(UIManager& manager) {
 }
 
 void UIIngameScreen::SetScore(int currentScore, int nextScore) {
-  const auto show = [this](int value) { scoreText->text = Format("{}", value); };
+  const auto show = [this](int value) { scoreText->text = GroupThousands(value); };
   scoreTween_.Complete();
   if (currentScore == nextScore) return show(nextScore);
 
@@ -44,12 +46,15 @@ void UIIngameScreen::SetScore(int currentScore, int nextScore) {
   if (nextScore >= DataManager::HighScoreClassicMode()) DataManager::SetHighScoreClassicMode(nextScore);
 }
 
-void UIIngameScreen::UpdateHighScore() { highScoreGame->text = Localised("best_x", DataManager::HighScoreClassicMode()); }
+void UIIngameScreen::UpdateHighScore() {
+  highScoreGame->text = Localised("best_x", GroupThousands(DataManager::HighScoreClassicMode()));
+}
 
 void UIIngameScreen::FlyHammer(int amount, Vec2 position) {
   const int countBefore = DataManager::BuildingHammer() - amount;
   ShowHammerUI([this, amount, countBefore, from = WorldToInterface(position)] {
-    for (int i = 0; i < amount; ++i) ThrowHammer(from, static_cast<float>(i) * kHammerSecondsApart, countBefore + i + 1);
+    for (int i = 0; i < amount; ++i)
+      ThrowHammer(from, static_cast<float>(i) * kHammerSecondsApart, countBefore + i + 1);
   });
 }
 

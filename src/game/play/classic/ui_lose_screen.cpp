@@ -1,6 +1,7 @@
 #include "game/play/classic/ui_lose_screen.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_presets.h"
 #include "engine/tween/tweens.h"
@@ -42,10 +43,12 @@ void UILoseScreen::SetUp(int score, int highScore) {
   ScoreTitle->SetActive(!isRecord);
   if (isRecord) PlayBurst(Object(), skeletonGraphic->Object().Position(), particles::Confetti());
 
-  TweenCount(this, 0, score, 1, [this](int value) { scoreText->text = Format("{}", value); });
+  TweenCount(this, 0, score, 1, [this](int value) { scoreText->text = GroupThousands(value); });
   PopIn(homeBtn->Object(), 2, 0.3f);
   rewardText->text = Format("{}", prize);
-  TweenCount(this, 0, prize, 2, [this](int value) { bonusRewardText->text = Format("{}", kAdMultiplier * value); }).SetDelay(0.5f);
+  TweenCount(this, 0, prize, 2, [this](int value) {
+    bonusRewardText->text = Format("{}", kAdMultiplier * value);
+  }).SetDelay(0.5f);
 }
 
 void UILoseScreen::HomeButton() {
@@ -55,8 +58,8 @@ void UILoseScreen::HomeButton() {
 
 void UILoseScreen::Reward() {
   AdsHelperWrapper::ShowGift(kPlacement, Guarded([this](AD_State state) {
-    if (state == AD_State::AD_REWARD_OK) Pay(kAdMultiplier * prize);
-  }));
+                               if (state == AD_State::AD_REWARD_OK) Pay(kAdMultiplier * prize);
+                             }));
 }
 
 void UILoseScreen::Pay(int coins) {

@@ -16,7 +16,8 @@ constexpr float kRetrySeconds = 5;
 }  // namespace
 
 void AdBreak::Begin(EGameMode mode, int preloadLevel, int checkLevel) {
-  configShowAdsBreak_ = ConfigManager::Require().GetConfigShowAdsBreak(static_cast<int>(mode)).value_or(ConfigShowAdsBreak{});
+  configShowAdsBreak_ =
+      ConfigManager::Require().GetConfigShowAdsBreak(static_cast<int>(mode)).value_or(ConfigShowAdsBreak{});
   checkLevel_ = checkLevel;
   if (AdsHelper* ads = AdsHelper::Instance()) ads->loadFull4ThisTurn(kPlacement, false, preloadLevel, 0, true);
 }
@@ -38,7 +39,8 @@ void AdBreak::AdsTimmer() {
 
 void AdBreak::ShowBreak() {
   ShowPopup<UITakeBreakPopup>(Guarded([this] { adsTimer_ = 0; }))->TypeShow(isShowNtCl_);
-  if (ConfigManager::CF_EnableAdsNtCl() == 1 && ConfigManager::CF_EnableAdsNtClIngame() == 1) isShowNtCl_ = !isShowNtCl_;
+  if (ConfigManager::CF_EnableAdsNtCl() == 1 && ConfigManager::CF_EnableAdsNtClIngame() == 1)
+    isShowNtCl_ = !isShowNtCl_;
   adsTimer_ = 0;
   ++currentStepAds_;
 }

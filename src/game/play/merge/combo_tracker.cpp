@@ -17,7 +17,9 @@ ComboSequence* ComboTracker::GetComboSequence(const Devoz& fruit) const {
   return nullptr;
 }
 
-void ComboTracker::CreateCombo(Devoz& fruit) { listCombo_.emplace_back(std::make_unique<ComboSequence>())->devoz = fruit; }
+void ComboTracker::CreateCombo(Devoz& fruit) {
+  listCombo_.emplace_back(std::make_unique<ComboSequence>())->devoz = fruit;
+}
 
 std::vector<int> ComboTracker::UpdateCombo(float seconds) {
   std::vector<int> lengths;

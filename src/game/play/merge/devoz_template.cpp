@@ -79,7 +79,8 @@ void BuildDevoz(Devoz& fruit, DevozType type) {
   fruit.devozItem = ItemObjectContainerSO::Fruits().GetDevoz(type);
 
   // A mass that grows with the radius, not the area, keeps the largest fruit from crushing the smallest.
-  fruit.rb2d = root.Add<Rigidbody>(BodySettings{.mass = radius, .gravityScale = kGravityScale, .angularDrag = kAngularDrag});
+  fruit.rb2d =
+      root.Add<Rigidbody>(BodySettings{.mass = radius, .gravityScale = kGravityScale, .angularDrag = kAngularDrag});
   fruit.waterMass = radius * kWaterMassShare;
   root.Add<CircleCollider>(radius).SetFriction(kFriction).SetBounciness(kBounciness);
   root.Add<DevozCollisionHandle>();

@@ -113,7 +113,8 @@ void Dropper::Drop() {
   fruit.StartDrop();
   board->AddDevoz(fruit);
 
-  nextDevoz_ = GetRandomDevozBasedOnWeights(GetWeightsBasedOnHeight(heightWeightConfigs, board->HighestDevoz()), SharedRandom());
+  nextDevoz_ =
+      GetRandomDevozBasedOnWeights(GetWeightsBasedOnHeight(heightWeightConfigs, board->HighestDevoz()), SharedRandom());
   OnDrop.Emit(fruit);
 }
 

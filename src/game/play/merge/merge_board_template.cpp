@@ -1,14 +1,15 @@
 #include "game/play/merge/merge_board_template.h"
 
-#include "game/data/record_fields.h"
 #include "engine/animation/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/data/config_assets.h"
+#include "game/data/record_fields.h"
 #include "game/play/boosters/booster_handler.h"
 #include "game/play/boosters/wall_shake.h"
+#include "game/play/merge/board_framing.h"
 #include "game/play/merge/draw_order.h"
 #include "game/play/merge/dropper.h"
 #include "game/play/merge/fruit_board.h"
@@ -30,6 +31,9 @@ constexpr float kRimAboveLine = 0.4f;
 constexpr float kGlassOverlap = 0.15f;
 constexpr Vec2 kBirdSize{1.6f, 1.1f};
 constexpr float kBirdAboveGrip = 0.42f;
+// From the grip to the top of the waiting fruit.
+constexpr float kDropperHeight = 1.35f;
+constexpr float kSideMargin = 0.12f;
 
 SpriteRenderer& AddSliced(GameObject& parent, std::string name, std::string_view picture, Rect rect, int order) {
   GameObject& object = parent.AddChild(std::move(name));
@@ -103,7 +107,8 @@ Dropper& BuildDropper(GameObject& root, const BoardLayout& layout) {
 LoseLine& BuildLoseLine(GameObject& root, const BoardLayout& layout) {
   GameObject& line = root.AddChild("deadLine");
   line.SetPosition({0, layout.loseLine});
-  line.AddChild("dashes").Add<SpriteRenderer>(Sprite("play/lose_line"), draw_order::kLoseLine).size = {layout.width, 0.13f};
+  line.AddChild("dashes").Add<SpriteRenderer>(Sprite("play/lose_line"), draw_order::kLoseLine).size = {layout.width,
+                                                                                                       0.13f};
   auto& figure = line.Add<Figure>();
   figure.AddClip("Warn", 0.7f).Fade("dashes", {{0, 1}, {0.35f, 0.35f}, {0.7f, 1}});
   figure.Play("Warn", Repeat::Loop);
@@ -122,8 +127,13 @@ void BuildMergeBoard(MergeMode& mode, BoosterHandler& boosters, const BoardLayou
   mode.mapSize = {layout.width, top - layout.floor};
   mode.center = {0, (top + layout.floor) / 2};
 
-  root.AddChild("background").Add<SpriteRenderer>(Sprite("backdrops/orchard"), draw_order::kBackdrop).mode = SpriteMode::Cover;
+  root.AddChild("background").Add<SpriteRenderer>(Sprite("backdrops/orchard"), draw_order::kBackdrop).mode =
+      SpriteMode::Cover;
+  mode.framing = root.Add<BoardFraming>();
+  const float reach = layout.width / 2 + kBoxInset + kSideMargin;
+  mode.framing->content = {{-reach, layout.floor - kBoxInset}, {reach, layout.ySpawnPos + kDropperHeight}};
   auto& shake = root.Add<WallShake>();
+  shake.framing = mode.framing;
   shake.wallObject = BuildBox(root, layout);
 
   mode.board = root.Add<FruitBoard>();

@@ -4,12 +4,11 @@
 #include "base/random.h"
 #include "base/saturating.h"
 #include "core/audio/audio_manager.h"
-#include "core/scene/camera_manager.h"
 #include "engine/tween/tweens.h"
 #include "game/backend/log_tracker.h"
 #include "game/data/game_status.h"
-#include "game/data/remote_settings.h"
 #include "game/play/boosters/booster_handler.h"
+#include "game/play/merge/board_framing.h"
 #include "game/play/merge/dropper.h"
 #include "game/play/merge/fruit_board.h"
 #include "game/play/merge/lose_line.h"
@@ -22,10 +21,6 @@ constexpr float kMergeSeconds = 0.15f;
 constexpr int kPointsPerSize = 10;
 constexpr int kComboPointsPerMerge = 25;
 constexpr DevozType kLargestRemovedByRevive = DevozType::Size4;
-// World units that the view shows beside the play area, both sides together: room for the walls. Above a raised booster
-// bar the board is drawn smaller.
-constexpr float kViewMargin = 1.2f;
-constexpr float kRaisedViewMargin = 2.3f;
 
 }  // namespace
 
@@ -36,11 +31,7 @@ void MergeMode::OnCreate() {
   dropper->OnDrop.Connect(this, [this](Devoz&) { playScreen->SetNextDevoz(dropper->NextDevoz()); });
 }
 
-void MergeMode::Initialize() {
-  const bool raised = RemoteSettings::CF_BoosterPosition() == 0;
-  const Vec2 view = mapSize + Vec2{raised ? kRaisedViewMargin : kViewMargin, 0};
-  CameraManager::Require().SetView(Rect::Around(Object().Position(), view), {0, raised ? 0.0f : 1.0f});
-}
+void MergeMode::Initialize() { framing->Apply(); }
 
 void MergeMode::Clear() {
   ready_ = false;

@@ -7,6 +7,7 @@
 
 namespace plumfall {
 
+class BoardFraming;
 class BoosterHandler;
 class Dropper;
 class FruitBoard;
@@ -47,6 +48,7 @@ class MergeMode : public GameMode {
   Handle<Dropper> dropper;
   Handle<LoseLine> loseLine;
   Handle<BoosterHandler> boosters;
+  Handle<BoardFraming> framing;
 
  protected:
   void OnCreate() override;

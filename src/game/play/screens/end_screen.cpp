@@ -19,7 +19,8 @@ void EndScreen::ShowBanners(const std::string& placement) {
   if (!ads || RemoteSettings::CF_EnableAdsNtCl() != 1 || RemoteSettings::CF_EnableAdsNtClPanel() != 1) return;
   constexpr int kCollapsible = 1;
   for (const std::string& name : {placement, std::string("default2")}) {
-    ads->showBanner(name, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, kCollapsible, kAutomaticAdSize, kAutomaticAdSize);
+    ads->showBanner(name, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, kCollapsible, kAutomaticAdSize,
+                    kAutomaticAdSize);
   }
 }
 

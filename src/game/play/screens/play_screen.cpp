@@ -8,7 +8,7 @@
 #include "game/backend/log_tracker.h"
 #include "game/data/game_status.h"
 #include "game/data/item_objects.h"
-#include "game/data/remote_settings.h"
+#include "game/play/boosters/booster_bar_layout.h"
 #include "game/play/boosters/ui_booster_panel.h"
 #include "game/play/screens/ui_combo_animation.h"
 #include "game/play/screens/ui_setting_popup.h"
@@ -26,8 +26,7 @@ constexpr float kFadeSeconds = 0.25f;
 
 void PlayScreen::Initialize(UIManager& manager) {
   ScreenUI::Initialize(manager);
-  const int chosen = PositiveModulo(RemoteSettings::CF_BoosterPosition(), static_cast<int>(boosterPanels.size()));
-  boosterPanel_ = boosterPanels[static_cast<size_t>(chosen)];
+  boosterPanel_ = boosterPanels.at(BoosterBarIndex());
   for (const auto& bar : boosterPanels) bar->Object().SetActive(bar == boosterPanel_);
   boosterPanel_->Initialize();
   pauseButton->onClick.Connect(this, &PlayScreen::Pause);

@@ -68,9 +68,7 @@ GameObject& BuildEndScreen(EndScreen& screen) {
   GameObject& root = screen.Object();
   screen.canvasGroup = root.Add<CanvasGroup>();
   ui::Dim(root);
-  // The clearance keeps the lowest button off the ad banner.
   const auto content = ui::Make<ShrinkToFit>(root, "content").Size(1080, 1400);
-  content->clearance = {0, 280};
   return content;
 }
 
@@ -81,7 +79,8 @@ GameObject& BuildSettingSwitches(SettingPopupBase& popup, const std::string& tit
   popup.soundToggleButton = AddSwitchRow(frame.panel, "soundToggleButton", "icons/sound", "sound");
   popup.musicToggleButton = AddSwitchRow(frame.panel, "musicToggleButton", "icons/music", "music");
   popup.vibrateToggleButton = AddSwitchRow(frame.panel, "vibrateToggleButton", "icons/vibration", "vibration");
-  popup.rateButton = ui::Keyed(ui::IconTextButton(frame.panel, "rateButton", "icons/star", "", ui::Tone::Purple), "rate_title");
+  popup.rateButton =
+      ui::Keyed(ui::IconTextButton(frame.panel, "rateButton", "icons/star", "", ui::Tone::Purple), "rate_title");
   return frame.panel;
 }
 

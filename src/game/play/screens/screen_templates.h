@@ -1,5 +1,6 @@
 #pragma once
-// The shared parts of the play screens, end screens and settings popups. Call one first in the template of such a class.
+// The shared parts of the play screens, end screens and settings popups. Call one first in the template of such a
+// class.
 
 #include <span>
 #include <string>

@@ -1,5 +1,6 @@
 #include "game/play/screens/ui_combo_animation.h"
 
+#include "base/format.h"
 #include "core/audio/audio_manager.h"
 #include "engine/render/effects/particle_presets.h"
 #include "engine/tween/tweens.h"

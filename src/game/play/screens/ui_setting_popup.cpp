@@ -79,15 +79,16 @@ void UISettingPopup::SetUpLocation(bool isIngame) {
 
 void UISettingPopup::RestartLevel() {
   if (!LeavingCostsAHeart()) {
-    return ShowPopup<UIConfirmPopup>()->SetCallBack(Localised("replay_title"), Localised("replay_question"), Guarded([this](bool yes) {
-      if (yes) ReplayClassic();
-    }));
+    return ShowPopup<UIConfirmPopup>()->SetCallBack(Localised("replay_title"), Localised("replay_question"),
+                                                    Guarded([this](bool yes) {
+                                                      if (yes) ReplayClassic();
+                                                    }));
   }
   ShowPopup<UIDecreaseHeart>()->Setup(true, Guarded([this](bool yes) {
-    if (!yes) return;
-    LogTracker::OnReplay();
-    Hide();
-  }));
+                                        if (!yes) return;
+                                        LogTracker::OnReplay();
+                                        Hide();
+                                      }));
 }
 
 void UISettingPopup::ReplayClassic() {
@@ -100,10 +101,11 @@ void UISettingPopup::ReplayClassic() {
 void UISettingPopup::BackToMainMenu() {
   if (LeavingCostsAHeart()) {
     return ShowPopup<UIDecreaseHeart>()->Setup(false, Guarded([this](bool yes) {
-      if (yes) Hide();
-    }));
+                                                 if (yes) Hide();
+                                               }));
   }
-  AdsHelperWrapper::ShowFull("back_to_menu", [] {}, 1);
+  AdsHelperWrapper::ShowFull(
+      "back_to_menu", [] {}, 1);
   GameManager::Require().BackToMenu(false);
   LogTracker::OnBackToMenu();
   Hide();

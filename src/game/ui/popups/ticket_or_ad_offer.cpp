@@ -45,7 +45,8 @@ void TicketOrAdOffer::ShowAds() {
 void TicketOrAdOffer::Answer(Choice choice) {
   if (std::exchange(answered_, true)) return;
   const bool spends = choice == Choice::Ticket;
-  if (choice == Choice::Ad) LogEventManager::LogAdsReward({}, std::string(terms_.adPlace), std::string(terms_.adClaim));
+  if (choice == Choice::Ad)
+    LogEventManager::LogAdsReward(AdGoods(), std::string(terms_.adPlace), std::string(terms_.adClaim));
   if (spends && terms_.spendsBeforeReporting) SpendTicket();
   Report(choice);
   if (spends && !terms_.spendsBeforeReporting) SpendTicket();

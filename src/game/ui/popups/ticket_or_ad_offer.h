@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/events/notice.h"
+#include "core/resources/data_resource.h"
 #include "game/ui/popup_ui.h"
 
 namespace plumfall {
@@ -46,6 +47,8 @@ class TicketOrAdOffer : public PopupUI {
   void Answer(Choice choice);
   // Tells the caller.
   virtual void Report(Choice choice) = 0;
+  // What the ad earns, for the log.
+  [[nodiscard]] virtual std::vector<DataResource> AdGoods() const { return {}; }
 
  private:
   void SpendTicket() const;

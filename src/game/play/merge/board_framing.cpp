@@ -1,0 +1,19 @@
+#include "game/play/merge/board_framing.h"
+
+#include "core/scene/camera_manager.h"
+#include "engine/render/screen.h"
+#include "game/play/boosters/booster_bar_layout.h"
+
+namespace plumfall {
+
+void BoardFraming::Apply() const {
+  const Vec2 canvas = Screen::CanvasSize();
+  const float bottomRoom = kBoosterBarHeights[BoosterBarIndex()] + kBoosterBarClearance;
+  const float fitted = std::min(canvas.x / content.Width(), (canvas.y - topRoom - bottomRoom) / content.Height());
+  const float canvasPerUnit = fitted / zoomOut;
+  Camera& camera = *CameraManager::Require().mainCamera;
+  camera.SetOrthographicSize(canvas.y / 2 / canvasPerUnit);
+  camera.Object().SetPosition(content.Center() + Vec2{0, (topRoom - bottomRoom) / 2 / canvasPerUnit});
+}
+
+}  // namespace plumfall
