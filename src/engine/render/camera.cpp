@@ -10,7 +10,7 @@ constexpr float kSmallestSize = 0.001f;
 AppStatic<std::vector<Handle<Camera>>> worldCameras;
 
 Affine LookAt(Vec2 center, float pixelsPerUnit) {
-  return Affine::From(Screen::Size() / 2 - center * pixelsPerUnit, 0, {pixelsPerUnit, pixelsPerUnit});
+  return Affine::From(Screen::PlayArea().Center() - center * pixelsPerUnit, 0, {pixelsPerUnit, pixelsPerUnit});
 }
 
 Affine WorldView(Vec2 center, float halfHeight) { return LookAt(center, Screen::Height() / 2 / halfHeight); }

@@ -7,6 +7,7 @@ namespace {
 
 struct ScreenState {
   Vec2 size{540, 960};
+  float footReserve = 0;
   Signal<> resized;
 };
 
@@ -25,9 +26,17 @@ void Screen::SetSize(Vec2 pixels) {
 
 Signal<>& Screen::Resized() { return screen->resized; }
 
+void Screen::SetFootReserve(float canvasUnits) {
+  if (std::exchange(screen->footReserve, canvasUnits) != canvasUnits) screen->resized.Emit();
+}
+
+float Screen::FootReserve() { return screen->footReserve; }
+
 Rect Screen::PlayArea() {
   const Vec2 size = Size();
-  return Rect::Around(size / 2, {std::min(size.x, size.y * kWidestAspect), size.y});
+  const float footPerWidth = FootReserve() / kCanvasWidth;
+  const float width = std::min(size.x, size.y * kWidestAspect / (1 + footPerWidth * kWidestAspect));
+  return {{(size.x - width) / 2, width * footPerWidth}, {(size.x + width) / 2, size.y}};
 }
 
 }  // namespace plumfall

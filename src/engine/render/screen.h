@@ -17,6 +17,11 @@ class Screen {
   static void SetSize(Vec2 pixels);
   [[nodiscard]] static Signal<>& Resized();
 
+  // Keeps that many canvas units at the foot of the window out of the play area, for a banner. To the game a change
+  // is a resize.
+  static void SetFootReserve(float canvasUnits);
+  [[nodiscard]] static float FootReserve();
+
   // The middle of the window, cut to at most 3:4, in pixels. This is "the screen" to the game's rules and layouts; a
   // wider window shows the backdrop at its sides.
   [[nodiscard]] static Rect PlayArea();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/app_static.h"
+#include "engine/scene/time_hold.h"
 
 namespace plumfall {
 namespace {
@@ -14,6 +15,8 @@ struct FrameClock {
   float scale = 1;
   float delta = 0;
   float unscaledDelta = 0;
+  float realDelta = 0;
+  int holds = 0;
   double now = 0;
   double unscaledNow = 0;
   float unsteppedSeconds = 0;
@@ -48,9 +51,10 @@ void Time::SetTargetFrameRate(int framesPerSecond) { frameClock->targetFrameRate
 void Time::BeginFrame(float realSeconds) {
   FrameClock& clock = *frameClock;
   ++clock.frame;
-  clock.unscaledDelta = realSeconds;
-  clock.unscaledNow += realSeconds;
-  clock.delta = std::min(realSeconds, kLongestScaledFrame) * clock.scale;
+  clock.realDelta = realSeconds;
+  clock.unscaledDelta = clock.holds > 0 ? 0 : realSeconds;
+  clock.unscaledNow += clock.unscaledDelta;
+  clock.delta = std::min(clock.unscaledDelta, kLongestScaledFrame) * clock.scale;
   clock.now += clock.delta;
   clock.unsteppedSeconds += clock.delta;
 }
@@ -61,5 +65,13 @@ bool Time::NextFixedStep() {
   if (clock.inFixedStep) clock.unsteppedSeconds -= kFixedStep;
   return clock.inFixedStep;
 }
+
+TimeHold::TimeHold() { ++frameClock->holds; }
+
+TimeHold::~TimeHold() {
+  if (FrameClock* clock = frameClock.IfMade()) --clock->holds;
+}
+
+float TimeHold::RealDelta() { return frameClock->realDelta; }
 
 }  // namespace plumfall

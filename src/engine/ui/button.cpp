@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/scene/templates.h"
+#include "engine/scene/time_hold.h"
 #include "engine/ui/image.h"
 
 namespace plumfall {
@@ -45,7 +46,7 @@ void Button::OnPointerClick(const PointerData&) {
 
 void Button::OnUpdate() {
   if (!held_ && depth_ == 0) return;
-  depth_ = MoveTowards(depth_, held_ ? 1 : 0, Time::UnscaledDelta() / (held_ ? kPressSeconds : kReleaseSeconds));
+  depth_ = MoveTowards(depth_, held_ ? 1 : 0, TimeHold::RealDelta() / (held_ ? kPressSeconds : kReleaseSeconds));
   Object().SetPressScale(Lerp(1.0f, pressedScale, depth_));
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// Stands in for the in-house Java ad plug-in. Its objects share nothing but the presenter.
+
+namespace plumfall {
+
+// The networks of the scripts: of the first object that the game makes, and of every later one.
+inline constexpr char kMainPlugIn[] = "plug-in";
+inline constexpr char kLowerFloorPlugIn[] = "lower-floor plug-in";
+
+void InstallAdPlugInStandIn();
+
+}  // namespace plumfall

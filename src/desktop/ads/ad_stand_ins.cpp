@@ -1,0 +1,26 @@
+#include "desktop/ads/ad_stand_ins.h"
+
+#include "desktop/ads/ad_plugin_stand_in.h"
+#include "desktop/ads/native_ad_stand_in.h"
+#include "desktop/device/device_stand_in.h"
+
+namespace plumfall {
+namespace {
+
+void PresentAppOpenAd(const Action& onClosed) {
+  const auto listener = [onClosed](TestAdEvent event) {
+    if (event == TestAdEvent::Dismissed || event == TestAdEvent::ShowFailed) onClosed();
+  };
+  if (!TestAds::Get().ShowFullScreen({kDeviceAppOpen, TestAdFormat::AppOpen, listener})) onClosed();
+}
+
+}  // namespace
+
+void InstallAdStandIns(CallbackThread thread) {
+  TestAds::Get().SetCallbackThread(thread);
+  DeviceStandIn::Get().presentAppOpenAd = PresentAppOpenAd;
+  InstallAdPlugInStandIn();
+  InstallNativeAdStandIn();
+}
+
+}  // namespace plumfall
