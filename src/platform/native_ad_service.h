@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/installed_service.h"
+
 namespace plumfall {
 
 struct NativeAdContent {
@@ -57,15 +59,8 @@ struct NativeAdEvents {
   std::function<void()> onClosed;
 };
 
-class NativeAdService {
+class NativeAdService : public InstalledService<NativeAdService> {
  public:
-  virtual ~NativeAdService() = default;
-
-  // For the rest of this run.
-  static void Install(std::unique_ptr<NativeAdService> service);
-  // Null when the device has none.
-  [[nodiscard]] static NativeAdService* Current();
-
   virtual void LoadAd(const std::string& adUnitId, NativeAdEvents events) = 0;
 };
 
