@@ -1,0 +1,69 @@
+#include "game/play/adventure/level_intro.h"
+
+#include <array>
+
+#include "base/format.h"
+#include "game/data/config_manager.h"
+#include "game/data/data_manager.h"
+#include "game/play/adventure/ui_level_mode_screen.h"
+#include "game/play/adventure/ui_mission_container.h"
+#include "game/play/boosters/ui_unlock_booster.h"
+#include "game/ui/popups/offer_popups.h"
+#include "game/ui/tutorial/tutorial_popups.h"
+#include "game/ui/tutorial/ui_tutorial.h"
+#include "game/ui/ui_manager.h"
+#include "platform/preferences.h"
+
+namespace plumfall {
+namespace {
+
+struct BoosterUnlock {
+  int level;
+  EBoosterType type;
+};
+
+constexpr std::array<BoosterUnlock, 4> kBoosterUnlocks = {
+    {{2, EBoosterType::BOMB}, {4, EBoosterType::CLEAR}, {6, EBoosterType::EVOLUTION}, {8, EBoosterType::DRAG}}};
+
+}  // namespace
+
+void LevelIntro::Play(UILevelModeScreen& screen, const std::vector<MissionRequire>& goals, bool isTimed) {
+  screen_ = screen;
+  const auto popup = ShowPopup<UIMissionContainer>(Guarded([this, isTimed] { ShowBonusTime(isTimed); }));
+  popup->SetMissionRequires(goals, screen.requireHolderPos(), screen.Guarded([&screen] { screen.ContinuePlay(); }));
+  popup->SetScoreGoal(screen.ScoreTarget());
+}
+
+void LevelIntro::ShowBonusTime(bool isTimed) {
+  const int firstLevel = ConfigManager::Require().BonusTimeSystem().levelShow;
+  if (!isTimed || firstLevel < 1 || DataManager::Level() < firstLevel) return CheckAndUnlockBooster();
+  ShowPopup<UIBonusTimePopup>()->Setup(Guarded([this](float seconds) {
+    if (seconds <= 0) return CheckAndUnlockBooster();
+    screen_->SetBonusTimeText(seconds, Guarded([this, seconds] {
+                                OnBonusTime.Emit(seconds);
+                                CheckAndUnlockBooster();
+                              }));
+  }));
+}
+
+void LevelIntro::CheckAndUnlockBooster() {
+  const int level = DataManager::Level();
+  if (UIStartTutorial::HasPage(level)) ShowPopup<UIStartTutorial>();
+  for (const BoosterUnlock& unlock : kBoosterUnlocks) {
+    if (unlock.level == level) ShowUnlockBoosterPopup(unlock.type);
+  }
+}
+
+void LevelIntro::ShowUnlockBoosterPopup(EBoosterType type) {
+  if (DataManager::CF_ModeNavigation() != 0 || Prefs().GetInt(GetUnlockBoosterKey(type)) != 0) return;
+  ShowPopup<UIUnlockBooster>(Guarded([type] {
+    Prefs().SetInt(GetUnlockBoosterKey(type), 1);
+    UITutorial::Require().TutorialBooster(type);
+  }))->Setup(type);
+}
+
+std::string LevelIntro::GetUnlockBoosterKey(EBoosterType type) {
+  return Format("HasShownUnlockBooster_Level{}", NameOf(type));
+}
+
+}  // namespace plumfall
