@@ -63,7 +63,7 @@ void LevelIntro::ShowUnlockBoosterPopup(EBoosterType type) {
 }
 
 std::string LevelIntro::GetUnlockBoosterKey(EBoosterType type) {
-  return Format("HasShownUnlockBooster_Level{}", NameOf(type));
+  return Format("HasShownUnlockBooster_Level{}", EnumToText(type));
 }
 
 }  // namespace plumfall
