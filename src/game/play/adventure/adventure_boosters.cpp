@@ -15,8 +15,6 @@
 #include "game/play/items/item_templates.h"
 #include "game/play/merge/fruit_board.h"
 #include "game/play/merge/merge_effects.h"
-#include "game/ui/popups/ui_notify_popup.h"
-#include "game/ui/ui_manager.h"
 
 namespace plumfall {
 namespace {
@@ -38,7 +36,6 @@ void AdventureBoosters::OnPicked(EBoosterType type, Devoz& fruit) {
   if (currentDragDevoz_) return;
   currentDragDevoz_ = fruit;
   originalDragDevozPos_ = fruit.position();
-  board->EnableHighLight(false);
   fruit.DisablePhysic();
 }
 
@@ -81,11 +78,10 @@ void AdventureBoosters::OnCancelled() {
 
 void AdventureBoosters::OnNothingToClear() {
   Observer::Notify(notice::kCancelBooster, EBoosterType::CLEAR);
-  ShowPopup<UiNotifyPopup>();
 }
 
 void AdventureBoosters::Explode(DevozType type, Vec2 position) {
-  PlayEffect(fxBombTemplate, board->itemContainer.Get(), position).Require<FxBomb>().ChangeParticleSystemColor(type);
+  PlayEffect(fxBombTemplate, board->itemContainer.Get(), position, std::max(1.0f, board->GetDevozTypeScale(type))).Require<FxBomb>().ChangeParticleSystemColor(type);
 }
 
 }  // namespace plumfall

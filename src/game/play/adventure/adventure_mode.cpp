@@ -36,7 +36,7 @@ constexpr int kBaseWinCoins = 150;
 constexpr float kPopSeconds = 0.08f;
 constexpr float kWinScreenDelay = 1;
 constexpr float kScoreFlightDelay = 0.3f;
-// After the last move. The quiet outlasts a combo's banner, whose bonus may still win the level; fruits that water or
+// After the last move. The quiet outlasts a combo and its banner, whose bonus may still win the level; fruits that water or
 // a mover keeps in motion are given up on after the longer time.
 constexpr float kQuietSeconds = 3;
 constexpr float kRollingSeconds = 7;
@@ -55,8 +55,6 @@ void RetryIfHeartsAllow() {
     GameManager::Require().BackToMenu(false);
   });
 }
-
-const DevozItemObjectSO& Fruit(DevozType type) { return FruitBoard::Definition(type); }
 
 }  // namespace
 
@@ -91,6 +89,7 @@ void AdventureMode::Initialize() {
 }
 
 void AdventureMode::LoadLevel() {
+  *GameStatus::isOnLoadLevel = true;
   Clear();
   if (*GameStatus::isOnEditMode) {
     dropper->SetVisible(false);
@@ -127,7 +126,6 @@ void AdventureMode::SetUpScreen(const LevelData& level) {
 }
 
 void AdventureMode::Clear() {
-  *GameStatus::isOnLoadLevel = true;
   // It was not used, so the bar must not charge for it.
   if (const auto armed = boosters->Using()) Observer::Notify(notice::kCancelBooster, *armed);
   MergeMode::Clear();
@@ -185,7 +183,7 @@ void AdventureMode::HoldChainDuringShake() {
 
 void AdventureMode::AwaitLastMove() {
   quietSeconds_ = IsMerging() || boosters->IsShaking() ? 0 : quietSeconds_ + Time::Delta();
-  if (quietSeconds_ < kQuietSeconds || missions->HasTokensInFlight()) return;
+  if (quietSeconds_ < kQuietSeconds || missions->HasTokensInFlight() || screen_->HasBonusInFlight()) return;
   const auto rolls = [](const Devoz* fruit) { return fruit->rb2d->Velocity().Length() > kRestingSpeed; };
   if (quietSeconds_ < kRollingSeconds && std::ranges::any_of(board->ListDevoz(), rolls)) return;
   IfMissionComplete();
@@ -217,7 +215,7 @@ void AdventureMode::OnMergeLanded(const Merge& merge) {
 
 Routine AdventureMode::AddPointToScoreRoutine(Merge merge, int reached) {
   co_await WaitSeconds(kScoreFlightDelay);
-  const DevozItemObjectSO& fruit = Fruit(merge.result);
+  const DevozItemObjectSO& fruit = FruitBoard::Definition(merge.result);
   const auto theme = static_cast<size_t>(GameManager::Require().currentTheme);
   const Color color = theme < fruit.devozSkins.size() ? fruit.devozSkins[theme].fxColor : fruit.color;
   if (!screen_) co_return;
@@ -227,7 +225,7 @@ Routine AdventureMode::AddPointToScoreRoutine(Merge merge, int reached) {
 }
 
 void AdventureMode::OnScoreChanged(int) {
-  screen_->UpdateScoreCount(score);
+  if (screen_) screen_->UpdateScoreCount(score);
   IfMissionComplete();
 }
 
@@ -250,13 +248,13 @@ void AdventureMode::OnMissionComplete() {
   screen_->UpdateScoreCount(score);
   int coins = kBaseWinCoins;
   for (const Devoz* fruit : board->ListDevoz()) coins += fruit->devozItem->coin;
-  dropper->Clear();
   DestroyAllFruits(
       kPopSeconds, [this, coins] { ShowWin(coins); },
       [this](Devoz& fruit) { screen_->ShowCoinText(fruit.position(), fruit.devozItem->coin); });
 }
 
 void AdventureMode::ShowWin(int coins) {
+  screen_->Freeze();
   LogTracker::StopCountTime();
   LogTracker::OnEndGame(true, true, "win");
   DataManager::IncreaseLevel();

@@ -2,17 +2,16 @@
 
 #include <array>
 
-#include "base/format.h"
 #include "game/data/config_manager.h"
 #include "game/data/data_manager.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/adventure/ui_mission_container.h"
-#include "game/play/boosters/ui_unlock_booster.h"
+#include "game/play/boosters/booster_popups.h"
+#include "game/play/boosters/ui_booster_panel.h"
 #include "game/ui/popups/offer_popups.h"
 #include "game/ui/tutorial/tutorial_popups.h"
 #include "game/ui/tutorial/ui_tutorial.h"
 #include "game/ui/ui_manager.h"
-#include "platform/preferences.h"
 
 namespace plumfall {
 namespace {
@@ -55,15 +54,11 @@ void LevelIntro::CheckAndUnlockBooster() {
 }
 
 void LevelIntro::ShowUnlockBoosterPopup(EBoosterType type) {
-  if (DataManager::CF_ModeNavigation() != 0 || Prefs().GetInt(GetUnlockBoosterKey(type)) != 0) return;
+  if (DataManager::CF_ModeNavigation() != 0 || UIBoosterButton::HasShownUnlock(type)) return;
   ShowPopup<UIUnlockBooster>(Guarded([type] {
-    Prefs().SetInt(GetUnlockBoosterKey(type), 1);
+    UIBoosterButton::MarkUnlockShown(type);
     UITutorial::Require().TutorialBooster(type);
   }))->Setup(type);
-}
-
-std::string LevelIntro::GetUnlockBoosterKey(EBoosterType type) {
-  return Format("HasShownUnlockBooster_Level{}", EnumToText(type));
 }
 
 }  // namespace plumfall

@@ -1,8 +1,6 @@
 #pragma once
 // The popups that open a level: its goals, the offer of bonus time, and a help page or a new booster.
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,9 +13,6 @@ class UILevelModeScreen;
 class LevelIntro : public Component {
  public:
   void Play(UILevelModeScreen& screen, const std::vector<MissionRequire>& goals, bool isTimed);
-
-  // Of the preference that is set once that booster's popup has been shown.
-  [[nodiscard]] static std::string GetUnlockBoosterKey(EBoosterType type);
 
   // The bought seconds have reached the timer.
   Signal<float> OnBonusTime;

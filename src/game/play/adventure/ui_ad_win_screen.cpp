@@ -1,14 +1,12 @@
 #include "game/play/adventure/ui_ad_win_screen.h"
 
 #include "base/format.h"
-#include "core/audio/audio_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
-#include "game/flow/game_manager.h"
+#include "game/data/game_status.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/effects/item_fly_ui.h"
 
@@ -16,10 +14,8 @@ namespace plumfall {
 namespace {
 
 constexpr int kFirstDoubledLevel = 4;
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kCountSeconds = 1;
 constexpr float kNextButtonDelay = 2;
-constexpr float kLeaveDelay = 2;
 // The counters wait for the flying icons.
 constexpr float kHammerDisplayDelay = 2.5f;
 constexpr float kCoinDisplayDelay = 0.5f;
@@ -28,30 +24,29 @@ constexpr int kFlyingCoins = 5;
 
 DataResource Gold(int amount) { return {{RES_type::GOLD, 0}, amount}; }
 
-void ReturnToMenu() { GameManager::Require().BackToMenu(false); }
-
 }  // namespace
 
 void UIADWinScreen::Initialize(UIManager& manager) {
-  ScreenUI::Initialize(manager);
+  EndScreen::Initialize(manager);
   nextButton->onClick.Connect(this, &UIADWinScreen::NextLevel);
   x2CoinButton->onClick.Connect(this, &UIADWinScreen::DoubleCoin);
 }
 
 void UIADWinScreen::Active() {
-  ScreenUI::Active();
+  EndScreen::Active();
   claim_ = Claim::Open;
   buttonHolder->SetActive(true);
   x2CoinButton->Object().SetActive(DataManager::Level() >= kFirstDoubledLevel);
-  TweenScale(nextButton->Object(), 1, kFadeSeconds).From(0).SetDelay(kNextButtonDelay).SetEase(Ease::OutQuart);
-  //END
+  PopIn(nextButton->Object(), kNextButtonDelay, kFadeSeconds);
+  PlayJingle("WinSound");
+  ShowBanners("win_adventure");
 }
 
 void UIADWinScreen::SetupReward(int coinReward, int hammerReward) {
   coinReward_ = coinReward;
   hammerReward_ = hammerReward;
   addCoinAmountText->text = hammerAmountText->text = bonusCoinText->text = "0";
-  TweenFade(*canvasGroup, 1, kFadeSeconds).From(0).OnComplete(this, [this] { CountUp(); });
+  FadeIn([this] { CountUp(); });
   DataManager::AddHammer(hammerReward, "win", kHammerDisplayDelay);
   LogEventManager::LogClaim({{DataManager::typeBuildingHammer, hammerReward}, Gold(coinReward)}, "win_level");
 }
@@ -67,10 +62,7 @@ void UIADWinScreen::CountUp() {
 void UIADWinScreen::NextLevel() {
   if (claim_ != Claim::Open) return;
   Pay(coinReward_, "win");
-  DelayedCall(this, kLeaveDelay, [] {
-    AdsHelperWrapper::ShowFull("win_game", ReturnToMenu, GameManager::CurrentLevel());
-    AudioManager::Require().ResumeMusic();
-  });
+  DelayedCall(this, kLeaveSeconds, [] { AdsHelperWrapper::ShowFull("win_game", BackToMenu, GameStatus::CurrentLevel()); });
 }
 
 void UIADWinScreen::DoubleCoin() {
@@ -87,10 +79,7 @@ void UIADWinScreen::DoubleCoin() {
 void UIADWinScreen::PayDouble() {
   Pay(2 * coinReward_, "bonus");
   LogEventManager::LogAdsReward({Gold(2 * coinReward_)}, "win_level", "claim_x2_gold");
-  DelayedCall(this, kLeaveDelay, [] {
-    ReturnToMenu();
-    AudioManager::Require().ResumeMusic();
-  });
+  DelayedCall(this, kLeaveSeconds, BackToMenu);
 }
 
 void UIADWinScreen::Pay(int coins, std::string_view location) {

@@ -1,16 +1,15 @@
 #pragma once
 // The end of a won level, merge or card sort: pays its hammers at once, and its coins by a button.
 
-#include "game/ui/screen_ui.h"
+#include "game/play/screens/end_screen.h"
 
 namespace plumfall {
 
 class Button;
-class CanvasGroup;
 class ItemFlyUI;
 class Text;
 
-class UIADWinScreen : public ScreenUI {
+class UIADWinScreen : public EndScreen {
  public:
   void Initialize(UIManager& manager) override;
   void Active() override;
@@ -31,7 +30,6 @@ class UIADWinScreen : public ScreenUI {
   Handle<ItemFlyUI> hammerFlyFX;
   Handle<GameObject> coinTargetPos;
   Handle<GameObject> hammerTargetPos;
-  Handle<CanvasGroup> canvasGroup;
 
  private:
   enum class Claim { Open, WatchingAd, Paid };

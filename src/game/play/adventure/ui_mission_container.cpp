@@ -30,8 +30,8 @@ void UIMissionContainer::SetMissionRequires(const std::vector<MissionRequire>& g
                                             Action complete) {
   targetPosition_ = targetPosition;
   onComplete_ = std::move(complete);
-  level->text = Localised("level_number", PlayerProgress::Level());
-  requireInfoHolder->SetActive(!goals.empty());
+  level->text = Localised("level_x", PlayerProgress::Level());
+  requireInfoHolder->Parent()->SetActive(!goals.empty());
   for (const MissionRequire& goal : goals) {
     const float size = std::min(kLargestGoal, kRoomForGoals / static_cast<float>(goals.size()));
     ui::RequireDisplay(*requireInfoHolder, "goal", size)->SetInfo(goal);

@@ -35,7 +35,7 @@ class UIMissionContainer : public PopupUI {
   bool isLeaving_ = false;
 };
 
-// A plain notice that the goals are met.
+// A bare dialog on the subject of goals. Nothing opens it.
 class UIMissionPopup : public PopupUI {};
 
 }  // namespace plumfall

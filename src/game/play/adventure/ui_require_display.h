@@ -36,7 +36,7 @@ class UIRequireDisplay : public Component {
 namespace ui {
 
 // A square, with the amount over its lower right corner.
-Widget<UIRequireDisplay> RequireDisplay(GameObject& parent, std::string name, float size = 120);
+Widget<UIRequireDisplay> RequireDisplay(GameObject& parent, std::string name, float size = 112);
 
 }  // namespace ui
 

@@ -37,8 +37,9 @@ void WaterSpring::WavePointUpdate() const {
 }
 
 void WaterSpring::OnTouched(const Contact& contact) {
-  const auto* fruit = contact.other.Object().Get<Devoz>();
-  if (fruit) velocity += fruit->rb2d->Velocity().y / resistance;
+  const GameObject& other = contact.other.Object();
+  const auto* falling = other.tag == Devoz::kTag ? other.Get<FallingObject>() : nullptr;
+  if (falling) velocity += falling->body2D->Velocity().y / resistance;
 }
 
 Routine WaterShapeController::CreateWaves() {

@@ -1,0 +1,42 @@
+#include "game/play/adventure/ui_ad_lose_screen.h"
+
+#include "core/audio/audio_manager.h"
+#include "engine/ui/button.h"
+#include "game/data/game_status.h"
+#include "game/data/wallet.h"
+#include "game/play/adventure/adventure_mode.h"
+#include "game/ui/ads_helper_wrapper.h"
+#include "game/ui/popups/ui_buy_more_heart.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/widgets/starfiller.h"
+
+namespace plumfall {
+
+void UIADLoseScreen::Initialize(UIManager& manager) {
+  EndScreen::Initialize(manager);
+  continueButton->onClick.Connect(this, &UIADLoseScreen::Continue);
+  restartButton->onClick.Connect(this, &UIADLoseScreen::Restart);
+}
+
+void UIADLoseScreen::Active() {
+  EndScreen::Active();
+  PlayJingle("level_lose");
+  ShowBanners("lose_adventure");
+}
+
+void UIADLoseScreen::OnStart() {
+  starFiller->UpdateStars(fillAmount);
+  continueButton->Object().SetActive(Wallet::Heart() < 1);
+}
+
+void UIADLoseScreen::Restart() {
+  if (Wallet::Heart() < 1) {
+    ShowPopup<UIBuyMoreHeart>();
+    return;
+  }
+  AdsHelperWrapper::ShowFull("replay", {}, GameStatus::CurrentLevel());
+  AudioManager::Require().ResumeMusic();
+  if (AdventureMode* mode = AdventureMode::Current()) mode->RestartLevel();
+}
+
+}  // namespace plumfall
