@@ -7,6 +7,7 @@
 #include "game/flow/game_manager.h"
 #include "game/menu/menu_template.h"
 #include "game/menu/ui_main_menu_screen.h"
+#include "game/play/adventure/adventure_templates.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/click_sound.h"
 #include "game/ui/popups/popup_receive_gift.h"
@@ -91,6 +92,7 @@ void WireHooks() {
   WireBackend();
   WireInterface();
   WireMenu();
+  WireBoosterGuide();
 }
 
 }  // namespace plumfall

@@ -1,5 +1,6 @@
 #include "game/play/play_templates.h"
 
+#include "game/play/adventure/adventure_templates.h"
 #include "game/play/boosters/booster_templates.h"
 #include "game/play/classic/classic_templates.h"
 #include "game/play/merge/devoz.h"
@@ -15,6 +16,7 @@ void RegisterPlayTemplates() {
   RegisterBoosterPopups();
   RegisterSettingPopup();
   RegisterClassicTemplates();
+  RegisterAdventureTemplates();
 }
 
 }  // namespace plumfall

@@ -83,11 +83,9 @@ void BuildLoseScreen(UILoseScreen& self, GameObject& root) {
   self.coinFX = ui::ItemFly(well, "coinFX", "icons/coin");
 
   const auto doubled =
-      ui::IconTextButton(content, "rewardBtn", "icons/ad", "0", ui::Tone::Green).Size(620, 156).At(0, -410);
+      DoubleRewardButton(content, "rewardBtn").At(0, -410);
   self.rewardBtn = doubled;
   self.bonusRewardText = doubled.Part<Text>("label");
-  ui::Icon(doubled, "coins", "icons/coins_small", 130).At(kRight, -96, 14).Floating();
-  ui::Badge(doubled, "factor", "x2").Size(104, 72);
   self.homeBtn =
       ui::Keyed(ui::IconTextButton(content, "homeBtn", "icons/home", ""), "main_menu").Width(620).At(0, -590);
 

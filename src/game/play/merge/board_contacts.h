@@ -1,7 +1,11 @@
 #pragma once
 // What a fruit needs of the other things on a board.
 
+#include "engine/scene/component.h"
+
 namespace plumfall {
+
+class Rigidbody;
 
 // On the collider's object of anything that a merge beside it can hurt.
 class IDamage {
@@ -16,6 +20,12 @@ class IWater {
   virtual ~IWater() = default;
   // A fruit has entered for the first time.
   virtual void WaterEffect() = 0;
+};
+
+// On a fruit: the body whose fall ripples the water.
+class FallingObject final : public Component {
+ public:
+  Handle<Rigidbody> body2D;
 };
 
 }  // namespace plumfall

@@ -9,6 +9,7 @@
 #include "engine/render/effects/particle_presets.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/data/item_objects.h"
+#include "game/play/merge/board_contacts.h"
 #include "game/play/merge/devoz.h"
 #include "game/play/merge/draw_order.h"
 
@@ -84,6 +85,7 @@ void BuildDevoz(Devoz& fruit, DevozType type) {
   fruit.waterMass = radius * kWaterMassShare;
   root.Add<CircleCollider>(radius).SetFriction(kFriction).SetBounciness(kBounciness);
   root.Add<DevozCollisionHandle>();
+  root.Add<FallingObject>().body2D = fruit.rb2d;
 
   const std::string picture = fruit.devozItem->icon.Name();
   fruit.look = root.AddChild("look");

@@ -72,6 +72,13 @@ GameObject& BuildEndScreen(EndScreen& screen) {
   return content;
 }
 
+ui::Widget<Button> DoubleRewardButton(GameObject& parent, std::string name) {
+  const auto doubled = ui::IconTextButton(parent, std::move(name), "icons/ad", "0", ui::Tone::Green).Size(620, 156);
+  ui::Icon(doubled, "coins", "icons/coins_small", 130).At(kRight, -96, 14).Floating();
+  ui::Badge(doubled, "factor", "x2").Size(104, 72);
+  return doubled;
+}
+
 GameObject& BuildSettingSwitches(SettingPopupBase& popup, const std::string& titleKey) {
   const auto frame = ui::Dialog(popup, titleKey);
   popup.animType = AnimShowPopUp::ScaleBack;

@@ -5,10 +5,12 @@
 #include <span>
 #include <string>
 
+#include "engine/theme/widget.h"
 #include "game/data/game_types.h"
 
 namespace plumfall {
 
+class Button;
 class EndScreen;
 class GameObject;
 class PlayScreen;
@@ -19,6 +21,9 @@ void BuildPlayScreen(PlayScreen& screen, std::span<const EBoosterType> boosters)
 
 // A veil, and a block of 1080 by 1400 for the content, which it gives. The block shrinks to fit a short screen.
 GameObject& BuildEndScreen(EndScreen& screen);
+
+// Doubles a prize of coins for an ad. Write the doubled amount to its part "label".
+ui::Widget<Button> DoubleRewardButton(GameObject& parent, std::string name);
 
 // A dialog with the three switches and the rate button. It gives the panel, which stacks what is added to it.
 GameObject& BuildSettingSwitches(SettingPopupBase& popup, const std::string& titleKey);

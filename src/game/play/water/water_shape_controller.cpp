@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/effects/spline_renderer.h"
+#include "game/play/merge/board_contacts.h"
 #include "game/play/merge/devoz.h"
 
 namespace plumfall {
