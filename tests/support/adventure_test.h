@@ -24,7 +24,8 @@ class AdventureTest : public MenuTest {
   void Open(const LevelData& level, int number = kPlainLevel, const Action& prepare = {}, std::string limits = {}) {
     LaunchInMenu(number, prepare);
     *DataLevelExtractor::substitutes = {
-        {"Levels/ConfigLevelOrder", Format("Level,LevelUse,LevelType\n{},1,9", DataLevelExtractor::ConvertLevel(number))},
+        {"Levels/ConfigLevelOrder",
+         Format("Level,LevelUse,LevelType\n{},1,9", DataLevelExtractor::ConvertLevel(number))},
         {"Levels/ConfigLevel_9", "level,hasTime,requireTime,hasScore,requireScore,hasMove,requireMove\n" + limits},
         {"Levels/Level_9/Level00001", ToJson(level)}};
     TapWhenReady("adventureModeButton");

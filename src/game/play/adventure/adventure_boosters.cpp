@@ -76,12 +76,12 @@ void AdventureBoosters::OnCancelled() {
   PutDown(*currentDragDevoz_);
 }
 
-void AdventureBoosters::OnNothingToClear() {
-  Observer::Notify(notice::kCancelBooster, EBoosterType::CLEAR);
-}
+void AdventureBoosters::OnNothingToClear() { Observer::Notify(notice::kCancelBooster, EBoosterType::CLEAR); }
 
 void AdventureBoosters::Explode(DevozType type, Vec2 position) {
-  PlayEffect(fxBombTemplate, board->itemContainer.Get(), position, std::max(1.0f, board->GetDevozTypeScale(type))).Require<FxBomb>().ChangeParticleSystemColor(type);
+  PlayEffect(fxBombTemplate, board->itemContainer.Get(), position, std::max(1.0f, board->GetDevozTypeScale(type)))
+      .Require<FxBomb>()
+      .ChangeParticleSystemColor(type);
 }
 
 }  // namespace plumfall

@@ -36,8 +36,8 @@ constexpr int kBaseWinCoins = 150;
 constexpr float kPopSeconds = 0.08f;
 constexpr float kWinScreenDelay = 1;
 constexpr float kScoreFlightDelay = 0.3f;
-// After the last move. The quiet outlasts a combo and its banner, whose bonus may still win the level; fruits that water or
-// a mover keeps in motion are given up on after the longer time.
+// After the last move. The quiet outlasts a combo and its banner, whose bonus may still win the level; fruits that
+// water or a mover keeps in motion are given up on after the longer time.
 constexpr float kQuietSeconds = 3;
 constexpr float kRollingSeconds = 7;
 // World units a second.

@@ -1,5 +1,6 @@
 #include "game/play/adventure/adventure_templates.h"
 
+#include "base/format.h"
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_presets.h"
 #include "game/flow/game_manager.h"
@@ -129,7 +130,8 @@ struct Prize {
   Handle<ItemFlyUI> flight;
 };
 
-Prize BuildPrize(GameObject& panel, const std::string& name, std::string_view picture, std::string_view flown, float x) {
+Prize BuildPrize(GameObject& panel, const std::string& name, std::string_view picture, std::string_view flown,
+                 float x) {
   const auto well = ui::Well(panel, name).Size(330, 310).At(x, -22);
   ui::Icon(well, "icon", picture, 180).At(0, 48);
   return {ui::Label(well, name + "AmountText", "0", ui::kNumber.Sized(84)).Width(300).At(0, -92),

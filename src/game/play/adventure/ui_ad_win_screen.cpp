@@ -53,7 +53,8 @@ void UIADWinScreen::SetupReward(int coinReward, int hammerReward) {
 
 void UIADWinScreen::CountUp() {
   addCoinAmountText->text = std::to_string(coinReward_);
-  TweenCount(this, 0, coinReward_, kCountSeconds, [this](int coins) { bonusCoinText->text = std::to_string(2 * coins); });
+  TweenCount(this, 0, coinReward_, kCountSeconds,
+             [this](int coins) { bonusCoinText->text = std::to_string(2 * coins); });
   TweenCount(this, 0, hammerReward_, kCountSeconds, [this](int hammers) {
     hammerAmountText->text = Format("+{}", hammers);
   }).OnComplete(this, [this] { hammerFlyFX->Animate(*hammerTargetPos, kFlyingHammers); });
@@ -62,17 +63,18 @@ void UIADWinScreen::CountUp() {
 void UIADWinScreen::NextLevel() {
   if (claim_ != Claim::Open) return;
   Pay(coinReward_, "win");
-  DelayedCall(this, kLeaveSeconds, [] { AdsHelperWrapper::ShowFull("win_game", BackToMenu, GameStatus::CurrentLevel()); });
+  DelayedCall(this, kLeaveSeconds,
+              [] { AdsHelperWrapper::ShowFull("win_game", BackToMenu, GameStatus::CurrentLevel()); });
 }
 
 void UIADWinScreen::DoubleCoin() {
   if (claim_ != Claim::Open) return;
   claim_ = Claim::WatchingAd;
   const int answer = AdsHelperWrapper::ShowGift("Buy more", Guarded([this](AD_State state) {
-    if (claim_ == Claim::Paid) return;
-    if (state == AD_State::AD_REWARD_OK) PayDouble();
-    if (state == AD_State::AD_REWARD_FAIL) claim_ = Claim::Open;
-  }));
+                                                  if (claim_ == Claim::Paid) return;
+                                                  if (state == AD_State::AD_REWARD_OK) PayDouble();
+                                                  if (state == AD_State::AD_REWARD_FAIL) claim_ = Claim::Open;
+                                                }));
   if (answer < 0 && claim_ != Claim::Paid) claim_ = Claim::Open;
 }
 

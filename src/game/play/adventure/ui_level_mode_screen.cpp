@@ -102,9 +102,9 @@ void UILevelModeScreen::UpdateScoreCount(int score) {
   KillTweens(scoreCountImg);
   TweenFill(*scoreCountImg, static_cast<float>(reachedScore_) / static_cast<float>(target), kFillSeconds)
       .SetEase(Ease::Linear);
-  TweenCount(scoreCountImg.Get(), shownScore_, reachedScore_, kCountSeconds, Guarded([this](int value) {
-    ShowScore(value);
-  })).SetEase(Ease::Linear);
+  TweenCount(scoreCountImg.Get(), shownScore_, reachedScore_, kCountSeconds,
+             Guarded([this](int value) { ShowScore(value); }))
+      .SetEase(Ease::Linear);
 }
 
 void UILevelModeScreen::ShowScore(int score) {

@@ -82,8 +82,7 @@ void BuildLoseScreen(UILoseScreen& self, GameObject& root) {
   self.rewardText = ui::Amount(well, "rewardText", "icons/coin");
   self.coinFX = ui::ItemFly(well, "coinFX", "icons/coin");
 
-  const auto doubled =
-      DoubleRewardButton(content, "rewardBtn").At(0, -410);
+  const auto doubled = DoubleRewardButton(content, "rewardBtn").At(0, -410);
   self.rewardBtn = doubled;
   self.bonusRewardText = doubled.Part<Text>("label");
   self.homeBtn =

@@ -52,7 +52,9 @@ void SpriteBar::UpdateBar(float normalizeAmount) {
   deactiveTimer_ = kBarShownSeconds;
 }
 
-void SpriteBar::Fill(float amount) const { fillbar->SetLocalScale({amount, scaleY ? amount : fillbar->LocalScale().y}); }
+void SpriteBar::Fill(float amount) const {
+  fillbar->SetLocalScale({amount, scaleY ? amount : fillbar->LocalScale().y});
+}
 
 void SpriteBar::OnUpdate() {
   if (deactiveTimer_ > 0) {

@@ -219,8 +219,8 @@ void BuildChain(GameObject& root) {
     const bool isLock = i == ChainMission::kLockIndex;
     GameObject& part = root.AddChild(isLock ? "lock" : "link");
     part.SetLocalPosition((pin(i) + pin(i + 1)) / 2);
-    Rigidbody& body = isLock ? BuildLock(chain, part, Distance(pin(i), pin(i + 1)))
-                             : BuildLink(part, pin(i), pin(i + 1), i % 2 == 1);
+    Rigidbody& body =
+        isLock ? BuildLock(chain, part, Distance(pin(i), pin(i + 1))) : BuildLink(part, pin(i), pin(i + 1), i % 2 == 1);
     Pin(part, root.TransformPoint(pin(i)), std::exchange(previous, body));
     chain.chainChild.emplace_back(body);
   }
@@ -284,10 +284,11 @@ void BuildBugFigure(GameObject& root, int id, float size) {
 
 void RegisterItemTemplates() {
   using namespace item_id;
-  const std::pair<int, void (*)(GameObject&)> builders[] = {
-      {kBox, BuildBox}, {kRock, BuildRock},   {kRotator, BuildRotator},       {kIce, BuildIce},
-      {kCup, BuildCup}, {kBee, BuildBee},     {kLadybird, BuildLadybird},     {kChain, BuildChain},
-      {kMover, BuildMover}, {kLayeredBox, BuildLayeredBox}};
+  const std::pair<int, void (*)(GameObject&)> builders[] = {{kBox, BuildBox},           {kRock, BuildRock},
+                                                            {kRotator, BuildRotator},   {kIce, BuildIce},
+                                                            {kCup, BuildCup},           {kBee, BuildBee},
+                                                            {kLadybird, BuildLadybird}, {kChain, BuildChain},
+                                                            {kMover, BuildMover},       {kLayeredBox, BuildLayeredBox}};
   for (const auto& entry : builders) {
     Templates::Register(DefinitionOf(entry.first)->assetPath, [entry](GameObject& root) {
       root.layer = kObjectLayer;
