@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/storage/player_prefs_base.h"
 #include "game/data/config_manager.h"
+#include "kit/ads/ads_fixture.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/analytics/fir_helper.h"
 #include "kit/remote_config/remote_signals.h"
@@ -198,6 +199,24 @@ TEST_F(RemoteKeys, AdaptersAndRegistriesAreToldTheirValues) {
     stored.push_back(Prefs().GetString(key));
   }
   EXPECT_EQ(stored, Names({"1,2,3,4,5", "low", "canvas", "open0", "image0", "open3"}));
+}
+
+TEST_F(RemoteKeys, DefaultIdsReachTheAdapterOfTheirNetwork) {
+  Lines calls;
+  afterStart = [&calls] {
+    const auto adapter = [&](int code) { return &GameObject::Create("adapter").Add<FakeNetwork>(code, calls); };
+    AdsHelper::Instance()->adsAdmobMy = adapter(ad_network::kAdMob);
+    AdsHelper::Instance()->adsApplovinMax = adapter(ad_network::kMax);
+  };
+  LaunchWithText(R"({"admob_defaultid_android": {
+    "admob": {"cf_banner_id": "banner0", "cf_full": "full0", "cf_full_img_id": "image0", "cf_gift": "gift0"},
+    "applovin": {"cf_full_img_id": "full6"}}})");
+  Names stored;
+  for (const char* key : {"mem_df0_bn_id", "mem_df0_full_id", "mem_df0_gift_id", "mem_df6_full_id"}) {
+    stored.push_back(Prefs().GetString(key));
+  }
+  EXPECT_EQ(stored, Names({"banner0", "full0", "gift0", "full6"}));
+  Quit();
 }
 
 TEST_F(RemoteKeys, LevelTablesArriveWhetherTheFetchOrTheMainSceneIsFirst) {

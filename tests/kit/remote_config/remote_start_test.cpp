@@ -45,6 +45,13 @@ TEST_F(RemoteStart, TheEverythingFileIsAppliedWholeAndOpensTheGates) {
   EXPECT_TRUE(WasLogged("parserConfig1"));
   EXPECT_EQ(TextOf("txtDes"), "New levels and a smoother drop are waiting for you.");
   Await("DoneBtn");
+
+  for (const double hoursAway : {0, 24}) {
+    WallClock().ShiftWallClock(hoursAway * kHour);
+    LaunchWith();
+    EXPECT_FALSE(IsVisible(kPrompt));
+    Await(kMenu);
+  }
 }
 
 TEST_F(RemoteStart, AFailedOrStalledFetchLeavesTheStoredValues) {
