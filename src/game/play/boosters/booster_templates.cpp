@@ -32,7 +32,9 @@ UIBoosterButton& BuildButton(GameObject& row, EBoosterType type) {
   const auto count = ui::Badge(plate, "holdAmount", "").At(kBottomRight, -12, 20);
   self.holdAmount = count;
   self.amountText = count;
-  self.adIcon = ui::Badge(plate, "adIcon", "+", ui::Tone::Green).At(kBottomRight, -12, 20);
+  const auto more = ui::Art(plate, "adIcon", "theme/badge_green").At(kBottomRight, -12, 20);
+  ui::Icon(more, "plus", "icons/plus", 44);
+  self.adIcon = more;
   const auto cancel = ui::Art(plate, "cancerIcon", "theme/badge").At(kTopRight, -14, -14);
   ui::Icon(cancel, "cross", "icons/close", 42);
   self.cancerIcon = cancel;

@@ -16,13 +16,13 @@
 namespace plumfall {
 namespace {
 
-constexpr std::array<float, kDevozTypeCount> kRadii = {0.27f, 0.36f, 0.47f, 0.58f, 0.71f, 0.86f,
-                                                       1.02f, 1.2f,  1.4f,  1.62f, 1.86f};
+constexpr std::array<float, kDevozTypeCount> kRadii = {0.24f, 0.32f, 0.41f, 0.5f, 0.61f, 0.75f,
+                                                       0.9f,  1.08f, 1.28f, 1.5f, 1.78f};
 // A picture is 320 across, of which the round body takes 256.
 constexpr float kPictureToRadius = 320.0f / 128;
 constexpr float kGravityScale = 2.2f;
 constexpr float kAngularDrag = 1;
-constexpr float kFriction = 0.25f;
+constexpr float kFriction = 0.15f;
 constexpr float kBounciness = 0.12f;
 constexpr float kWaterMassShare = 0.5f;
 constexpr float kBlinkSeconds = 0.14f;

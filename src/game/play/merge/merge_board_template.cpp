@@ -97,7 +97,7 @@ Dropper& BuildDropper(GameObject& root, const BoardLayout& layout) {
 
   auto& line = root.AddChild("lineRenderer").Add<LineRenderer>();
   line.sortingOrder = draw_order::kAimLine;
-  line.width = 0.075f;
+  line.width = 0.09f;
   line.dashLength = 0.11f;
   line.gapLength = 0.22f;
   dropper.lineRenderer = line;

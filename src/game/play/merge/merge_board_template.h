@@ -12,7 +12,7 @@ class MergeMode;
 struct BoardLayout {
   float width = 7;
   float floor = -3.38f;
-  float loseLine = 3.5f;
+  float loseLine = 3.7f;
   // Where the top of the held fruit hangs.
   float ySpawnPos = 5.25f;
 };

@@ -145,6 +145,7 @@ void MergeMode::DestroyAllFruits(float secondsApart, Action done, std::function<
 Routine MergeMode::EndPops(float secondsApart, Action done, std::function<void(Devoz&)> onPop) {
   playScreen->blockPanel->SetActive(true);
   dropper->Clear();
+  dropper->SetVisible(false);
   co_await board->PopAll(secondsApart, onPop);
   loseLine->Hide();
   playScreen->blockPanel->SetActive(false);

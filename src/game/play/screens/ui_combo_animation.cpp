@@ -29,7 +29,9 @@ void UIComboAnimation::SetCombo(int comboCount, int scoreBonus, Action complete)
   const auto quote = std::min(static_cast<size_t>(std::max(comboCount - 2, 0)), encourageQuotes.size() - 1);
   SlideIn(*comboText, Localised("combo_x", comboCount), {-1000, 30});
   SlideIn(*encourageText, Localised(encourageQuotes[quote]), {1000, -100});
-  PlayBurst(Object(), Object().Position(), particles::Stars()).Object().SetLocalScale(1.8f);
+  GameObject& stars = PlayBurst(Object(), Object().Position(), particles::Stars()).Object();
+  stars.SetLocalScale(2.2f);
+  stars.SetAsFirstSibling();
 
   ++waiting_;
   DelayedCall(this, kShowSeconds, [this, scoreBonus, complete = std::move(complete)] {
