@@ -57,6 +57,12 @@ void ClassicMode::LoadLevel() {
   ingameScreen_->SetScore(score, score);
 }
 
+void ClassicMode::Clear() {
+  MergeMode::Clear();
+  // A run that is lost behind the transition must not sell a continue for a board that is gone.
+  if (offer_ && offer_->isShowing()) offer_->Hide();
+}
+
 void ClassicMode::Restore(const ClassicDataSave& saved) {
   const Rect box = GetBoundsMap();
   for (const DevozData& fruit : saved.listDevozData) {
@@ -117,7 +123,8 @@ void ClassicMode::IncreaseHammer(DevozType devozType, Vec2 position) {
 void ClassicMode::OnLose(const std::string& reason) {
   if (std::exchange(isEnded, true)) return;
   if (std::exchange(revived_, true)) return EndRun();
-  ShowPopup<UIContinue>()->Setup(Guarded([this, reason](int answer) {
+  offer_ = ShowPopup<UIContinue>();
+  offer_->Setup(Guarded([this, reason](int answer) {
     if (answer == UIContinue::kDeclined) return DeclineContinue(reason);
     ContinueGame();
   }));

@@ -7,12 +7,14 @@
 
 namespace plumfall {
 
+class UIContinue;
 class UIIngameScreen;
 struct ClassicDataSave;
 
 class ClassicMode : public MergeMode {
  public:
   void LoadLevel() override;
+  void Clear() override;
 
   // The first loss of a run offers a continue; the second ends it.
   void OnLose(const std::string& reason);
@@ -34,6 +36,7 @@ class ClassicMode : public MergeMode {
   void IncreaseHammer(DevozType devozType, Vec2 position);
 
   Handle<UIIngameScreen> ingameScreen_;
+  Handle<UIContinue> offer_;
   // The record to beat: the stored one rises with the score during the run.
   int bestAtLoad_ = 0;
   float saveTimer_ = 0;

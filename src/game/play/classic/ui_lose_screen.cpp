@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/data_manager.h"
+#include "game/data/preference.h"
 #include "game/play/merge/ad_break.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/effects/item_fly_ui.h"
@@ -19,8 +20,13 @@ constexpr char kPlacement[] = "lose_classic";
 constexpr int kAdMultiplier = 2;
 constexpr int kFlyingCoins = 5;
 constexpr float kCounterDelaySeconds = 0.5f;
+constexpr Preference<int> kReviveCount{"revive_count"};
 
 }  // namespace
+
+int UILoseScreen::reviveCount() { return kReviveCount.Get(); }
+
+void UILoseScreen::SetReviveCount(int count) { kReviveCount.Set(count); }
 
 void UILoseScreen::Initialize(UIManager& manager) {
   EndScreen::Initialize(manager);

@@ -12,6 +12,10 @@ class Text;
 
 class UILoseScreen : public EndScreen {
  public:
+  // A stored counter that the game itself leaves alone.
+  [[nodiscard]] static int reviveCount();
+  static void SetReviveCount(int count);
+
   void Initialize(UIManager& manager) override;
   void Active() override;
   // A score above `highScore`, the best from before the run, is celebrated.

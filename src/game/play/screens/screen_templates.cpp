@@ -23,7 +23,7 @@ void BuildTopBar(PlayScreen& screen) {
 }
 
 void BuildComboBanner(PlayScreen& screen) {
-  const auto banner = ui::Make<UIComboAnimation>(screen.Object(), "comboAnimation").At(0, 300);
+  const auto banner = ui::Make<UIComboAnimation>(screen.Object(), "comboAnimation").At({0.5f, 0.6f}, 0, 0);
   banner->comboText = ui::Label(banner, "comboText", "", ui::kNumber.Sized(132)).Width(980).Rotate(4).Hidden();
   banner->encourageText = ui::Label(banner, "encourageText", "", ui::kTitle).Width(980).Rotate(4).Hidden();
   banner->targetFlyRect = screen.topUi;
