@@ -8,6 +8,7 @@
 #include "game/building/building_manager.h"
 #include "game/flow/game_managers_template.h"
 #include "game/ui/ui_manager_template.h"
+#include "kit/ad_networks/ad_network_objects.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/analytics/analytics_objects.h"
 #include "kit/net/api_manager.h"
@@ -25,7 +26,7 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
   AddDeviceObjects(scene);
   scene.AddChild("ApiManager").Add<ApiManager>();
   AddAnalyticsObjects(scene);
-  AddAdsHelper(scene);
+  AddAdNetworks(AddAdsHelper(scene));
   AddSdkManager(scene).isDisableLog = mode == RunMode::Window && !IsDeveloperMode();
 }
 
