@@ -1,7 +1,7 @@
 #include "app/assembly.h"
+#include "desktop/ads/ad_stand_ins.h"
 #include "desktop/analytics/analytics_stand_ins.h"
 #include "desktop/analytics/remote_config_stand_in.h"
-#include "desktop/ads/ad_stand_ins.h"
 #include "desktop/device/device_stand_in.h"
 
 namespace plumfall {

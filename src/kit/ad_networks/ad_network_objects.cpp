@@ -25,7 +25,8 @@ AdsBase& AddAdapter(AdsHelper& helper, std::string name, int network, AdapterIds
 void AddAdmob(AdsHelper& helper) {
   AddBridge<AdsAdmobMyBridge>(helper);
   AddBridge<AdsAdmobMyLowBridge>(helper);
-  helper.adsAdmobMy = AddAdapter<AdsAdmobMy>(helper, "AdsAdmobMy", ad_network::kAdMob, {.native = AdUnitSetting("admob.native")});
+  helper.adsAdmobMy =
+      AddAdapter<AdsAdmobMy>(helper, "AdsAdmobMy", ad_network::kAdMob, {.native = AdUnitSetting("admob.native")});
   helper.adsAdmobMyLower = AddAdapter<AdsAdmobMyLow>(helper, "AdsAdmobMyLow", ad_network::kAdMobLower);
 }
 

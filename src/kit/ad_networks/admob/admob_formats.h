@@ -16,7 +16,8 @@ inline constexpr char kAdmobNetworkName[] = "admob";
 void ReportAdmobRevenue(int format, const PluginAdEvent& event);
 
 // Every format but the rewarded one asks only for ids that look like AdMob's.
-[[nodiscard]] FullScreenDescriptor DescribeAdmobFormat(PluginAdType type, int revenueFormat, std::string impressionEvent,
+[[nodiscard]] FullScreenDescriptor DescribeAdmobFormat(PluginAdType type, int revenueFormat,
+                                                       std::string impressionEvent,
                                                        decltype(FullScreenDescriptor::sendLoad) sendLoad);
 
 // The configured floors lead, and the built-in ones follow them.

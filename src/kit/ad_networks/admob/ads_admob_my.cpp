@@ -25,51 +25,76 @@ std::function<Result(Params...)> Command(Result (Owner::*command)(Params...)) {
 }
 
 BannerDescriptor DescribeBanner(BannerTimer& timer) {
-  return {Type::Banner, AdRevenueFormat::kBanner, {"show_ads_bn", "show_ads_bn_nm_0"}, &timer,
-          Command(&AdsAdmobMyBridge::loadBanner), Command(&AdsAdmobMyBridge::hideBanner)};
+  return {Type::Banner,
+          AdRevenueFormat::kBanner,
+          {"show_ads_bn", "show_ads_bn_nm_0"},
+          &timer,
+          Command(&AdsAdmobMyBridge::loadBanner),
+          Command(&AdsAdmobMyBridge::hideBanner)};
 }
 
 BannerDescriptor DescribeCollapsible(BannerTimer& timer) {
-  return {Type::Collapsible, AdRevenueFormat::kCollapsible, {"show_ads_bn", "show_ads_bn_cl_0"}, &timer,
-          Command(&AdsAdmobMyBridge::loadBannerCl), Command(&AdsAdmobMyBridge::hideBannerCl), Command(&AdsAdmobMyBridge::destroyBannerCl)};
+  return {Type::Collapsible,
+          AdRevenueFormat::kCollapsible,
+          {"show_ads_bn", "show_ads_bn_cl_0"},
+          &timer,
+          Command(&AdsAdmobMyBridge::loadBannerCl),
+          Command(&AdsAdmobMyBridge::hideBannerCl),
+          Command(&AdsAdmobMyBridge::destroyBannerCl)};
 }
 
 BannerDescriptor DescribeRect(BannerTimer& timer) {
-  return {Type::Rect, AdRevenueFormat::kRect, {"show_ads_bn", "show_ads_bn_rect_0"}, &timer,
-          Command(&AdsAdmobMyBridge::loadBannerRect), Command(&AdsAdmobMyBridge::hideBannerRect)};
+  return {Type::Rect,
+          AdRevenueFormat::kRect,
+          {"show_ads_bn", "show_ads_bn_rect_0"},
+          &timer,
+          Command(&AdsAdmobMyBridge::loadBannerRect),
+          Command(&AdsAdmobMyBridge::hideBannerRect)};
 }
 
 BannerDescriptor DescribeBannerNative(BannerTimer& timer) {
-  return {Type::BannerNative, AdRevenueFormat::kBannerNative, {"show_ads_nt", "show_ads_nt_bn"}, &timer,
-          Command(&AdsAdmobMyBridge::loadBnNt), Command(&AdsAdmobMyBridge::hideBnNt)};
+  return {Type::BannerNative,
+          AdRevenueFormat::kBannerNative,
+          {"show_ads_nt", "show_ads_nt_bn"},
+          &timer,
+          Command(&AdsAdmobMyBridge::loadBnNt),
+          Command(&AdsAdmobMyBridge::hideBnNt)};
 }
 
 BannerDescriptor DescribeNativeCollapsible(decltype(BannerDescriptor::sendLoad) sendLoad) {
-  return {Type::NativeCollapsible, AdRevenueFormat::kBannerNative, {"show_ads_nt", "show_ads_nt_cl"}, nullptr,
-          std::move(sendLoad), Command(&AdsAdmobMyBridge::hideNativeCl)};
+  return {Type::NativeCollapsible, AdRevenueFormat::kBannerNative,          {"show_ads_nt", "show_ads_nt_cl"}, nullptr,
+          std::move(sendLoad),     Command(&AdsAdmobMyBridge::hideNativeCl)};
 }
 
 }  // namespace
 
 AdsAdmobMy::AdsAdmobMy()
-    : appOpen_(*this, DescribeAdmobFormat(Type::AppOpen, AdRevenueFormat::kAppOpen, "show_ads_full_imp_0_oad", Command(&AdsAdmobMyBridge::loadOpenAd))),
-      nativeFull_(*this, DescribeAdmobFormat(Type::NativeFull, AdRevenueFormat::kNativeFull, "show_ads_full_imp_0_nt",
-                                             [this](Name name, Name id) { Bridge().loadNativeFull(name, id, Orientation()); })),
-      multiNative_(*this, DescribeAdmobFormat(Type::MultiNativeFull, AdRevenueFormat::kNativeFull, "show_ads_full_imp_0_nt",
-                                              [this](Name name, Name id) { Bridge().loadMultiNtFull(name, id, Orientation()); })),
-      interstitial_(*this, DescribeAdmobFormat(Type::Interstitial, AdRevenueFormat::kInterstitial, "show_ads_full_imp_0", Command(&AdsAdmobMyBridge::loadFull))),
-      rewarded_(*this, DescribeAdmobFormat(Type::Rewarded, AdRevenueFormat::kRewarded, "show_ads_reward_imp_0", Command(&AdsAdmobMyBridge::loadGift))),
+    : appOpen_(*this, DescribeAdmobFormat(Type::AppOpen, AdRevenueFormat::kAppOpen, "show_ads_full_imp_0_oad",
+                                          Command(&AdsAdmobMyBridge::loadOpenAd))),
+      nativeFull_(
+          *this, DescribeAdmobFormat(Type::NativeFull, AdRevenueFormat::kNativeFull, "show_ads_full_imp_0_nt",
+                                     [this](Name name, Name id) { Bridge().loadNativeFull(name, id, Orientation()); })),
+      multiNative_(*this, DescribeAdmobFormat(
+                              Type::MultiNativeFull, AdRevenueFormat::kNativeFull, "show_ads_full_imp_0_nt",
+                              [this](Name name, Name id) { Bridge().loadMultiNtFull(name, id, Orientation()); })),
+      interstitial_(*this, DescribeAdmobFormat(Type::Interstitial, AdRevenueFormat::kInterstitial,
+                                               "show_ads_full_imp_0", Command(&AdsAdmobMyBridge::loadFull))),
+      rewarded_(*this, DescribeAdmobFormat(Type::Rewarded, AdRevenueFormat::kRewarded, "show_ads_reward_imp_0",
+                                           Command(&AdsAdmobMyBridge::loadGift))),
       banner_(*this, banners, dicPLBanner, DescribeBanner(banners.tShowBannerNm)),
       collapsible_(*this, banners, dicPLCl, DescribeCollapsible(banners.tShowBannerCl)),
       rect_(*this, banners, dicPLRect, DescribeRect(banners.tShowBannerRect)),
       bannerNative_(*this, banners, dicPLBnNt, DescribeBannerNative(banners.tShowBannerNm)),
-      nativeCollapsible_(*this, banners, dicPLNativeCl, DescribeNativeCollapsible([this](Name name, Name id) { Bridge().loadNativeCl(name, id, Orientation()); })) {}
+      nativeCollapsible_(*this, banners, dicPLNativeCl, DescribeNativeCollapsible([this](Name name, Name id) {
+        Bridge().loadNativeCl(name, id, Orientation());
+      })) {}
 
 int AdsAdmobMy::Orientation() const { return static_cast<int>(advhelper->banner.bnOrien); }
 
 void AdsAdmobMy::OnStart() {
   PluginEvents& events = AdsAdmobMyBridge::Events();
-  for (FullScreenAds* format : {&appOpen_, &nativeFull_, &multiNative_, &interstitial_, &rewarded_}) format->Listen(events);
+  for (FullScreenAds* format : {&appOpen_, &nativeFull_, &multiNative_, &interstitial_, &rewarded_})
+    format->Listen(events);
   banner_.Listen(events);
   collapsible_.Listen(events);
   rect_.Listen(events);
@@ -93,7 +118,8 @@ void AdsAdmobMy::OnUpdate() {
   AutoReload(rect_, banners.tShowBannerRect, rules.timeAutoReloadBanner, asked.memPlacementRect, true);
 }
 
-void AdsAdmobMy::AutoReload(BannerMachine<AdPlacementBanner>& kind, BannerTimer& timer, int limit, Name name, bool needsRealShow) {
+void AdsAdmobMy::AutoReload(BannerMachine<AdPlacementBanner>& kind, BannerTimer& timer, int limit, Name name,
+                            bool needsRealShow) {
   if (!timer.RunsFor(limit)) return;
   AdPlacementBanner* placement = kind.LookUp(name);
   if (placement && (placement->isRealShow || !needsRealShow) && timer.Advance(limit)) kind.Reload(*placement);
@@ -104,14 +130,17 @@ void AdsAdmobMy::setCfNtFull(Name text) {
 }
 
 void AdsAdmobMy::setCfNtFullFbExcluse(Name text) {
-  if (const auto area = ParseExclusionArea(text, 4, 5)) Bridge().setCfNtFullFbExcluse(area->rows, area->columns, area->cells);
+  if (const auto area = ParseExclusionArea(text, 4, 5))
+    Bridge().setCfNtFullFbExcluse(area->rows, area->columns, area->cells);
 }
 
 void AdsAdmobMy::setCfNtClFbExcluse(Name text) {
-  if (const auto area = ParseExclusionArea(text, 6, 5)) Bridge().setCfNtClFbExcluse(area->rows, area->columns, area->cells);
+  if (const auto area = ParseExclusionArea(text, 6, 5))
+    Bridge().setCfNtClFbExcluse(area->rows, area->columns, area->cells);
 }
 
-bool AdsAdmobMy::showBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, AdCallBack cb, float dxCenter, bool highP) {
+bool AdsAdmobMy::showBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, AdCallBack cb, float dxCenter,
+                            bool highP) {
   return banner_.Show(placement, pos, std::move(cb), [&](Name ownName) {
     bnWidth = width;
     banners.bnDxCenter = dxCenter;
@@ -120,7 +149,8 @@ bool AdsAdmobMy::showBanner(Name placement, AD_BANNER_POS pos, int width, int ma
   });
 }
 
-bool AdsAdmobMy::showCollapseBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, float dxCenter, AdCallBack cb) {
+bool AdsAdmobMy::showCollapseBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, float dxCenter,
+                                    AdCallBack cb) {
   return collapsible_.Show(placement, pos, std::move(cb), [&](Name ownName) {
     bnClWidth = width;
     banners.bnClDxCenter = dxCenter;
@@ -139,7 +169,8 @@ void AdsAdmobMy::destroyCollapseBanner() {
   collapsible_.Destroy();
 }
 
-bool AdsAdmobMy::showRectBanner(Name placement, AD_BANNER_POS pos, float width, int maxH, float dxCenter, float dyVertical, AdCallBack cb) {
+bool AdsAdmobMy::showRectBanner(Name placement, AD_BANNER_POS pos, float width, int maxH, float dxCenter,
+                                float dyVertical, AdCallBack cb) {
   return rect_.Show(placement, pos, std::move(cb), [&](Name ownName) {
     bnRectWidth = width;
     banners.bnRectDxCenter = dxCenter;
@@ -157,9 +188,11 @@ bool AdsAdmobMy::showBnNt(Name placement, AD_BANNER_POS pos, int width, int maxH
   });
 }
 
-bool AdsAdmobMy::showNtCl(Name placement, AD_BANNER_POS pos, int width, float dxCenter, bool isHideBtClose, AdCallBack cb) {
+bool AdsAdmobMy::showNtCl(Name placement, AD_BANNER_POS pos, int width, float dxCenter, bool isHideBtClose,
+                          AdCallBack cb) {
   return nativeCollapsible_.ShowOnce(placement, cb, [&](Name ownName) {
-    return Bridge().showNativeCl(ownName, Code(pos), width, dxCenter, isHideBtClose, advhelper->isNtclCloseWhenClick > 0);
+    return Bridge().showNativeCl(ownName, Code(pos), width, dxCenter, isHideBtClose,
+                                 advhelper->isNtclCloseWhenClick > 0);
   });
 }
 
@@ -169,12 +202,18 @@ bool AdsAdmobMy::showNative(Name placement, AdsNativeObject* ad, bool isRefresh,
 }
 
 bool AdsAdmobMy::showOpenAd(Name placement, bool isShow2, bool isDelay, AdCallBack cb) {
-  return appOpen_.Show(placement, {.send = Command(&AdsAdmobMyBridge::showOpenAd), .callback = std::move(cb), .isSecondAd = isShow2,
-                                   .delaySeconds = isDelay ? FullScreenAds::kStackingSeconds : 0, .waitsBehindOverlay = true});
+  return appOpen_.Show(placement, {.send = Command(&AdsAdmobMyBridge::showOpenAd),
+                                   .callback = std::move(cb),
+                                   .isSecondAd = isShow2,
+                                   .delaySeconds = isDelay ? FullScreenAds::kStackingSeconds : 0,
+                                   .waitsBehindOverlay = true});
 }
 
-bool AdsAdmobMy::showNativeFull(Name placement, bool isShow2, int timeClose, int timeDelay, bool isAutoCloseWhenClick, AdCallBack cb) {
-  const auto send = [=](Name ownName) { return Bridge().showNativeFull(ownName, timeClose, timeDelay, isAutoCloseWhenClick); };
+bool AdsAdmobMy::showNativeFull(Name placement, bool isShow2, int timeClose, int timeDelay, bool isAutoCloseWhenClick,
+                                AdCallBack cb) {
+  const auto send = [=](Name ownName) {
+    return Bridge().showNativeFull(ownName, timeClose, timeDelay, isAutoCloseWhenClick);
+  };
   return nativeFull_.Show(placement, {.send = send, .callback = std::move(cb), .isSecondAd = isShow2});
 }
 
@@ -188,7 +227,8 @@ bool AdsAdmobMy::showFull(Name placement, bool isShow2, float timeDelay, AdCallB
 }
 
 bool AdsAdmobMy::showGift(Name placement, float timeDelay, AdCallBack cb) {
-  return rewarded_.Show(placement, {.send = Command(&AdsAdmobMyBridge::showGift), .callback = std::move(cb), .delaySeconds = timeDelay});
+  return rewarded_.Show(
+      placement, {.send = Command(&AdsAdmobMyBridge::showGift), .callback = std::move(cb), .delaySeconds = timeDelay});
 }
 
 void AdsAdmobMy::clearCurrFull(Name placement) {

@@ -34,19 +34,22 @@ class AdsAdmobMy final : public AdsBase {
 
   void tryLoadBanner(AdPlacementBanner& adpl) override { banner_.TryLoad(adpl); }
   void loadBanner(Name placement, AdCallBack cb) override { banner_.Load(placement, std::move(cb)); }
-  bool showBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, AdCallBack cb, float dxCenter, bool highP) override;
+  bool showBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, AdCallBack cb, float dxCenter,
+                  bool highP) override;
   void hideBanner() override { banner_.Hide(); }
   void destroyBanner() override { banner_.Destroy(); }
 
   void tryLoadCollapseBanner(AdPlacementBanner& adpl) override { collapsible_.TryLoad(adpl); }
   void loadCollapseBanner(Name placement, AdCallBack cb) override { collapsible_.Load(placement, std::move(cb)); }
-  bool showCollapseBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, float dxCenter, AdCallBack cb) override;
+  bool showCollapseBanner(Name placement, AD_BANNER_POS pos, int width, int maxH, float dxCenter,
+                          AdCallBack cb) override;
   void hideCollapseBanner() override;
   void destroyCollapseBanner() override;
 
   void tryLoadRectBanner(AdPlacementBanner& adpl) override { rect_.TryLoad(adpl); }
   void loadRectBanner(Name placement, AdCallBack cb) override { rect_.Load(placement, std::move(cb)); }
-  bool showRectBanner(Name placement, AD_BANNER_POS pos, float width, int maxH, float dxCenter, float dyVertical, AdCallBack cb) override;
+  bool showRectBanner(Name placement, AD_BANNER_POS pos, float width, int maxH, float dxCenter, float dyVertical,
+                      AdCallBack cb) override;
   void hideRectBanner() override { rect_.Hide(); }
   void destroyRectBanner() override { rect_.Destroy(); }
 
@@ -56,20 +59,26 @@ class AdsAdmobMy final : public AdsBase {
   void hideBnNt() override { bannerNative_.Hide(); }
   void destroyBnNt() override { hideBnNt(); }
 
-  void tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) override { natives_.TryLoad(adpl, idxId, ad, std::move(cb)); }
-  void loadNative(Name placement, AdsNativeObject* ad, AdCallBack cb) override { natives_.Load(placement, ad, std::move(cb)); }
+  void tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) override {
+    natives_.TryLoad(adpl, idxId, ad, std::move(cb));
+  }
+  void loadNative(Name placement, AdsNativeObject* ad, AdCallBack cb) override {
+    natives_.Load(placement, ad, std::move(cb));
+  }
   bool showNative(Name placement, AdsNativeObject* ad, bool isRefresh, AdCallBack cb) override;
   void freeNative(AdsNativeObject* adsNative) override { natives_.Free(adsNative); }
   void freeAllNative() override { natives_.FreeAll(); }
 
   void tryLoadNtCl(AdPlacementNative& adpl, AdCallBack) override { nativeCollapsible_.TryLoad(adpl); }
   void loadNtCl(Name placement, AdCallBack) override { nativeCollapsible_.Load(placement, {}); }
-  bool showNtCl(Name placement, AD_BANNER_POS pos, int width, float dxCenter, bool isHideBtClose, AdCallBack cb) override;
+  bool showNtCl(Name placement, AD_BANNER_POS pos, int width, float dxCenter, bool isHideBtClose,
+                AdCallBack cb) override;
   void hideNtCl() override { nativeCollapsible_.Hide(); }
 
   void tryLoadNativeFull(AdPlacementFull& adpl) override { nativeFull_.TryLoad(adpl); }
   void loadNativeFull(Name placement, AdCallBack cb) override { nativeFull_.Load(placement, std::move(cb)); }
-  bool showNativeFull(Name placement, bool isShow2, int timeClose, int timeDelay, bool isAutoCloseWhenClick, AdCallBack cb) override;
+  bool showNativeFull(Name placement, bool isShow2, int timeClose, int timeDelay, bool isAutoCloseWhenClick,
+                      AdCallBack cb) override;
 
   void tryLoadMultiNtFull(AdPlacementFull& adpl) override { multiNative_.TryLoad(adpl); }
   void loadMultiNtFull(Name placement, AdCallBack cb) override { multiNative_.Load(placement, std::move(cb)); }

@@ -11,13 +11,16 @@ namespace {
 
 AdsAdmobMyLowBridge& LowBridge() { return AdsAdmobMyLowBridge::Require(); }
 
-std::string BuiltInLowerFloors() { return Format("{},-1,{}", AdsBase::PLFullDefault, AdUnitSetting("admob.lowerInterstitial")); }
+std::string BuiltInLowerFloors() {
+  return Format("{},-1,{}", AdsBase::PLFullDefault, AdUnitSetting("admob.lowerInterstitial"));
+}
 
 }  // namespace
 
 AdsAdmobMyLow::AdsAdmobMyLow()
-    : interstitial_(*this, DescribeAdmobFormat(PluginAdType::Interstitial, AdRevenueFormat::kInterstitial, "show_ads_full_imp_10",
-                                               [](Name placement, Name id) { LowBridge().loadFull(placement, id); })) {}
+    : interstitial_(
+          *this, DescribeAdmobFormat(PluginAdType::Interstitial, AdRevenueFormat::kInterstitial, "show_ads_full_imp_10",
+                                     [](Name placement, Name id) { LowBridge().loadFull(placement, id); })) {}
 
 void AdsAdmobMyLow::OnStart() {
   interstitial_.Listen(AdsAdmobMyLowBridge::Events());
@@ -32,7 +35,8 @@ void AdsAdmobMyLow::initIdLow(Name list) {
   RunSetUp("dodev: ads full admobmyLow initFull ex=", [&] {
     LogInfo("dodev: ads full admobmyLow init ids={}", list);
     AddPlacements(dicPLFull, list, BuiltInLowerFloors());
-    if (const size_t kept = MirrorSecondAdDefault(dicPLFull, list)) LogInfo("ads full admobmy init pl=2.count={}", kept);
+    if (const size_t kept = MirrorSecondAdDefault(dicPLFull, list))
+      LogInfo("ads full admobmy init pl=2.count={}", kept);
   });
 }
 

@@ -49,17 +49,39 @@ struct AdsAdmobMy::FormatSetUp {
 template <class Visitor>
 void AdsAdmobMy::ForEachFormat(Visitor visit) {
   using Rules = ObjectAdsCf;
-  visit({AdFormat::AppOpen, &Rules::adCfPlacementOpen, "full openad admobmy init adCfPlacementOpen=", "full openad admobmy initopenad", "open"}, dicPLOpenAd, &appOpen_.isNew);
-  visit({AdFormat::Banner, &Rules::adCfPlacementBanner, "bn admobmy adCfPlacementBanner=", "bn admobmy initBanner", "bn"}, dicPLBanner, &banner_.isNew);
-  visit({AdFormat::BannerNative, &Rules::adCfPlacementBnNt, "bnnt admobmy adCfPlacementBnNt=", "bnnt admobmy initBnNt", "bnnt"}, dicPLBnNt, &bannerNative_.isNew);
-  visit({AdFormat::NativeCollapsible, &Rules::adCfPlacementNattiveCl, "ntcl admobmy init stepFloorECPMNativeCl=", "ntcl admobmy initNativeCl", "ntcl"}, dicPLNativeCl, &nativeCollapsible_.isNew);
-  visit({AdFormat::Collapsible, &Rules::adCfPlacementCollapse, "bncl admobmy adCfPlacementCollapse=", "bncl admobmy initBanner collapse", "open cl"}, dicPLCl, &collapsible_.isNew);
-  visit({AdFormat::Rect, &Rules::adCfPlacementRect, "rect admobmy adCfPlacementRect=", "rect admobmy initBanner Rect", "rect"}, dicPLRect, &rect_.isNew);
-  visit({AdFormat::Native, &Rules::adCfPlacementNative, "native admobmy init stepFloorECPMNative=", "native admobmy initNative"}, dicPLNative, nullptr);
-  visit({AdFormat::NativeFull, &Rules::adCfPlacementNtFull, "full nt admobmy init adCfPlacementNtFull=", "full nt admobmy initNativeFull", "ntfull"}, dicPLNtFull, &nativeFull_.isNew);
-  visit({AdFormat::MultiNativeFull, &Rules::adCfPlacementMNtFull, "full mnt admobmy init adCfPlacementMNtFull=", "full mnt admobmy initMultiNtFull", "mntfull"}, dicPLMultiNtFull, &multiNative_.isNew);
-  visit({AdFormat::Interstitial, &Rules::adCfPlacementFull, "full admobmy init adCfPlacementFull=", "full admobmy initFull", "full"}, dicPLFull, &interstitial_.isNew);
-  visit({AdFormat::Rewarded, &Rules::adCfPlacementGift, "gift admobmy init adCfPlacementGift=", "gift admobmy initGift", "gift"}, dicPLGift, &rewarded_.isNew);
+  visit({AdFormat::AppOpen, &Rules::adCfPlacementOpen,
+         "full openad admobmy init adCfPlacementOpen=", "full openad admobmy initopenad", "open"},
+        dicPLOpenAd, &appOpen_.isNew);
+  visit(
+      {AdFormat::Banner, &Rules::adCfPlacementBanner, "bn admobmy adCfPlacementBanner=", "bn admobmy initBanner", "bn"},
+      dicPLBanner, &banner_.isNew);
+  visit({AdFormat::BannerNative, &Rules::adCfPlacementBnNt, "bnnt admobmy adCfPlacementBnNt=", "bnnt admobmy initBnNt",
+         "bnnt"},
+        dicPLBnNt, &bannerNative_.isNew);
+  visit({AdFormat::NativeCollapsible, &Rules::adCfPlacementNattiveCl,
+         "ntcl admobmy init stepFloorECPMNativeCl=", "ntcl admobmy initNativeCl", "ntcl"},
+        dicPLNativeCl, &nativeCollapsible_.isNew);
+  visit({AdFormat::Collapsible, &Rules::adCfPlacementCollapse,
+         "bncl admobmy adCfPlacementCollapse=", "bncl admobmy initBanner collapse", "open cl"},
+        dicPLCl, &collapsible_.isNew);
+  visit({AdFormat::Rect, &Rules::adCfPlacementRect, "rect admobmy adCfPlacementRect=", "rect admobmy initBanner Rect",
+         "rect"},
+        dicPLRect, &rect_.isNew);
+  visit({AdFormat::Native, &Rules::adCfPlacementNative,
+         "native admobmy init stepFloorECPMNative=", "native admobmy initNative"},
+        dicPLNative, nullptr);
+  visit({AdFormat::NativeFull, &Rules::adCfPlacementNtFull,
+         "full nt admobmy init adCfPlacementNtFull=", "full nt admobmy initNativeFull", "ntfull"},
+        dicPLNtFull, &nativeFull_.isNew);
+  visit({AdFormat::MultiNativeFull, &Rules::adCfPlacementMNtFull,
+         "full mnt admobmy init adCfPlacementMNtFull=", "full mnt admobmy initMultiNtFull", "mntfull"},
+        dicPLMultiNtFull, &multiNative_.isNew);
+  visit({AdFormat::Interstitial, &Rules::adCfPlacementFull,
+         "full admobmy init adCfPlacementFull=", "full admobmy initFull", "full"},
+        dicPLFull, &interstitial_.isNew);
+  visit({AdFormat::Rewarded, &Rules::adCfPlacementGift, "gift admobmy init adCfPlacementGift=", "gift admobmy initGift",
+         "gift"},
+        dicPLGift, &rewarded_.isNew);
 }
 
 template <class Placement>

@@ -35,7 +35,8 @@ bool BannerTimer::Advance(int limitSeconds) {
 }
 
 template <class Placement>
-BannerMachine<Placement>::BannerMachine(AdsBase& adapter, AdmobBannerState& shared, PlacementMap<Placement>& placements, BannerDescriptor descriptor)
+BannerMachine<Placement>::BannerMachine(AdsBase& adapter, AdmobBannerState& shared, PlacementMap<Placement>& placements,
+                                        BannerDescriptor descriptor)
     : adapter_(adapter), shared_(shared), placements_(placements), descriptor_(std::move(descriptor)) {}
 
 template <class Placement>
@@ -51,7 +52,8 @@ bool BannerMachine<Placement>::IsLarge() const {
 template <>
 AdPlacementBanner* BannerMachine<AdPlacementBanner>::LookUp(const std::string& name) const {
   if (descriptor_.type == PluginAdType::Banner) return adapter_.getPlBanner(name, BannerKind::Standard);
-  return adapter_.getPlBanner(name, descriptor_.type == PluginAdType::Rect ? BannerKind::Rect : BannerKind::Collapsible);
+  return adapter_.getPlBanner(name,
+                              descriptor_.type == PluginAdType::Rect ? BannerKind::Rect : BannerKind::Collapsible);
 }
 
 template <>

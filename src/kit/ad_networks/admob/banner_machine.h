@@ -61,7 +61,8 @@ class BannerMachine {
  public:
   using SendShow = std::function<void(const std::string& placement)>;
 
-  BannerMachine(AdsBase& adapter, AdmobBannerState& shared, PlacementMap<Placement>& placements, BannerDescriptor descriptor);
+  BannerMachine(AdsBase& adapter, AdmobBannerState& shared, PlacementMap<Placement>& placements,
+                BannerDescriptor descriptor);
   BannerMachine(const BannerMachine&) = delete;
   virtual ~BannerMachine() = default;
 

@@ -58,7 +58,9 @@ void CollapsibleBanner::OnExhausted() {
   if (!isShowingCollapse) adapter_.advhelper->hideBannerCollapse(false);
 }
 
-bool CollapsibleBanner::PausesReloadWhileOpen() const { return adapter_.advhelper->currConfig.typeAutoReloadBannerCl == 0; }
+bool CollapsibleBanner::PausesReloadWhileOpen() const {
+  return adapter_.advhelper->currConfig.typeAutoReloadBannerCl == 0;
+}
 
 void CollapsibleBanner::OnOpen() {
   adapter_.advhelper->banner.isBannerClExpand = true;
@@ -87,11 +89,13 @@ void CollapsibleBanner::SwitchToStandard(std::string name, AD_BANNER_POS pos) {
 void NativeCollapsible::Listen(PluginEvents& events) {
   BannerMachine::Listen(events);
   On(events, AdStage::Showed, [this](AdPlacementNative&) { DisplaceBanner(); });
-  On(events, AdStage::FailedToShow, [](AdPlacementNative& placement) { placement.isLoading = placement.isloaded = false; });
+  On(events, AdStage::FailedToShow,
+     [](AdPlacementNative& placement) { placement.isLoading = placement.isloaded = false; });
   On(events, AdStage::Dismissed, [this](AdPlacementNative&) { RestoreBanner(); });
 }
 
-bool NativeCollapsible::ShowOnce(const std::string& name, const AdCallBack& cb, const std::function<bool(const std::string&)>& send) {
+bool NativeCollapsible::ShowOnce(const std::string& name, const AdCallBack& cb,
+                                 const std::function<bool(const std::string&)>& send) {
   AdPlacementNative* placement = LookUp(name);
   if (!placement) {
     Report(cb, AD_State::AD_LOAD_FAIL);

@@ -57,7 +57,9 @@ void InGameNatives::OnLoaded(const std::string& name, int ticket, const NativeAd
   if (!view) return save2Mem(name, record);
 
   Attach(*view, record);
-  const auto fill = [view, name, record, cb = waiting.mapped().cbLoad] { view->pushNative2View(name, record->nativeAd, cb); };
+  const auto fill = [view, name, record, cb = waiting.mapped().cbLoad] {
+    view->pushNative2View(name, record->nativeAd, cb);
+  };
   AdsProcessCB::Enqueue(view->Guarded(fill), kFillSeconds);
   if (const auto spare = dicMemNew_.find(kDefaultTwin); spare != dicMemNew_.end() && spare->second.empty()) {
     AdsProcessCB::Enqueue(adapter_.Guarded([this] { Load(kDefaultTwin, nullptr, {}); }), kRefillSeconds);
@@ -73,7 +75,8 @@ void InGameNatives::OnFailed(const std::string& name, int ticket, int floor) {
 }
 
 NativeAdRecord InGameNatives::getNativeMem(const std::string& name) {
-  for (const std::string& key : {name, name + kTwinSuffix, std::string(kDefaultTwin), std::string(AdsBase::PLNtDefault)}) {
+  for (const std::string& key :
+       {name, name + kTwinSuffix, std::string(kDefaultTwin), std::string(AdsBase::PLNtDefault)}) {
     const auto cache = dicMemNew_.find(key);
     if (cache == dicMemNew_.end() || cache->second.empty()) continue;
     NativeAdRecord record = std::move(cache->second.front());
