@@ -6,15 +6,12 @@
 #include "game/data/data_level_extractor.h"
 #include "game/play/adventure/adventure_mode.h"
 #include "game/play/adventure/mission_tracker.h"
-#include "game/play/merge/devoz_template.h"
-#include "game/play/merge/dropper.h"
-#include "game/play/merge/fruit_board.h"
 #include "game/play/merge/merge_board_template.h"
-#include "support/menu_test.h"
+#include "support/merge_test.h"
 
 namespace plumfall {
 
-class AdventureTest : public MenuTest {
+class AdventureTest : public MergeTest {
  protected:
   // Every booster is unlocked, and it has no help page, no bonus offer and no ad between levels.
   static constexpr int kPlainLevel = 9;
@@ -39,15 +36,8 @@ class AdventureTest : public MenuTest {
     Wait(0.2f);
   }
 
-  // Lets go of the next fruit there. The first two are of the smallest size.
-  void DropAt(float x) {
-    ASSERT_TRUE(RunUntil([] { return Mode().dropper->Held() && Mode().dropper->Held()->isReadyToDrop; }));
-    TapWorld({x, 2});
-  }
-
   [[nodiscard]] static AdventureMode& Mode() { return *Handle<AdventureMode>(AdventureMode::Current()); }
   [[nodiscard]] static int Missing(size_t goal = 0) { return Mode().missions->Goals().at(goal).requireAmount; }
-  [[nodiscard]] static std::vector<Devoz*> Fruits() { return Mode().board->ListDevoz(); }
 
   template <class Item>
   [[nodiscard]] static std::vector<Item*> OnBoard() {

@@ -149,7 +149,8 @@ void AdventureMode::RestartLevel() {
 
 void AdventureMode::OnUpdate() {
   if (isWinDue_) IfMissionComplete();
-  if (!IsPlaying()) return;
+  // Play cannot go on under another screen.
+  if (!IsPlaying() || !screen_) return;
   StepPlay();
   if (DataManager::CF_EnableTime() != 0) adBreak.AdsTimmer();
   HoldChainDuringShake();

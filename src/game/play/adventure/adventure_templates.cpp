@@ -73,7 +73,7 @@ void BuildLevelScreen(UILevelModeScreen& self, GameObject& root) {
   BuildTimer(self);
   BuildMoveCounter(self);
 
-  const auto score = ui::Box(top, "scoreCountGroup", 440, 50).At(kTop, 14, -210);
+  const auto score = ui::Box(top, "scoreCountGroup", 440, 50).At(kTop, 14, -214);
   const auto bar = ui::ProgressBar(score, "scoreCountImg").Stretch();
   ui::Icon(score, "star", "icons/star", 76).At(kLeft, 0, 2);
   self.scoreCountGroup = score;
@@ -82,7 +82,7 @@ void BuildLevelScreen(UILevelModeScreen& self, GameObject& root) {
   self.comboAnimation->targetFlyRect = score;
 
   self.requireHolder = ui::Box(top, "requireHolder").At(kTop);
-  self.goalRow = ui::Row(*self.requireHolder, "goalRow", 24).At(0, -2);
+  self.goalRow = ui::Row(*self.requireHolder, "goalRow", 32).At(0, -8);
   self.flights = ui::Group(root, "flights");
   self.bonusTimeText = ui::Label(root, "bonusTimeText", "", ui::kNumber.Colored(Color::FromHex(0x9df05a))).Hidden();
   BuildWarning(self);
@@ -95,7 +95,7 @@ void BuildMissionContainer(UIMissionContainer& self, GameObject& root) {
   self.level = frame.title;
   ui::Keyed(ui::Label(frame.panel, "caption", "", ui::kStrong), "goals");
   const auto well = ui::Well(frame.panel, "goalWell").Size(700, 270);
-  self.requireInfoHolder = ui::Row(well, "requireInfoHolder", 24);
+  self.requireInfoHolder = ui::Row(well, "requireInfoHolder", 36);
   const auto scoreWell = ui::Well(frame.panel, "scoreWell").Size(700, 140);
   self.scoreGoalGroup = scoreWell;
   self.scoreGoal = ui::Amount(scoreWell, "scoreGoal", "icons/star");

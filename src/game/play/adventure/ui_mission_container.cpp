@@ -17,7 +17,7 @@ constexpr float kFlightSeconds = 1;
 // From this level on, the player reads the goals faster.
 constexpr int kPractisedLevel = 7;
 constexpr float kLargestGoal = 190;
-constexpr float kRoomForGoals = 620;
+constexpr float kRoomForGoals = 540;
 
 }  // namespace
 

@@ -36,7 +36,7 @@ class UIRequireDisplay : public Component {
 namespace ui {
 
 // A square, with the amount over its lower right corner.
-Widget<UIRequireDisplay> RequireDisplay(GameObject& parent, std::string name, float size = 112);
+Widget<UIRequireDisplay> RequireDisplay(GameObject& parent, std::string name, float size = 106);
 
 }  // namespace ui
 

@@ -94,7 +94,12 @@ void BuildDevoz(Devoz& fruit, DevozType type) {
   BuildHighlight(fruit, radius);
 
   fruit.bubbleTrail = root.AddChild("bubbleTrail");
-  fruit.bubbleTrail->Add<ParticleSystem>(particles::Bubbles()).sortingOrder = draw_order::kEffect;
+  // For the dive only: a fruit that floats would blow them into the air.
+  ParticleSettings bubbles = particles::Bubbles();
+  bubbles.loop = false;
+  bubbles.duration = 0.5f;
+  bubbles.rate = 12;
+  fruit.bubbleTrail->Add<ParticleSystem>(std::move(bubbles)).sortingOrder = draw_order::kEffect;
   fruit.bubbleTrail->SetActive(false);
 }
 

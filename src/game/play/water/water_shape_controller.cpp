@@ -74,6 +74,7 @@ void WaterShapeController::OnFixedUpdate() {
     spring->WavePointUpdate();
   }
   for (size_t i = 1; i < springs.size(); ++i) {
+    // Each of the two draws the other towards itself, and is drawn back by as much.
     const float pull = spread * (springs[i]->height - springs[i - 1]->height);
     springs[i - 1]->velocity += pull;
     springs[i]->velocity -= pull;

@@ -50,6 +50,7 @@ class WaterShapeController final : public Component {
   int WavesCount = 0;
   float springStiffness = 0.1f;
   float dampening = 0.03f;
+  // Keep it under a quarter of the dampening, or the ripples grow without end.
   float spread = 0.006f;
   // Left to right, the upper corners included.
   std::vector<Handle<WaterSpring>> springs;

@@ -18,7 +18,7 @@ constexpr float kSurge = 0.15f;
 
 void BuildWavePoint(GameObject& root) {
   root.Add<CircleCollider>(0.12f).SetTrigger();
-  root.Add<WaterSpring>().resistance = 170;
+  root.Add<WaterSpring>().resistance = 110;
 }
 
 void BuildBuoyancy(GameObject& area) {
@@ -47,9 +47,9 @@ void BuildSurface(GameObject& surface) {
   shape.wavePoints = surface.AddChild("wavePoints");
   shape.wavePointPref = BuildWavePoint;
   shape.WavesCount = 20;
-  shape.springStiffness = 0.025f;
-  shape.dampening = 0.04f;
-  shape.spread = 0.05f;
+  shape.springStiffness = 0.04f;
+  shape.dampening = 0.075f;
+  shape.spread = 0.016f;
 }
 
 void BuildRisingBubbles(GameObject& bed) {

@@ -1,10 +1,9 @@
 #include "game/ui/tutorial/tutorial_template.h"
 
-#include <algorithm>
-
 #include "base/format.h"
 #include "engine/animation/figure.h"
 #include "game/data/player_progress.h"
+#include "game/ui/tutorial/help_pages.h"
 #include "game/ui/tutorial/spotlight.h"
 #include "game/ui/tutorial/tutorial_popups.h"
 #include "game/ui/tutorial/ui_tutorial.h"
@@ -15,36 +14,6 @@ namespace {
 
 constexpr int kSwipeLevel = 1;
 constexpr Vec2 kFingertip{68.0f / 192, 1 - 8.0f / 240};
-
-// A card that explains one element of the board as a strip of pictures: what it looks like, and what becomes of it.
-struct HelpPage {
-  int level;
-  // The texts are "help_<name>_title" and "help_<name>".
-  const char* name;
-  // Each is drawn as a stack, the first picture at the back.
-  std::array<const char*, 3> before;
-  std::array<const char*, 3> after;
-  // A small picture in the window of the first one.
-  const char* inset = nullptr;
-};
-
-constexpr std::array<HelpPage, 7> kHelpPages = {{
-    {3, "box", {"items/box"}, {"fx/explosion"}},
-    {11, "chain", {"items/chain_lock"}, {"items/lock_open"}, "fruits/orchard/cherry"},
-    {18, "ice", {"fruits/orchard/cherry", "items/ice"}, {"fruits/orchard/cherry_happy"}},
-    {25, "rock", {"items/rock"}, {"items/rock_crack_2"}},
-    {32,
-     "cup",
-     {"items/cup_back", "items/cup_front"},
-     {"items/cup_back", "fruits/orchard/lemon_happy", "items/cup_front"}},
-    {40, "bugs", {"items/bug_ladybird"}, {"fx/explosion"}},
-    {46, "circleBox", {"items/layered_box_goal"}, {"items/layered_box", "items/layered_box_layer_1"}},
-}};
-
-const HelpPage* FindPage(int level) {
-  const auto page = std::ranges::find(kHelpPages, level, &HelpPage::level);
-  return page == kHelpPages.end() ? nullptr : &*page;
-}
 
 // The object's pivot is the fingertip.
 ui::Widget<Figure> AddHand(GameObject& parent) {
@@ -70,26 +39,6 @@ ui::Widget<Figure> AddHand(GameObject& parent) {
   return hand;
 }
 
-ui::Widget<GameObject> AddStack(GameObject& parent, std::string name, const std::array<const char*, 3>& pictures) {
-  const auto stack = ui::Box(parent, std::move(name));
-  for (const char* picture : pictures) {
-    if (picture) ui::Icon(stack, "picture", picture, std::string_view(picture).starts_with("fruits/") ? 200 : 230);
-  }
-  return stack;
-}
-
-void AddHelpStrip(GameObject& panel, const HelpPage& page) {
-  const auto well = ui::Well(panel, page.name).Width(740);
-  const auto before = AddStack(well, "before", page.before).At(-210, 0);
-  if (page.inset) ui::Icon(before, "inset", page.inset, 118).At(0, -32);
-  ui::Icon(well, "arrow", "icons/arrow_right", 100);
-  ui::Shine(well, "shine", 320).At(210, 0);
-  AddStack(well, "after", page.after).At(210, 0);
-  auto& figure = well.Object().Add<Figure>();
-  figure.AddClip("Idle", 1.6f).Sway("before", 4).Bob("arrow", {12, 0}, 2).Pulse("after", {1.07f, 1.07f});
-  figure.Play("Idle", Repeat::Loop);
-}
-
 void AddSwipePage(UIStartTutorial& popup, GameObject& root) {
   ui::Veil(popup).Tint(ui::kDim.WithAlpha(0.5f));
   const auto track = ui::Art(root, "track", "theme/rounded").Size(860, 64).Tint(kWhite.WithAlpha(0.35f));
@@ -104,13 +53,13 @@ void AddSwipePage(UIStartTutorial& popup, GameObject& root) {
 void BuildStartTutorial(UIStartTutorial& popup, GameObject& root) {
   const int level = PlayerProgress::Level();
   if (level == kSwipeLevel) return AddSwipePage(popup, root);
-  const HelpPage* page = FindPage(level);
+  const auto page = HelpPageName(level);
   if (!page) return;
 
-  const auto frame = ui::Dialog(popup, Format("help_{}_title", page->name), {.closable = false});
+  const auto frame = ui::Dialog(popup, Format("help_{}_title", *page), {.closable = false});
   popup.animType = AnimShowPopUp::ScaleBack;
-  AddHelpStrip(frame.panel, *page);
-  ui::Keyed(ui::Paragraph(frame.panel, "message", {}), Format("help_{}", page->name));
+  AddHelpScene(frame.panel, level);
+  ui::Keyed(ui::Paragraph(frame.panel, "message", {}), Format("help_{}", *page));
   popup.closeButton = ui::Keyed(ui::TextButton(frame.panel, "closeButton", {}), "got_it");
 }
 
@@ -157,7 +106,7 @@ void BuildClassicTutorial(UIClassicTutorial& popup, GameObject&) {
 
 }  // namespace
 
-bool UIStartTutorial::HasPage(int level) { return level == kSwipeLevel || FindPage(level); }
+bool UIStartTutorial::HasPage(int level) { return level == kSwipeLevel || HelpPageName(level); }
 
 void BuildUITutorial(GameObject& root) {
   auto& tutorial = root.Add<UITutorial>();

@@ -1,0 +1,97 @@
+#include "level_fixtures.h"
+
+namespace plumfall {
+namespace {
+
+using enum DevozType;
+
+class LevelBoosters : public AdventureTest {
+ protected:
+  // With two of every booster, a box at the right and a small fruit in ice at the left.
+  void PlayWith(DevozType loose, MissionRequire goal = kFarGoal) {
+    LevelData level = LevelWith({goal, kFarGoal});
+    level.items = {{item_id::kBox, ItemType::Object, {2.5f, 0}}};
+    level.fruits = {OnFloor(loose, 0), {Size1, {-2.5f, kFloor + 0.75f}, true}};
+    Play(level);
+    for (const EBoosterType type : kBoosterTypes) DataManager::AddBooster(type, 2 - Stock(type), {});
+    fruit = Board().ListDevoz().at(0);
+  }
+
+  static int Stock(EBoosterType type) { return DataManager::Booster(type); }
+  void DragWorld(Vec2 from, Vec2 to) { Drag(PositionOfWorld(from), PositionOfWorld(to)); }
+
+  Handle<Devoz> fruit;
+};
+
+TEST_F(LevelBoosters, EvolutionCountsForTheGoalAndABombCannotReachIntoIce) {
+  PlayWith(Size3, FruitGoal(Size4));
+  TapWhenReady("EVOLUTION");
+  TapWorld(fruit->position());
+  Wait(kTokenSeconds);
+  EXPECT_EQ(Missing(), 0);
+  EXPECT_EQ(Stock(EBoosterType::EVOLUTION), 1);
+
+  TapWhenReady("BOMB");
+  TapWorld(Board().ListDevoz().at(0)->position());
+  EXPECT_EQ(Sizes(), (std::vector{1, 4}));
+  TapWorld(Board().ListDevoz().at(1)->position());
+  Wait(1);
+  EXPECT_EQ(Sizes(), std::vector{1});
+  EXPECT_EQ(Stock(EBoosterType::BOMB), 1);
+}
+
+TEST_F(LevelBoosters, ClearSparesIceAndCostsNothingWhenItFindsNothing) {
+  PlayWith(Size2);
+  for (int use = 0; use < 2; ++use) {
+    TapWhenReady("CLEAR");
+    TapWhenReady("yesButton");
+    Wait(0.5f);
+    EXPECT_EQ(IsVisible("UiNotifyPopup"), use == 1);
+    EXPECT_EQ(Sizes(), std::vector{1});
+    EXPECT_EQ(Stock(EBoosterType::CLEAR), 1);
+  }
+  EXPECT_TRUE(DropAt(0)->isDropped);
+}
+
+TEST_F(LevelBoosters, ADragEndsOnlyAtAFreePlaceAwayFromItsStart) {
+  PlayWith(Size3);
+  const Vec2 start = fruit->position();
+  TapWhenReady("DRAG");
+  for (const Vec2 refused : {start + Vec2{0.3f, 0.1f}, Vec2{2.5f, 0}, Vec2{0, 5}}) {
+    DragWorld(fruit->position(), refused);
+    Wait(0.8f);
+    EXPECT_EQ(Stock(EBoosterType::DRAG), 2);
+    EXPECT_FALSE(Mode().isFinished());
+  }
+  DragWorld(fruit->position(), {1, 1});
+  Wait(2);
+  EXPECT_LT(Distance(fruit->position(), {1, start.y}), 0.1f);
+  EXPECT_EQ(Stock(EBoosterType::DRAG), 1);
+  EXPECT_EQ(Sizes().size(), 2u) << "the drag dropped no fruit";
+}
+
+TEST_F(LevelBoosters, ACancelledDragPutsTheFruitBack) {
+  PlayWith(Size3);
+  const Vec2 start = fruit->position();
+  TapWhenReady("DRAG");
+  DragWorld(start, {2.5f, 0});
+  Tap("DRAG");
+  Wait(1);
+  EXPECT_LT(Distance(fruit->position(), start), 0.1f);
+  EXPECT_EQ(fruit->rb2d->Type(), BodyType::Dynamic);
+  EXPECT_EQ(Stock(EBoosterType::DRAG), 2);
+}
+
+TEST_F(LevelBoosters, AGoalReachedInAShakeWinsWhenTheShakeIsOverAndPaidFor) {
+  Play(LevelWith({FruitGoal(Size2)}));
+  const int before = std::max(Stock(EBoosterType::SHAKE), 1);
+  TapWhenReady("SHAKE");
+  PlacePair(Size1);
+  Wait(kTokenSeconds);
+  EXPECT_FALSE(Mode().isFinished());
+  Await("UIADWinScreen");
+  EXPECT_EQ(Stock(EBoosterType::SHAKE), before - 1);
+}
+
+}  // namespace
+}  // namespace plumfall

@@ -1,0 +1,94 @@
+#include "engine/ui/image.h"
+#include "game/play/adventure/ui_level_mode_screen.h"
+#include "level_fixtures.h"
+
+namespace plumfall {
+namespace {
+
+using enum DevozType;
+
+class LevelStart : public AdventureTest {};
+
+TEST_F(LevelStart, TheTableOverridesTheFileAndTheClockWaitsForTheFirstAim) {
+  Play(WithMoves(LevelWith(), 5), kPlainLevel, {}, "1,true,75,false,0,false,0");
+  EXPECT_TRUE(IsVisible("infinityCount"));
+  EXPECT_FALSE(IsVisible("scoreCountGroup"));
+  Wait(3);
+  EXPECT_EQ(TextOf("remainTimeCount"), "01:15");
+  DropAt(0);
+  Wait(2.5f);
+  EXPECT_EQ(TextOf("remainTimeCount"), "01:12");
+  Tap("BOMB");
+  Wait(3);
+  EXPECT_EQ(TextOf("remainTimeCount"), "01:12");
+}
+
+TEST_F(LevelStart, AdBreaksTakeTheClockOff) {
+  Play(Timed(LevelWith(), 1), kPlainLevel, [] { DataManager::SetCF_EnableTime(1); });
+  DropAt(0);
+  Wait(3);
+  EXPECT_FALSE(IsVisible("timer"));
+  EXPECT_FALSE(Mode().isFinished());
+}
+
+TEST_F(LevelStart, ZeroTargetsLeaveTheBarsEmpty) {
+  Play(WithScore(Timed(LevelWith(), 0), 0));
+  Mode().levelModeScreen()->UpdateScoreCount(50);
+  Wait(1);
+  EXPECT_EQ(TextOf("scoreCountText"), "0/0");
+  EXPECT_EQ(Await("scoreCountImg").GetInChildren<Image>()->fillAmount, 0);
+  EXPECT_EQ(Await("timerImg").GetInChildren<Image>()->fillAmount, 0);
+}
+
+TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {
+  Open(Timed(LevelWith(), 60), 18, [] { DataManager::AddTicket(1, {}); });
+  // A press hurries the goals away; their own timer must not start them a second time.
+  Wait(1);
+  TapAt({540, 1500});
+  TapWhenReady("UIBonusTimePopup/ticketButton");
+  TapWhenReady("UIStartTutorial/closeButton");
+  AwaitGone("UIStartTutorial");
+  EXPECT_EQ(TextOf("remainTimeCount"), "01:30");
+  EXPECT_FALSE(UIManager::Require().HasPopupShowing());
+}
+
+TEST_F(LevelStart, ABoosterIsPresentedAndGuidedOnlyOnce) {
+  LevelData level = LevelWith();
+  level.fruits = {OnFloor(Size4, 1)};
+  Play(level, 2);
+  TapWhenReady("UIUnlockBooster/claim");
+  TapWhenReady("guideButtonClick/BOMB");
+  TapWorld(Board().ListDevoz().at(0)->position());
+  Wait(1);
+  EXPECT_TRUE(Sizes().empty());
+  EXPECT_FALSE(IsVisible("UITutorial/hand"));
+
+  GameManager::Require().PlayAdventureMode();
+  Await("UIMissionContainer");
+  AwaitGone("UIMissionContainer");
+  Wait(1);
+  EXPECT_FALSE(IsVisible("UIUnlockBooster"));
+}
+
+TEST_F(LevelStart, Level201ReplaysAnEarlierFileUnderItsOwnNumber) {
+  Play(LevelWith({FruitGoal(Size2)}), 201);
+  EXPECT_EQ(TextOf("curentLevel"), "Lv.201");
+  PlacePair(Size1);
+  Await("UIADWinScreen");
+  EXPECT_EQ(DataManager::Level(), 202);
+}
+
+TEST_F(LevelStart, TheEditorGetsAnEmptyBoardThatDoesNotPlay) {
+  LaunchInMenu();
+  int opened = 0;
+  AdventureMode::openEditor->Clear();
+  AdventureMode::openEditor->Connect(nullptr, [&](AdventureMode&) { ++opened; });
+  GameManager::Require().PlayEditMode();
+  Wait(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(Mode().IsPlaying());
+  EXPECT_TRUE(Mode().Object().GetAllInChildren<Devoz>(Inactive::Include).empty());
+}
+
+}  // namespace
+}  // namespace plumfall

@@ -1,0 +1,231 @@
+#include "game/backend/play_streaks.h"
+#include "game/data/building_tables.h"
+#include "game/play/adventure/ui_ad_lose_screen.h"
+#include "game/play/adventure/ui_ad_win_screen.h"
+#include "level_fixtures.h"
+
+namespace plumfall {
+namespace {
+
+using enum DevozType;
+
+class LevelOutcome : public AdventureTest {
+ protected:
+  static void GiveTicket() { DataManager::AddTicket(1, {}); }
+
+  // The two first fruits make its one goal.
+  void WinACherry(int number) {
+    LevelData level = LevelWith({FruitGoal(Size2)});
+    level.fruits = {OnFloor(Size6, -2.5f)};
+    Play(level, number);
+    DropAt(1);
+    DropAt(1);
+    Await("UIADWinScreen");
+  }
+
+  void RunOutOfTime(const Action& prepare = {}) {
+    Play(Timed(LevelWith(), 2), kPlainLevel, prepare);
+    DropAt(0);
+    Await("UIBuyMorePopup", 3);
+  }
+
+  // Runs until that object shows, closing any interstitial on the way.
+  void AwaitPastAds(std::string_view query) {
+    ASSERT_TRUE(RunUntil([&] {
+      if (CanTap("closeAdButton")) Tap("closeAdButton");
+      return IsVisible(query);
+    }));
+  }
+
+  void ExpectFreshAttemptForAHeart(std::string_view reason) {
+    AwaitPastAds("UIMissionContainer");
+    EXPECT_EQ(DataManager::Heart(), 4);
+    EXPECT_EQ(DataManager::Level(), kPlainLevel);
+    EXPECT_EQ(PlayStreaks::ConsecutiveLose(EGameMode::ADVENTURE), 1);
+    EXPECT_TRUE(WasLogged(reason));
+    EXPECT_TRUE(Sizes().empty());
+  }
+
+  static int CherryPrize() { return 150 + FruitBoard::Definition(Size2).coin + FruitBoard::Definition(Size6).coin; }
+};
+
+TEST_F(LevelOutcome, AWinPaysItsHammersAtOnceAndItsCoinsOnce) {
+  WinACherry(kPlainLevel);
+  EXPECT_EQ(DataManager::Level(), kPlainLevel + 1);
+  EXPECT_EQ(PlayStreaks::ConsecutiveWin(EGameMode::ADVENTURE), 1);
+  EXPECT_EQ(DataManager::BuildingHammer(), DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel);
+  EXPECT_EQ(DataManager::Coin(), 0);
+
+  Wait(3);
+  TapWhenReady("nextButton");
+  UIManager::Require().GetScreenActive<UIADWinScreen>()->NextLevel();
+  AwaitPastAds("UIMainMenuScreen");
+  EXPECT_EQ(DataManager::Coin(), CherryPrize());
+  EXPECT_EQ(DataManager::Heart(), 5);
+}
+
+TEST_F(LevelOutcome, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) {
+  WinACherry(kPlainLevel);
+  Wait(3);
+  EXPECT_EQ(TextOf("x2CoinButton/label"), std::to_string(2 * CherryPrize()));
+  TapWhenReady("x2CoinButton");
+  TapWhenReady("closeAdButton");
+  AwaitGone("TestAd");
+  EXPECT_EQ(DataManager::Coin(), 0);
+
+  // The first of these may come before the next ad has loaded, and be refused.
+  ASSERT_TRUE(RunUntil([&] {
+    if (CanTap("x2CoinButton")) Tap("x2CoinButton");
+    return IsVisible("TestAd");
+  }));
+  WatchAd();
+  Await("UIMainMenuScreen");
+  EXPECT_EQ(DataManager::Coin(), 2 * CherryPrize());
+}
+
+TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial) {
+  Open(LevelWith({FruitGoal(Size2)}), 1);
+  UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);
+  Await("UIStartTutorial");
+  TapAt({540, 900});
+  DropAt(0);
+  DropAt(0);
+  Await("nextButton");
+  EXPECT_FALSE(IsVisible("x2CoinButton"));
+  EXPECT_EQ(UITutorial::TutorialStep(), tutorial_step::kFirstGameOver);
+}
+
+TEST_F(LevelOutcome, AGoalTakesNoMoreTokensThanItNeedsAndNothingFromTheLargestPair) {
+  Play(LevelWith({FruitGoal(Size2, 2), kFarGoal}));
+  for (const float x : {-2.5f, 0.0f, 2.5f}) PlacePair(Size1, x);
+  Wait(kTokenSeconds);
+  EXPECT_EQ(Missing(0), 0);
+  EXPECT_TRUE(IsVisible("completeMark"));
+  Board().DestroyUpTo(Size11);
+  PlacePair(Size11);
+  Wait(kTokenSeconds);
+  EXPECT_TRUE(Sizes().empty());
+  EXPECT_EQ(Missing(1), kFarGoal.requireAmount);
+}
+
+TEST_F(LevelOutcome, AComboBonusThatReachesTheScoreWins) {
+  // The two merges make 30, and their combo 50 more.
+  Play(WithScore(LevelWith({}), 70));
+  EXPECT_EQ(TextOf("scoreCountText"), "0/70");
+  PlaceOnFloor(Size2, 0.66f);
+  PlaceOnFloor(Size1, 0);
+  Place(Size1, {0, kFloor + 0.75f});
+  ASSERT_TRUE(RunUntil([] { return Mode().Score() == 30; }, 2));
+  ASSERT_TRUE(RunUntil([] { return Mode().isFinished(); }, 6));
+  Wait(0.8f);
+  EXPECT_EQ(TextOf("scoreCountText"), "70/70");
+  Await("UIADWinScreen");
+}
+
+TEST_F(LevelOutcome, AReviveRemovesTheSmallFruitsAndWinsALevelThatWasCompletedBehindIt) {
+  LevelData level = LevelWith({FruitGoal(Size5)});
+  Play(level, kPlainLevel, GiveTicket);
+  PlacePair(Size4);
+  Wait(0.4f);
+  CrossLoseLine();
+  Await("UIContinue");
+  Wait(kTokenSeconds);
+  EXPECT_EQ(Missing(), 0);
+  EXPECT_EQ(DataManager::Level(), kPlainLevel);
+
+  TapWhenReady("UIContinue/ticketButton");
+  Await("UIADWinScreen");
+  Wait(1);
+  EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(150 + FruitBoard::Definition(Size5).coin));
+  EXPECT_EQ(DataManager::Heart(), 5);
+}
+
+TEST_F(LevelOutcome, ARefusedReviveCostsAHeart) {
+  Play(LevelWith());
+  CrossLoseLine();
+  TapWhenReady("UIContinue/closeButton");
+  ExpectFreshAttemptForAHeart("adventure_over_line");
+}
+
+TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
+  RunOutOfTime();
+  EXPECT_EQ(TextOf("remainTimeCount"), "00:00");
+  TapWhenReady("UIBuyMorePopup/adButton");
+  WatchAd();
+  AwaitGone("UIBuyMorePopup");
+  EXPECT_NEAR(*Mode().Limits().seconds, 30, 1);
+  EXPECT_FALSE(IsVisible("warningScreen"));
+  Await("warningScreen", 21);
+
+  TapWhenReady("UIBuyMorePopup/closeButton");
+  ExpectFreshAttemptForAHeart("out_of_time");
+}
+
+TEST_F(LevelOutcome, TheLastHeartLeadsThroughTheHeartShopToTheMenu) {
+  RunOutOfTime([] { DataManager::DecreaseHeart(4); });
+  TapWhenReady("UIBuyMorePopup/closeButton");
+  TapWhenReady("UIBuyMoreHeart/closeButton");
+  Await("UIMainMenuScreen");
+  EXPECT_EQ(DataManager::Heart(), 0);
+}
+
+TEST_F(LevelOutcome, TheLastMoveStillMergesAndWins) {
+  Play(WithMoves(LevelWith({FruitGoal(Size2)}), 2));
+  DropAt(0);
+  EXPECT_EQ(TextOf("remainFruitsCount"), "1");
+  DropAt(0);
+  Await("UIADWinScreen");
+  EXPECT_EQ(DataManager::Heart(), 5);
+}
+
+TEST_F(LevelOutcome, RunningOutOfMovesIsANoticeAndALoss) {
+  Play(WithMoves(LevelWith(), 1));
+  DropAt(0);
+  Wait(1);
+  EXPECT_FALSE(Mode().dropper->Held());
+  EXPECT_FALSE(IsVisible("remainFruitsCount"));
+  Await("UiNotifyPopup", 8);
+  EXPECT_EQ(TextOf("UiNotifyPopup"), "Out of moves!");
+  EXPECT_FALSE(CanTap("pauseButton"));
+  ExpectFreshAttemptForAHeart("out_of_move");
+}
+
+TEST_F(LevelOutcome, AWinWaitsForThePauseToEnd) {
+  Play(LevelWith({FruitGoal(Size2)}));
+  PlacePair(Size1);
+  Wait(0.3f);
+  Tap("pauseButton");
+  Wait(5);
+  EXPECT_EQ(DataManager::Level(), kPlainLevel);
+  TapWhenReady("UISettingPopup/closeButton");
+  Await("UIADWinScreen");
+}
+
+TEST_F(LevelOutcome, TheLoseScreenRestartsCleanlyAndChargesNoArmedBomb) {
+  LevelData level = WithScore(LevelWith(), 500);
+  level.items = {{item_id::kBox, ItemType::Object, {3, 0}}};
+  Play(level);
+  DropAt(0);
+  Wait(1);
+  const int bombs = DataManager::Booster(EBoosterType::BOMB);
+  TapWhenReady("BOMB");
+  Mode().RestartLevel();
+  AwaitBoard();
+  EXPECT_EQ(DataManager::Booster(EBoosterType::BOMB), bombs);
+
+  ShowScreen<UIADLoseScreen>()->SetUp();
+  Wait(1);
+  EXPECT_FALSE(IsVisible("continueButton"));
+  TapWhenReady("restartButton");
+  AwaitPastAds("UIMissionContainer");
+  AwaitBoard();
+  EXPECT_EQ(Mode().Object().GetAllInChildren<Devoz>().size(), 2u) << "the held fruit and the waiting one";
+  EXPECT_EQ(Board().itemContainer->ChildCount(), 1);
+  PlacePair(Size1);
+  Wait(1);
+  EXPECT_EQ(Mode().Score(), 10);
+  EXPECT_EQ(DataManager::HighScoreClassicMode(), 0);
+}
+
+}  // namespace
+}  // namespace plumfall
