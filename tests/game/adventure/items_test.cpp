@@ -1,4 +1,5 @@
 #include "engine/physics/buoyancy_effector.h"
+#include "engine/physics/collider.h"
 #include "engine/render/effects/spline_renderer.h"
 #include "game/play/items/breakables.h"
 #include "game/play/items/chain_mission.h"
@@ -214,7 +215,8 @@ TEST_F(BoardItems, AFruitRipplesTheWaterFloatsAndCanStillBeBombed) {
   const auto highestWave = [] {
     const auto& points = OnBoard<SplineRenderer>().at(0)->points;
     float highest = 0;
-    for (size_t i = 1; i + 1 < points.size(); ++i) highest = std::max(highest, std::abs(points[i].position.y - kWaterLevel));
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+      highest = std::max(highest, std::abs(points[i].position.y - kWaterLevel));
     return highest;
   };
   const WaterShapeController& shape = *OnBoard<WaterShapeController>().at(0);

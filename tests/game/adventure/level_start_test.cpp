@@ -36,8 +36,8 @@ TEST_F(LevelStart, ZeroTargetsLeaveTheBarsEmpty) {
   Mode().levelModeScreen()->UpdateScoreCount(50);
   Wait(1);
   EXPECT_EQ(TextOf("scoreCountText"), "0/0");
-  EXPECT_EQ(Await("scoreCountImg").GetInChildren<Image>()->fillAmount, 0);
-  EXPECT_EQ(Await("timerImg").GetInChildren<Image>()->fillAmount, 0);
+  EXPECT_EQ(Mode().levelModeScreen()->scoreCountImg->fillAmount, 0);
+  EXPECT_EQ(Mode().levelModeScreen()->timerImg->fillAmount, 0);
 }
 
 TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {

@@ -112,9 +112,9 @@ TEST_F(LevelOutcome, AComboBonusThatReachesTheScoreWins) {
   // The two merges make 30, and their combo 50 more.
   Play(WithScore(LevelWith({}), 70));
   EXPECT_EQ(TextOf("scoreCountText"), "0/70");
-  PlaceOnFloor(Size2, 0.66f);
+  PlaceOnFloor(Size2, 1.9f * DevozRadius(Size2));
   PlaceOnFloor(Size1, 0);
-  Place(Size1, {0, kFloor + 0.75f});
+  Place(Size1, {0, kFloor + 2.9f * DevozRadius(Size1)});
   ASSERT_TRUE(RunUntil([] { return Mode().Score() == 30; }, 2));
   ASSERT_TRUE(RunUntil([] { return Mode().isFinished(); }, 6));
   Wait(0.8f);

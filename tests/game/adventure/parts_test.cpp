@@ -39,7 +39,10 @@ TEST_F(BoardParts, WaterSpringsStandEvenlyAndSpreadTheHeightsOfTheStepBefore) {
 
 TEST_F(BoardParts, ABugMissionCountsAtOnceAndShowsItASecondLater) {
   auto& mission = Instantiate<BugMission>(
-      [](GameObject& root) { AddBugMission(root, {{BugTypes::Worm, 1}, {BugTypes::Ant, 1}}); }, nullptr);
+      [](GameObject& root) {
+        AddBugMission(root, {{BugTypes::Worm, 1}, {BugTypes::Ant, 1}});
+      },
+      nullptr);
   RunFrame();
   mission.CheckAndCreateBugs(BugTypes::None, {});
   for (int i = 0; i < 2; ++i) mission.CheckAndCreateBugs(BugTypes::Worm, {});

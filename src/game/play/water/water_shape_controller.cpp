@@ -45,7 +45,11 @@ void WaterSpring::OnTouched(const Contact& contact) {
 
 Routine WaterShapeController::CreateWaves() {
   springs.clear();
-  wavePoints->DestroyChildren();
+  for (GameObject* point : wavePoints->Children()) {
+    // Out of the holder at once, because the new springs take their numbers from their places in it.
+    point->SetParent(nullptr);
+    point->Destroy();
+  }
   co_await NextFrame();
   SetWaves();
 }

@@ -34,7 +34,11 @@ constexpr std::array<HelpPage, 7> kHelpPages = {{
     {25, "rock", {"items/rock"}, {"items/rock_halves"}, "items/rock_shard"},
     {32, "cup", {"items/cup_goal"}, {"icons/tick"}, "icons/star", Outcome::TakesFruit, -8},
     {40, "bugs", {"items/bug_ladybird"}, {"icons/tick"}, nullptr, Outcome::FliesOff},
-    {46, "circleBox", {"items/layered_box_goal"}, {"items/layered_box", "items/layered_box_layer_1"}, "items/plank_debris"},
+    {46,
+     "circleBox",
+     {"items/layered_box_goal"},
+     {"items/layered_box", "items/layered_box_layer_1"},
+     "items/plank_debris"},
 }};
 
 // Seconds into the loop: the fruit lets go and arrives, and the scene is taken down.
