@@ -101,6 +101,22 @@ TEST_F(MainMenu, AClaimThatWasNotCollectedArrivesAtTheNextLaunch) {
   EXPECT_EQ(DataManager::Ticket(), tickets + 5);
 }
 
+TEST_F(MainMenu, AWatchedAdDoublesTheDailyReward) {
+  OpenOnCycleDay(7);
+  const int tickets = DataManager::Ticket();
+  // The first rewarded ad is loaded some seconds after the launch.
+  Wait(10);
+  Tap("claimDoubleButton");
+  Await("TestAd");
+  Wait(4);
+  TapWhenReady("closeAdButton");
+  Await("ticketReward");
+  EXPECT_EQ(TextOf("ticketReward"), "x10");
+  TapWhenReady("UITicketReward/panel");
+  EXPECT_EQ(DataManager::Ticket(), tickets + 10);
+  EXPECT_FALSE(IsVisible("DailyRewardPopup"));
+}
+
 TEST_F(MainMenu, TheProfileChangesOnlyOnConfirmation) {
   LaunchInMenu();
   Tap("changeAvatar");
