@@ -1,0 +1,172 @@
+#include "core/audio/audio_manager.h"
+#include "game/data/remote_settings.h"
+#include "game/play/screens/ui_setting_popup.h"
+#include "support/merge_test.h"
+
+namespace plumfall {
+namespace {
+
+using enum DevozType;
+using Sized = std::vector<int>;
+
+class Classic : public MergeTest {
+ protected:
+  void ResumeClassic() {
+    TapWhenReady("classicModeButton");
+    AwaitBoard();
+  }
+
+  void LoseAndDecline() {
+    CrossLoseLine();
+    TapWhenReady("UIContinue/closeButton");
+    Await("UILoseScreen");
+  }
+};
+
+TEST_F(Classic, ATicketRevivesOnceAndTheSecondLossPaysThePrize) {
+  StartClassic([] { DataManager::AddTicket(2, "test"); });
+  const int tickets = DataManager::Ticket();
+  const int coins = DataManager::Coin();
+  PlaceOnFloor(Size5, 2);
+  PlaceOnFloor(Size1, -2);
+  CrossLoseLine();
+  TapWhenReady("UIContinue/ticketButton");
+  Wait(1);
+  EXPECT_EQ(Sizes(), Sized{5});
+  EXPECT_EQ(DataManager::Ticket(), tickets - 1);
+
+  // The revive stays used when the run is taken up again.
+  RestartInMenu();
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), Sized{5});
+  CrossLoseLine();
+  Await("UILoseScreen");
+  EXPECT_EQ(DataManager::ClassicSaveData(), "");
+  TapWhenReady("homeBtn");
+  EXPECT_EQ(DataManager::Coin(), coins + 150);
+  ASSERT_TRUE(RunUntil([&] {
+    if (CanTap("closeAdButton")) Tap("closeAdButton");
+    return IsVisible("UIMainMenuScreen");
+  }));
+}
+
+TEST_F(Classic, AnAdRevivesAndAnotherDoublesThePrize) {
+  StartClassic();
+  const int coins = DataManager::Coin();
+  CrossLoseLine();
+  TapWhenReady("UIContinue/continueButton");
+  WatchAd();
+  AwaitBoard();
+  EXPECT_TRUE(Mode().IsPlaying());
+
+  Wait(60);
+  CrossLoseLine();
+  TapWhenReady("rewardBtn");
+  WatchAd();
+  Await("UIMainMenuScreen");
+  EXPECT_EQ(DataManager::Coin(), coins + 300);
+}
+
+TEST_F(Classic, OnlyAScoreAboveTheEarlierBestIsCelebrated) {
+  StartClassic([] { DataManager::SetHighScoreClassicMode(40); });
+  for (const bool isRecord : {true, false}) {
+    PlacePair(Size5);
+    Wait(1);
+    LoseAndDecline();
+    Wait(1.5f);
+    EXPECT_EQ(TextOf("UILoseScreen/scoreText"), "50");
+    EXPECT_EQ(IsVisible("highScoreTitle"), isRecord);
+    EXPECT_EQ(IsVisible("ScoreTitle"), !isRecord);
+    RestartInMenu();
+    TapWhenReady("classicModeButton");
+    TapWhenReady("UIClassicTutorial/continueButton");
+    AwaitBoard();
+  }
+}
+
+TEST_F(Classic, TheFirstGuidedLossGivesAHammer) {
+  StartClassic();
+  UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);
+  const int hammers = DataManager::BuildingHammer();
+  LoseAndDecline();
+  EXPECT_EQ(DataManager::BuildingHammer(), hammers + 1);
+  EXPECT_EQ(UITutorial::TutorialStep(), tutorial_step::kFirstGameOver);
+}
+
+TEST_F(Classic, TheBoardSurvivesQuittingAndARestartEmptiesIt) {
+  StartClassic();
+  PlacePair(Size2, -2);
+  PlaceOnFloor(Size7, 2);
+  Wait(6);
+  RestartInMenu();
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), (Sized{3, 7}));
+  EXPECT_NEAR(Board().LeftToRight().back()->position().x, 2, 0.05f);
+  EXPECT_EQ(TextOf("scoreText"), "20");
+
+  TapWhenReady("pauseButton");
+  TapWhenReady("restartButton");
+  TapWhenReady("UIConfirmPopup/yesButton");
+  TapWhenReady("UIClassicTutorial/continueButton");
+  EXPECT_TRUE(Sizes().empty());
+  EXPECT_EQ(Mode().Score(), 0);
+}
+
+TEST_F(Classic, ALossBehindTheTransitionOffersNothing) {
+  StartClassic();
+  TapWhenReady("pauseButton");
+  TapWhenReady("mainMenuButton");
+  CrossLoseLine();
+  Await("UIMainMenuScreen");
+  EXPECT_FALSE(IsVisible("UIContinue"));
+}
+
+TEST_F(Classic, AnAutosaveWaitsForAMergeUnderWay) {
+  StartClassic();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::ClassicSaveData().empty(); }));
+  Wait(4.9f);
+  PlacePair(Size6);
+  Wait(0.5f);
+  RestartInMenu();
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), Sized{7});
+}
+
+TEST_F(Classic, ADamagedSaveStartsWithWhatCanBeRead) {
+  StartClassic([] { DataManager::SetClassicSaveData(R"({"listDevozData":[{"type":)"); });
+  EXPECT_TRUE(Sizes().empty());
+
+  RestartInMenu();
+  DataManager::SetClassicSaveData(
+      R"({"listDevozData":[{"type":11},{"type":-1},{"type":4,"position":{"x":900,"y":-900}}],"score":70})");
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), Sized{5});
+  EXPECT_TRUE(Mode().GetBoundsMap().Contains(Board().ListDevoz()[0]->position()));
+  EXPECT_EQ(Mode().Score(), 70);
+}
+
+TEST_F(Classic, TheSwitchesAreKeptAndTheMenuButtonLeaves) {
+  StartClassic([] { RemoteSettings::SetCF_BoosterPosition(-3); });
+  TapWhenReady("pauseButton");
+  for (const char* name : {"soundToggleButton", "musicToggleButton", "vibrateToggleButton"}) TapWhenReady(name);
+  TapWhenReady("mainMenuButton");
+  Await("UIMainMenuScreen");
+
+  RestartInMenu();
+  EXPECT_FALSE(AudioManager::IsSoundOn() || AudioManager::IsMusicOn() || UISettingPopup::vibrateSetting() == 1);
+  TapWhenReady("settingButton");
+  TapWhenReady("musicToggleButton");
+  EXPECT_TRUE(AudioManager::IsMusicOn());
+  EXPECT_FALSE(IsVisible("restartButton"));
+}
+
+TEST_F(Classic, ABreakComesWhenItsIntervalIsUp) {
+  StartClassic([] { RemoteSettings::SetCF_AdsBreakSys(R"([{"mode":0,"levelStart":0,"steps":[200]}])"); });
+  EXPECT_FALSE(RunUntil([&] { return IsVisible("UITakeBreakPopup"); }, 195));
+  Await("UITakeBreakPopup", 10);
+  TapWhenReady("closeAdButton");
+}
+
+}  // namespace
+
+}  // namespace plumfall
