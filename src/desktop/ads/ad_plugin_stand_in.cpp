@@ -14,6 +14,7 @@ namespace {
 using Text = const std::string&;
 
 constexpr char kClassName[] = "veveda.plugin.myads.adsmob.AdsAdmobMy";
+constexpr char kMediatingClassName[] = "veveda.plugin.myads.adsmax.AdsMaxMy";
 constexpr int kEstimatedPrecision = 1;
 // This plug-in reports revenue in billionths.
 constexpr int64_t kBillionthsPerMicro = 1000;
@@ -54,6 +55,8 @@ struct Reporter {
       case TestAdEvent::Impression:
         return Send("onImpresstion");
       case TestAdEvent::Paid:
+        if (mediates)
+          return Send("onPaidEvent", {kTestAdSource, wire.name, placement, "default", PaidDollars(wire.format)});
         return Send("onPaidEvent",
                     {kEstimatedPrecision, kTestAdCurrency, PaidMicros(wire.format) * kBillionthsPerMicro});
       case TestAdEvent::Clicked:
@@ -71,12 +74,13 @@ struct Reporter {
   Wire wire;
   std::string placement;
   std::string unitId;
+  bool mediates = false;
 };
 
 class AdPlugIn : public JavaProxy, public Tracked {
  public:
-  AdPlugIn(std::string network, JavaRef listener)
-      : JavaProxy(kClassName), network_(std::move(network)), listener_(std::move(listener)) {
+  AdPlugIn(std::string_view className, std::string network, JavaRef listener)
+      : JavaProxy(className), network_(std::move(network)), listener_(std::move(listener)) {
     DefineSettings();
     DefineBanners();
     DefineNativeCollapsible();
@@ -150,10 +154,10 @@ class AdPlugIn : public JavaProxy, public Tracked {
   }
 
   void Load(const Wire& wire, Text placement, Text unitId, std::function<void(const TestAdRequest&)> keep) {
-    const Reporter reporter{listener_, wire, placement, unitId};
+    const Reporter reporter{listener_, wire, placement, unitId, network_ == kMediatingPlugIn};
     TestAds::Get().Load(network_, unitId, Guarded([this, reporter, keep = std::move(keep)](bool isFilled) {
                           if (!isFilled) return reporter.Send("onLoadFail", {"No fill"});
-                          reporter.Send("onLoaded");
+                          reporter.Send("onLoaded", reporter.mediates ? JavaArguments{kTestAdSource} : JavaArguments{});
                           keep({.network = network_, .format = reporter.wire.format, .listener = reporter});
                         }));
   }
@@ -190,7 +194,10 @@ class AdPlugIn : public JavaProxy, public Tracked {
 
 void InstallAdPlugInStandIn() {
   JavaClasses().Define(kClassName).Constructor([made = std::make_shared<int>()](JavaRef, JavaRef listener) {
-    return std::make_shared<AdPlugIn>(++*made == 1 ? kMainPlugIn : kLowerFloorPlugIn, std::move(listener));
+    return std::make_shared<AdPlugIn>(kClassName, ++*made == 1 ? kMainPlugIn : kLowerFloorPlugIn, std::move(listener));
+  });
+  JavaClasses().Define(kMediatingClassName).Constructor([](JavaRef, JavaRef listener) {
+    return std::make_shared<AdPlugIn>(kMediatingClassName, kMediatingPlugIn, std::move(listener));
   });
 }
 

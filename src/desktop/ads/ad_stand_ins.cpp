@@ -1,6 +1,7 @@
 #include "desktop/ads/ad_stand_ins.h"
 
 #include "desktop/ads/ad_plugin_stand_in.h"
+#include "desktop/ads/mediation_stand_in.h"
 #include "desktop/ads/native_ad_stand_in.h"
 #include "desktop/device/device_stand_in.h"
 
@@ -20,6 +21,7 @@ void InstallAdStandIns(CallbackThread thread) {
   TestAds::Get().SetCallbackThread(thread);
   DeviceStandIn::Get().presentAppOpenAd = PresentAppOpenAd;
   InstallAdPlugInStandIn();
+  InstallMediationStandIn();
   InstallNativeAdStandIn();
 }
 

@@ -50,6 +50,8 @@ struct TestAdCreative {
 };
 
 inline constexpr char kTestAdCurrency[] = "USD";
+// The network that a mediating stand-in says has won.
+inline constexpr char kTestAdSource[] = "Test network";
 inline constexpr char kTestAdCallToAction[] = "Learn more";
 
 // The products take turns.
@@ -58,5 +60,6 @@ inline constexpr char kTestAdCallToAction[] = "Learn more";
 [[nodiscard]] std::string CaptionOf(TestAdFormat format);
 // What an impression pretends to pay, in millionths of the currency.
 [[nodiscard]] int64_t PaidMicros(TestAdFormat format);
+[[nodiscard]] inline double PaidDollars(TestAdFormat format) { return static_cast<double>(PaidMicros(format)) / 1e6; }
 
 }  // namespace plumfall

@@ -19,6 +19,8 @@ class GameAdsHelperBridge : public Component {
   static inline AppStatic<Signal<int, const std::string&>> CBRequestGDPR;
 
   [[nodiscard]] static GameAdsHelperBridge* Instance();
+  // A shorter text is a refusal.
+  [[nodiscard]] static bool IsConsentString(std::string_view text) { return text.size() > 5; }
   static void appOnNotShowCMP();
   static void onshowCmp();
 

@@ -1,6 +1,5 @@
 #include "kit/ad_networks/admob/admob_formats.h"
 
-#include "base/log.h"
 #include "base/text.h"
 #include "kit/ads/ad_reports.h"
 
@@ -27,14 +26,6 @@ FullScreenDescriptor DescribeAdmobFormat(PluginAdType type, int revenueFormat, s
     descriptor.secondAdClickEvent = "show_ads_full2_nt_click";
   }
   return descriptor;
-}
-
-void RunSetUp(std::string_view failurePrefix, const Action& setUp) {
-  try {
-    setUp();
-  } catch (const std::exception& error) {
-    LogWarning("{}{}", failurePrefix, error.what());
-  }
 }
 
 }  // namespace plumfall

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/signal.h"
+#include "kit/ad_networks/common/floors.h"
 #include "kit/ad_networks/common/full_screen_ads.h"
 #include "kit/ads/rules/ad_units.h"
 
@@ -26,8 +26,5 @@ void AddPlacements(PlacementMap<Placement>& map, std::string_view configured, st
   AdsBase::AddAdPlacements(map, configured, true);
   AdsBase::AddAdPlacements(map, builtIn, false);
 }
-
-// A failure is logged after the prefix, and what the set-up had added stays.
-void RunSetUp(std::string_view failurePrefix, const Action& setUp);
 
 }  // namespace plumfall

@@ -86,7 +86,7 @@ bool AdsAdmobMyIF::showNativeCl(Name placement, int pos, int width, float dxCent
 void AdsAdmobMyIF::hideNativeCl() { Send("hideNativeCl"); }
 
 void AdsAdmobMyIF::setCfNtFull(const NativeFullClickSettings& values) {
-  SendIfMain("setCfNtFull", {values[0], values[1], values[2], values[3], values[4], values[5] > 0});
+  SendIfMain("setCfNtFull", ClickSettingArguments(values));
 }
 
 void AdsAdmobMyIF::setCfNtFullFbExcluse(int rows, int columns, Name areaExcluse) {

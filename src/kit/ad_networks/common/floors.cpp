@@ -1,7 +1,9 @@
 #include "kit/ad_networks/common/floors.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "kit/ads/ads_base.h"
+#include "kit/ads/ads_process_cb.h"
 
 namespace plumfall {
 
@@ -14,6 +16,39 @@ bool StepToLowerFloor(AdECPMs& floors, bool& isNew) {
   if (floors.idxCurrEcpm >= std::ssize(floors.list) - 1) return false;
   floors.idxCurrEcpm = std::exchange(isNew, false) ? 0 : floors.idxCurrEcpm + 1;
   return true;
+}
+
+AdPlacementFull* BeginLoad(AdPlacementFull* placement, AdCallBack cb) {
+  if (!placement) Report(cb, AD_State::AD_LOAD_FAIL);
+  if (!placement || placement->isLoading || placement->isloaded) return nullptr;
+  placement->cbLoad = std::move(cb);
+  placement->countLoad = 0;
+  placement->adECPM.idxCurrEcpm = 0;
+  return placement;
+}
+
+bool CountRetry(AdPlacementBase& placement) {
+  if (placement.isLoading || placement.isloaded) return false;
+  ++placement.countLoad;
+  return true;
+}
+
+void MarkLoaded(AdPlacementBase& placement) {
+  placement.isLoading = false;
+  placement.isloaded = true;
+  placement.countLoad = 0;
+}
+
+void ReportLater(const AdCallBack& callback, AD_State state) {
+  if (callback) AdsProcessCB::Enqueue([callback, state] { callback(state); });
+}
+
+void RunSetUp(std::string_view failurePrefix, const Action& setUp) {
+  try {
+    setUp();
+  } catch (const std::exception& error) {
+    LogWarning("{}{}", failurePrefix, error.what());
+  }
 }
 
 void AbandonLoad(AdPlacementBase& placement) {

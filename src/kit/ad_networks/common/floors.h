@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "base/signal.h"
 #include "kit/ads/ad_placement.h"
 
 namespace plumfall {
@@ -16,6 +17,29 @@ namespace plumfall {
 
 [[nodiscard]] inline bool IsOnHighPriorityFloor(const AdECPMs& floors) {
   return floors.idxHighPriority >= floors.idxCurrEcpm;
+}
+
+// The wait before a load whose last floor failed is tried again.
+inline constexpr float kLoadRetrySeconds = 1;
+
+// Readies a new load from the top floor. Null if none is to start: a missing placement fails the callback, and one
+// that is loading or loaded drops it.
+[[nodiscard]] AdPlacementFull* BeginLoad(AdPlacementFull* placement, AdCallBack cb);
+// False if a newer request has taken the idle placement over: that one gets an answer of its own.
+[[nodiscard]] bool CountRetry(AdPlacementBase& placement);
+void MarkLoaded(AdPlacementBase& placement);
+
+// The manager hears of a show only after the handler of the network's event has returned.
+void ReportLater(const AdCallBack& callback, AD_State state);
+
+// A failure is logged after the prefix, and what the set-up had added stays.
+void RunSetUp(std::string_view failurePrefix, const Action& setUp);
+
+// For an adapter with one placement for a format, from ";"-separated ids.
+template <class Placement>
+void SetSolePlacement(PlacementMap<Placement>& map, std::string_view name, std::string_view ids) {
+  map.Clear();
+  map.FindOrAdd(name).adECPM.listFromDstring(ids);
 }
 
 // Ends a load that has nothing to ask for.

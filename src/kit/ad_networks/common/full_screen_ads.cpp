@@ -7,18 +7,8 @@
 #include "kit/startup/sdk_manager.h"
 
 namespace plumfall {
-namespace {
 
 using enum AD_State;
-
-constexpr float kRetrySeconds = 1;
-
-// The manager hears of a show only after the handler of the plug-in's event has returned.
-void ReportLater(const AdCallBack& callback, AD_State state) {
-  if (callback) AdsProcessCB::Enqueue([callback, state] { callback(state); });
-}
-
-}  // namespace
 
 FullScreenAds::FullScreenAds(AdsBase& adapter, FullScreenDescriptor descriptor)
     : adapter_(adapter), descriptor_(std::move(descriptor)) {}
@@ -86,12 +76,8 @@ bool* FullScreenAds::SecondAdFlag() const {
 bool FullScreenAds::IsSecondAd() const { return SecondAdFlag() && *SecondAdFlag(); }
 
 void FullScreenAds::Load(const std::string& name, AdCallBack cb) {
-  AdPlacementFull* placement = LookUp(name, false);
-  if (!placement) return Report(cb, AD_LOAD_FAIL);
-  if (placement->isLoading || placement->isloaded) return;
-  placement->cbLoad = std::move(cb);
-  placement->countLoad = 0;
-  placement->adECPM.idxCurrEcpm = 0;
+  AdPlacementFull* placement = BeginLoad(LookUp(name, false), std::move(cb));
+  if (!placement) return;
   isNew = false;
   TryLoad(*placement);
 }
@@ -111,9 +97,7 @@ void FullScreenAds::OnLoaded(const PluginAdEvent& event) {
   if (!placement) return;
   if (descriptor_.type == PluginAdType::AppOpen && !event.netName.empty()) adapter_.fullAdNetwork = event.netName;
   isNew = false;
-  placement->isLoading = false;
-  placement->isloaded = true;
-  placement->countLoad = 0;
+  MarkLoaded(*placement);
   TakeAndCall(placement->cbLoad, AD_LOAD_OK);
 }
 
@@ -123,12 +107,9 @@ void FullScreenAds::OnLoadFail(const PluginAdEvent& event) {
   placement->isLoading = placement->isloaded = false;
   if (StepToLowerFloor(placement->adECPM, isNew)) return TryLoad(*placement);
   const auto retry = [this, placement] {
-    // A newer request took the idle placement over, and gets an answer of its own.
-    if (placement->isLoading || placement->isloaded) return;
-    ++placement->countLoad;
-    TryLoad(*placement);
+    if (CountRetry(*placement)) TryLoad(*placement);
   };
-  AdsProcessCB::Enqueue(placement->Guarded(retry), kRetrySeconds);
+  AdsProcessCB::Enqueue(placement->Guarded(retry), kLoadRetrySeconds);
 }
 
 int FullScreenAds::LoadedLevel(const std::string& name) {

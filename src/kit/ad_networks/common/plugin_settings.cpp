@@ -13,6 +13,10 @@ std::optional<NativeFullClickSettings> ParseClickSettings(std::string_view text,
   return values;
 }
 
+JavaArguments ClickSettingArguments(const NativeFullClickSettings& values) {
+  return {values[0], values[1], values[2], values[3], values[4], values[5] > 0};
+}
+
 std::optional<ExclusionArea> ParseExclusionArea(std::string_view text, int defaultRows, int defaultColumns) {
   const std::vector<std::string> fields = Split(text, ';');
   if (fields.size() < 3) return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/java_bridge.h"
+
 namespace plumfall {
 
 // The preference under which remote configuration keeps the text of the click settings.
@@ -17,6 +19,8 @@ using NativeFullClickSettings = std::array<int, 6>;
 // From five or six ","-separated numbers. One that is missing or malformed takes its default.
 [[nodiscard]] std::optional<NativeFullClickSettings> ParseClickSettings(std::string_view text,
                                                                         NativeFullClickSettings defaults);
+
+[[nodiscard]] JavaArguments ClickSettingArguments(const NativeFullClickSettings& values);
 
 struct ExclusionArea {
   int rows = 0;
