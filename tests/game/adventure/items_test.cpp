@@ -171,6 +171,8 @@ TEST_F(BoardItems, TheChainHoldsAPileThroughAShakeAndOpensOnceForTwoKeys) {
   Wait(2);
   EXPECT_EQ(Mode().Chain()->chainChild[3]->Type(), BodyType::Static);
   Wait(5);
+  EXPECT_LT(Mode().Chain()->Object().Position().Length(), 0.01f);
+  for (const Devoz* fruit : Board().ListDevoz()) EXPECT_GT(fruit->position().y, -0.5f);
 
   PlacePair(Size4, 0);
   Wait(1);

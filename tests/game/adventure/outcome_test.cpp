@@ -150,7 +150,7 @@ TEST_F(LevelOutcome, ARefusedReviveCostsAHeart) {
 TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
   RunOutOfTime();
   EXPECT_EQ(TextOf("remainTimeCount"), "00:00");
-  TapWhenReady("UIBuyMorePopup/adButton");
+  TapWhenReady("UIBuyMorePopup/buyAD");
   WatchAd();
   AwaitGone("UIBuyMorePopup");
   EXPECT_NEAR(*Mode().Limits().seconds, 30, 1);

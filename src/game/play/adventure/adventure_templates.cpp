@@ -6,6 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/play/adventure/adventure_boosters.h"
 #include "game/play/adventure/adventure_mode.h"
+#include "game/play/adventure/box_fittings.h"
 #include "game/play/adventure/level_intro.h"
 #include "game/play/adventure/mission_tracker.h"
 #include "game/play/adventure/ui_ad_lose_screen.h"
@@ -14,8 +15,10 @@
 #include "game/play/adventure/ui_mission_container.h"
 #include "game/play/adventure/ui_require_display.h"
 #include "game/play/boosters/ui_booster_panel.h"
+#include "game/play/boosters/wall_shake.h"
 #include "game/play/items/item_effects_template.h"
 #include "game/play/items/item_templates.h"
+#include "game/play/merge/board_framing.h"
 #include "game/play/merge/fruit_board.h"
 #include "game/play/merge/merge_board_template.h"
 #include "game/play/screens/screen_templates.h"
@@ -33,10 +36,15 @@ void BuildAdventureMode(GameObject& root) {
   auto& boosters = root.Add<AdventureBoosters>();
   BuildMergeBoard(mode, boosters);
   mode.board->effectScale = &DevozItemObjectSO::fxScale;
+  // The score bar hangs below the top bar.
+  mode.framing->topRoom = 242;
   mode.missions = root.Add<MissionTracker>();
   mode.intro = root.Add<LevelIntro>();
   boosters.fxBombTemplate = BuildFruitBombEffect;
   boosters.playArea = mode.GetBoundsMap();
+  auto& fittings = root.Add<BoxFittings>();
+  fittings.wallObject = boosters.wallShake->wallObject;
+  fittings.itemContainer = mode.board->itemContainer;
 }
 
 void BuildTimer(UILevelModeScreen& self) {
@@ -138,8 +146,11 @@ Prize BuildPrize(GameObject& panel, const std::string& name, std::string_view pi
           ui::ItemFly(well, name + "FlyFX", flown).At(0, 48)};
 }
 
+// Lowered, so that the stars stay clear of the counters on a short screen.
+GameObject& BuildEndContent(EndScreen& screen) { return ui::Place(BuildEndScreen(screen)).At(0, -55); }
+
 void BuildWinScreen(UIADWinScreen& self, GameObject& root) {
-  GameObject& content = BuildEndScreen(self);
+  GameObject& content = BuildEndContent(self);
   BuildCheer(content);
   const auto panel = ui::Panel(content, "panel").Size(840, 520).At(0, 0);
   ui::Keyed(ui::Ribbon(panel, "title", "", ui::Tone::Green), "level_complete").Width(900).At(kTop, 0, -4);
@@ -166,7 +177,7 @@ void BuildWinScreen(UIADWinScreen& self, GameObject& root) {
 }
 
 void BuildLoseScreen(UIADLoseScreen& self, GameObject& root) {
-  GameObject& content = BuildEndScreen(self);
+  GameObject& content = BuildEndContent(self);
   self.starFiller = ui::StarRow(content, "starFiller").At(0, 480);
   self.fillAmount = 1.0f / 3;
   const auto panel = ui::Panel(content, "panel").Size(840, 520);

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/data/item_objects.h"
+#include "game/play/merge/merge_effects.h"
 
 namespace plumfall {
 namespace {
@@ -26,6 +27,10 @@ void UIRequireDisplay::SetInfo(const MissionRequire& goal) {
   if (isMet) return;
   requireAmount->text = std::to_string(goal.requireAmount);
   if (std::exchange(previousAmount_, goal.requireAmount) != goal.requireAmount) Swell(kPulseSeconds);
+}
+
+void UIRequireDisplay::PlayCompletionParticles() const {
+  if (completionParticles) PlayEffect(completionParticles, &Object(), Object().Position());
 }
 
 void UIRequireDisplay::OnDisable() {

@@ -16,11 +16,14 @@ class UIRequireDisplay : public Component {
   // A goal without a definition leaves the icon as it was.
   void SetInfo(const MissionRequire& goal);
   void SetActive(bool status) const { Object().SetActive(status); }
+  void PlayCompletionParticles() const;
 
   Handle<Image> iconMission;
   Handle<Text> requireAmount;
   Handle<GameObject> completeMark;
   Handle<GameObject> glowObj;
+  // May be empty.
+  Template completionParticles;
   // A copy of the goal shown.
   MissionRequire missionRequire;
 

@@ -59,7 +59,8 @@ void BuildBubbleBlast(GameObject& root) {
   bubbles.direction = {0, 360};
   bubbles.speed = {120, 320};
   bubbles.drag = 3;
-  bubbles.gravity = {0, 320};
+  bubbles.gravity = {0, 120};
+  bubbles.lifetime = {0.4f, 0.7f};
   Emit(root, std::move(bubbles));
 }
 

@@ -122,7 +122,7 @@ void BuildIce(GameObject& root) {
   AddBlockCollider(root, kSize, 0.45f);
   // The block is drawn twice, behind and thinly in front, so that it looks solid and its content still shows.
   Show(root.AddChild("back"), "ice_goal", kSize * kPictureToBody, draw_order::kBehindFruit);
-  Show(root.AddChild("front"), "ice", kSize * kPictureToBody, draw_order::kIce).color.a = 0.6f;
+  Show(root.AddChild("front"), "ice", kSize * kPictureToBody, draw_order::kIce).color.a = 0.4f;
   ice.crack = root.AddChild("crack");
   Show(*ice.crack, "ice_cracks", kSize * kPictureToBody, draw_order::kIce);
   ice.crack->SetActive(false);

@@ -31,7 +31,7 @@ void MovingObject::Clear() { KillTweens(platform); }
 
 void MovingObject::MoveObject() const {
   if (speed <= 0 || startPoint->Position() == endPoint->Position()) return;
-  TweenMove(*platform, endPoint->Position(), speed)
+  TweenLocalMove(*platform, endPoint->LocalPosition(), speed)
       .SetSpeedBased()
       .SetEase(Ease::Linear)
       .SetLoops(kLoopForever, LoopType::Yoyo);

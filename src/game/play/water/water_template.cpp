@@ -36,7 +36,7 @@ void BuildBuoyancy(GameObject& area) {
 void BuildSurface(GameObject& surface) {
   auto& outline = surface.Add<SplineRenderer>();
   outline.points = {{kPool.min}, {kPool.At({0, 1})}, {kPool.max}, {kPool.At({1, 0})}};
-  outline.topColor = Color::FromHex(0x5cc8ff, 0.42f);
+  outline.topColor = Color::FromHex(0x5cd2ff, 0.32f);
   outline.bottomColor = Color::FromHex(0x1673d6, 0.6f);
   outline.surfaceWidth = 0.08f;
   outline.surfaceColor = Color::FromHex(0xeafaff);
