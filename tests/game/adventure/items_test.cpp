@@ -160,6 +160,19 @@ TEST_F(BoardItems, ACupTakesOneFruitOfItsTypeAndLeavesTheRestToFall) {
   EXPECT_NEAR(second->position().y, kFloor + second->Radius(), 0.05f);
 }
 
+TEST_F(BoardItems, ACupCatchesOnlyOnceItIsOutOfItsIce) {
+  LevelData level = LevelWith({{item_id::kCup, ItemType::Cup, 2}});
+  level.cups = {{item_id::kCup, Size3, {0, kFloor + 0.75f}, true}};
+  Play(level);
+  const Handle<Devoz> fruit = Place(Size3, {0, -1});
+  Wait(2);
+  ASSERT_TRUE(fruit);
+  for (int hit = 0; hit < 2; ++hit) OnBoard<Ice>().at(0)->TakeDamage(1);
+  Wait(1 + kTokenSeconds);
+  EXPECT_FALSE(fruit);
+  EXPECT_EQ(Missing(), 1);
+}
+
 TEST_F(BoardItems, TheChainHoldsAPileThroughAShakeAndOpensOnceForTwoKeys) {
   LevelData level = LevelWith();
   level.chainData = {true, item_id::kChain, Size2, {0, 0}};

@@ -38,7 +38,7 @@ class Rock final : public BaseItem {
 // figure.
 class BugItems final : public BaseItem {
  public:
-  // A frozen bug stands still, behind the ice.
+  // A frozen bug stands still, level with the fruits.
   void SetFrozen(bool frozen) const;
 
  private:

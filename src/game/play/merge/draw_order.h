@@ -12,10 +12,10 @@ inline constexpr int kBehindFruit = -4;
 // An item's own layers take the two orders above this one.
 inline constexpr int kItem = -3;
 inline constexpr int kFruit = 0;
-inline constexpr int kIce = 1;
 inline constexpr int kBug = 3;
 inline constexpr int kCaughtFruit = 4;
 inline constexpr int kCupFront = 5;
+inline constexpr int kIce = 6;
 inline constexpr int kWater = 8;
 inline constexpr int kHighlight = 10;
 inline constexpr int kLoseLine = 15;
