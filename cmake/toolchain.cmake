@@ -16,6 +16,8 @@ set(PLUMFALL_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fs
 if(PLUMFALL_SANITIZE)
   add_compile_options(-fsanitize=${PLUMFALL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PLUMFALL_SANITIZE})
+  # Boost.Asio uses fences, which ThreadSanitizer does not model.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
 find_program(CCACHE ccache)

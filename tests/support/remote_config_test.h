@@ -4,6 +4,7 @@
 #include "desktop/analytics/analytics_stand_ins.h"
 #include "desktop/analytics/remote_config_stand_in.h"
 #include "support/game_test.h"
+#include "support/no_ads.h"
 
 namespace plumfall {
 
@@ -21,6 +22,7 @@ class RemoteConfigTest : public GameTest {
   // Starts the game, or restarts it, with these values over the file's, and runs until the fetch has been answered.
   void LaunchWith(const Json& values = {}) {
     Launch();
+    WithholdTestAds();
     RemoteConfigStandIn::Get().overrides = values;
     Wait(0.2f);
   }

@@ -47,7 +47,12 @@ class TestAds : public Tracked {
   TestAds();
   ~TestAds() override;
 
-  [[nodiscard]] TestAdScript& Script(const std::string& network) { return scripts_[network]; }
+  // What a network's script is when it is first asked for.
+  TestAdScript initialScript;
+
+  [[nodiscard]] TestAdScript& Script(const std::string& network) {
+    return scripts_.try_emplace(network, initialScript).first->second;
+  }
   // The ads that have appeared in this run.
   [[nodiscard]] const std::vector<Showing>& History() const { return history_; }
 

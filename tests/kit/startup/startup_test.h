@@ -3,6 +3,7 @@
 
 #include "kit/startup/sdk_manager.h"
 #include "support/game_test.h"
+#include "support/no_ads.h"
 
 namespace plumfall {
 
@@ -19,6 +20,7 @@ class StartupTest : public GameTest {
       for (const auto& [key, value] : values) Prefs().SetInt(key, value);
     };
     Launch();
+    WithholdTestAds();
     splashEnds = 0;
     closedGates.clear();
     SDKManager::CBFinishloadDing->Connect(nullptr, [this] { ++splashEnds; });

@@ -9,6 +9,8 @@ namespace plumfall {
 namespace {
 
 constexpr int kSortingOrder = 24000;
+// Over the splash, and under the popups that may open on it.
+constexpr int kRectSortingOrder = 20500;
 // Reaches the sides of any window.
 constexpr float kDockWidth = 20000;
 // The layout does not jump while one banner gives way to another.
@@ -37,7 +39,9 @@ void BuildBannerStrip(GameObject& root) {
   root.Add<Canvas>(kSortingOrder);
   const auto dock = ui::Make<Image>(root, "dock").Size(kDockWidth, 0).Pivot(kTop).At(kBottom).Tint(ui::kInk);
   dock->raycastTarget = true;
-  root.Add<BannerStrip>().dock = dock;
+  auto& strip = root.Add<BannerStrip>();
+  strip.dock = dock;
+  strip.middle = ui::Make<Canvas>(root, "middle", kRectSortingOrder).Stretch();
 }
 
 }  // namespace plumfall

@@ -9,12 +9,13 @@ namespace plumfall {
 
 class BannerStrip : public Component {
  public:
-  // A rectangle floats over the middle of the screen; every other kind is docked.
+  // A rectangle floats in the middle of the splash; every other kind is docked.
   [[nodiscard]] GameObject& HolderOf(TestAdFormat format) const {
-    return format == TestAdFormat::Rect ? Object() : *dock;
+    return format == TestAdFormat::Rect ? *middle : *dock;
   }
 
   Handle<GameObject> dock;
+  Handle<GameObject> middle;
 
  private:
   void OnLateUpdate() override;
