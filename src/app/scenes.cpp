@@ -7,6 +7,7 @@
 #include "game/backend/log_event_manager.h"
 #include "game/building/building_manager.h"
 #include "game/flow/game_managers_template.h"
+#include "game/ranking/challenge/challenge_templates.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ad_networks/ad_network_objects.h"
 #include "kit/ads/ad_objects.h"
@@ -36,6 +37,7 @@ void BuildMainScene(GameObject& scene) {
   scene.AddChild("LogEventManager").Add<LogEventManager>();
   GameObject& managers = AddGameManagers(scene);
   managers.AddChild("BuildingManager").Add<BuildingManager>();
+  AddRankingChallenge(managers);
   managers.AddChild("APIHub").Add<APIHub>();
 }
 

@@ -2,6 +2,7 @@
 #include "game/building/building_template.h"
 #include "game/menu/menu_template.h"
 #include "game/play/play_templates.h"
+#include "game/ranking/challenge/challenge_templates.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/startup/startup_objects.h"
@@ -13,6 +14,7 @@ void RegisterTemplates() {
   RegisterAdTemplates();
   RegisterSharedPopups();
   RegisterPlayTemplates();
+  RegisterChallengeTemplates();
   RegisterBuildingTemplates();
   RegisterMenuTemplates();
 }

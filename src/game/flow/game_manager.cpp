@@ -155,13 +155,17 @@ void GameManager::PlayEditMode() {
 
 void GameManager::BackToMenu(bool cancelLoading) {
   const auto showMenu = [this] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopAllMusic();
-    PlayMusic(kMenuMusicVolume);
-    ClearCurrentMode();
+    LeavePlay();
     hooks->showMainMenu.Emit();
   };
   if (cancelLoading) return showMenu();
   Transition(showMenu);
+}
+
+void GameManager::LeavePlay() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->StopAllMusic();
+  PlayMusic(kMenuMusicVolume);
+  ClearCurrentMode();
 }
 
 void GameManager::ClearCurrentMode() {

@@ -34,6 +34,8 @@ class GameManager : public Singleton<GameManager>, public GameStatus {
   void PlayDevozSortMode() {}
   // With cancelLoading the menu appears at once, without a transition.
   void BackToMenu(bool cancelLoading);
+  // Clears the mode and brings the menu's music back, without showing the menu.
+  void LeavePlay();
   void ClearCurrentMode();
 
   Handle<DataManager> dataManager;

@@ -8,6 +8,7 @@
 #include "game/data/item_objects.h"
 #include "game/menu/menu_panels.h"
 #include "game/menu/ui_main_menu_screen.h"
+#include "game/ranking/challenge/challenge_templates.h"
 #include "game/ui/ui_template.h"
 #include "platform/developer_mode.h"
 
@@ -114,6 +115,8 @@ MenuTabPanel& BuildHomePage(UIMainMenuScreen& menu, GameObject& page) {
   menu.uiLeft.push_back(leftButtons);
 
   const auto rightButtons = AddSideColumn(page, "rightButtons", kTopRight);
+  menu.tournamentButton = AddSideButton(rightButtons, "tournamentButton", "ranking/challenge_cup", "challenge_button");
+  MakeChallengeButton(menu.tournamentButton->Object());
   menu.uiRight.push_back(rightButtons);
 
   AddDeveloperControls(menu, page);

@@ -16,6 +16,7 @@
 #include "game/menu/daily_reward.h"
 #include "game/menu/menu_offers.h"
 #include "game/play/screens/ui_setting_popup.h"
+#include "game/ranking/challenge/config_ranking_challenge.h"
 #include "game/shop/scheduler/abs_iap_manager.h"
 #include "game/ui/button_screen.h"
 #include "game/ui/menu_tab_panel.h"
@@ -125,7 +126,10 @@ bool UIMainMenuScreen::GuideToNewFeature() {
   const ConfigManager& config = ConfigManager::Require();
   const int reached = DataManager::Level();
   const int tournamentLevel = config.GetFeatureLevelUnlock(EFeature::TOURNAMENT);
-  if (tournamentLevel >= 1 && reached >= tournamentLevel && GuideOnce(kTournamentTutorial, tournamentButton))
+  // The guide waits for a tap on the button, which is hidden while the challenge is not offered.
+  const bool isOffered = ConfigRankingChallenge::Require().IsActiveMode();
+  if (isOffered && tournamentLevel >= 1 && reached >= tournamentLevel &&
+      GuideOnce(kTournamentTutorial, tournamentButton))
     return true;
   return reached == config.GetFeatureLevelUnlock(EFeature::CLASSIC_TUTORIAL) &&
          GuideOnce(kClassicTutorial, classicModeButton);

@@ -7,6 +7,7 @@ namespace {
 
 // The rows' pictures have a thick lower edge, so their face is centred this much higher.
 constexpr float kFaceRise = 4;
+constexpr Color kScoreColor = Color::FromHex(0xb8500c);
 
 // Names come from other players: their angle brackets are not tags.
 Widget<Text> NameLabel(GameObject& parent, TextStyle style) {
@@ -21,8 +22,9 @@ Widget<PlayerPortrait> Portrait(GameObject& parent, std::string name, float size
   const auto portrait = Make<PlayerPortrait>(parent, std::move(name)).Size(size);
   portrait->avatar = Icon(portrait, "avatar", "avatars/plum", size * 0.94f);
   Art(portrait, "frame", "theme/avatar_frame").Size(size)->borderScale = size / 256;
-  const Vec2 flagSize = Vec2{4, 3} * (size * 0.11f);
-  const auto border = Art(portrait, "flagBorder", "theme/rounded_small").Size(flagSize.x + 6, flagSize.y + 6);
+  const Vec2 flagSize = Vec2{4, 3} * (size * 0.13f);
+  // The flags' pictures have a clear margin, through which the border shows.
+  const auto border = Art(portrait, "flagBorder", "theme/rounded_small").Size(flagSize.x, flagSize.y);
   border.Tint(kInk).In(kBottomRight, size * 0.14f, -size * 0.02f)->borderScale = 0.35f;
   portrait->flag = Icon(border, "flag", "").Size(flagSize.x, flagSize.y);
   return portrait;
@@ -37,7 +39,7 @@ PlayerRow& BuildPlayerRow(GameObject& row, PlayerRowStyle style) {
   self.rankText = Label(row, "rankText", "", kStrong.Sized(46).Colored(kBrown)).Width(128).At(kLeft, 84, kFaceRise);
   self.portrait = Portrait(row, "portrait", 96).At(kLeft, 206, kFaceRise);
   self.nameText = NameLabel(row, kStrong.Sized(42)).Width(style.nameWidth).Align(kLeft).In(kLeft, 284, kFaceRise);
-  self.scoreText = Label(row, "scoreText", "", kNumber.Sized(48))
+  self.scoreText = Label(row, "scoreText", "", kStrong.Sized(50).Colored(kScoreColor))
                        .Width(190)
                        .Align(kRight)
                        .In(kRight, -30 - style.endRoom, kFaceRise);

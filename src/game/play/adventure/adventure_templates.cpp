@@ -47,19 +47,11 @@ void BuildAdventureMode(GameObject& root) {
   fittings.itemContainer = mode.board->itemContainer;
 }
 
-void BuildTimer(UILevelModeScreen& self) {
-  const auto timer = ui::Box(*self.topUi, "timer", 210, 120).At(kTop, -180, -120);
-  self.timer = timer;
-  self.remainTimeCount = ui::Label(timer, "remainTimeCount", "", ui::kHeading.Sized(56)).Width(156).At(32, 20);
-  ui::Icon(timer, "clock", "icons/clock", 66).At(-78, 20);
-  self.timerImg = ui::ProgressBar(timer, "timerImg", ui::Tone::Blue).Size(200, 36).At(0, -32);
-}
-
 void BuildMoveCounter(UILevelModeScreen& self) {
   GameObject& bubble = *self.nextDevozIconImage->Object().Parent();
   bubble.Find("nextLabel")->SetActive(false);
-  const auto pill = ui::Art(bubble, "moves", "theme/button_small_blue").Size(132, 76).At(kBottom, 0, -2);
-  self.remainFruitsCount = ui::Label(pill, "remainFruitsCount", "", ui::kHeading.Sized(50)).Width(110).At(0, 5);
+  GameObject& pill = *self.remainFruitsCount->Object().Parent();
+  pill.SetActive(true);
   self.infinityCount = ui::Icon(pill, "infinityCount", "icons/infinity", 78).At(0, 4);
 }
 
@@ -73,26 +65,17 @@ void BuildWarning(UILevelModeScreen& self) {
 }
 
 void BuildLevelScreen(UILevelModeScreen& self, GameObject& root) {
-  BuildPlayScreen(self, kBoosterTypes);
+  BuildTimedPlayScreen(self, kBoosterTypes);
   GameObject& top = *self.topUi;
-  ui::Card(top, "plate").Size(650, 176).At(kTop, 0, -124);
   const auto tab = ui::Art(top, "levelTab", "theme/button_small_amber").Size(200, 64).At(kTop, 0, -38);
   self.curentLevel = ui::Label(tab, "curentLevel", "", ui::kCaption.Sized(40)).Width(170).At(0, 4);
-  BuildTimer(self);
   BuildMoveCounter(self);
 
-  const auto score = ui::Box(top, "scoreCountGroup", 440, 50).At(kTop, 14, -214);
-  const auto bar = ui::ProgressBar(score, "scoreCountImg").Stretch();
-  ui::Icon(score, "star", "icons/star", 76).At(kLeft, 0, 2);
-  self.scoreCountGroup = score;
-  self.scoreCountImg = bar;
-  self.scoreCountText = ui::Label(score, "scoreCountText", "", ui::kCaption.Sized(36)).Stretch({44, 0, 20, 0});
-  self.comboAnimation->targetFlyRect = score;
+  self.comboAnimation->targetFlyRect = self.scoreCountGroup;
 
   self.requireHolder = ui::Box(top, "requireHolder").At(kTop);
   self.goalRow = ui::Row(*self.requireHolder, "goalRow", 32).At(0, -8);
   self.flights = ui::Group(root, "flights");
-  self.bonusTimeText = ui::Label(root, "bonusTimeText", "", ui::kNumber.Colored(Color::FromHex(0x9df05a))).Hidden();
   BuildWarning(self);
 }
 

@@ -14,26 +14,18 @@ namespace plumfall {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kTopParkedY = 420;
 constexpr float kGoalsY = -120;
 constexpr float kGoalsBesideTimerX = 115;
 constexpr float kGoalPitch = 136;
 constexpr float kGoalRoom = 560;
 constexpr float kGoalRoomBesideTimer = 350;
-constexpr float kWarningSeconds = 10;
-constexpr Color kWarningColor{1, 0, 0, 1};
-constexpr Color kBonusColor{0, 1, 0, 1};
 
 }  // namespace
 
 void UILevelModeScreen::SetUpLevel(const std::vector<MissionRequire>& goals, std::optional<int> scoreTarget) {
   curentLevel->text = Localised("level_short", PlayerProgress::Level());
   UpdateMissionDisplay(goals);
-  scoreTarget_ = scoreTarget;
-  scoreCountGroup->SetActive(scoreTarget.has_value());
-  scoreCountImg->fillAmount = 0;
-  reachedScore_ = 0;
-  ShowScore(0);
+  SetScoreTarget(scoreTarget);
   if (!goals.empty()) return;
   // As the only goal, the score takes the goals' place.
   scoreCountGroup->SetParent(requireHolder.Get(), Keep::LocalPlacement);
@@ -41,14 +33,12 @@ void UILevelModeScreen::SetUpLevel(const std::vector<MissionRequire>& goals, std
 }
 
 void UILevelModeScreen::SetActiveTimer(bool status) {
-  timer->SetActive(status);
+  TimedPlayScreen::SetActiveTimer(status);
   requireHolder->SetAnchoredPosition({status ? kGoalsBesideTimerX : 0, kGoalsY});
   const float wanted = kGoalPitch * static_cast<float>(std::max(goalRow->ChildCount(), 1));
   goalRow->SetLocalScale(std::min(1.0f, (status ? kGoalRoomBesideTimer : kGoalRoom) / wanted));
 
   requireHolder->SetLocalScale(0);
-  topUi->SetAnchoredPosition({0, kTopParkedY});
-  boosterPanel().Object().SetAnchoredPosition(boosterPanel().startPosition);
 }
 
 void UILevelModeScreen::ContinuePlay() {
@@ -86,61 +76,11 @@ void UILevelModeScreen::ShowMoveLimit(bool isLimited) const {
   infinityCount->SetActive(!isLimited);
 }
 
-void UILevelModeScreen::UpdateMoveCount(int moveCount) const {
-  remainFruitsCount->text = std::to_string(moveCount);
-  if (moveCount > 0) return;
-  remainFruitsCount->Object().Parent()->SetActive(false);
-  nextDevozIconImage->color.a = 0;
-}
-
-void UILevelModeScreen::UpdateScoreCount(int score) {
-  constexpr float kFillSeconds = 0.5f;
-  constexpr float kCountSeconds = 0.65f;
-  const int target = scoreTarget_.value_or(0);
-  if (std::min(score, target) <= reachedScore_) return;
-  reachedScore_ = std::min(score, target);
-  KillTweens(scoreCountImg);
-  TweenFill(*scoreCountImg, static_cast<float>(reachedScore_) / static_cast<float>(target), kFillSeconds)
-      .SetEase(Ease::Linear);
-  TweenCount(scoreCountImg.Get(), shownScore_, reachedScore_, kCountSeconds,
-             Guarded([this](int value) { ShowScore(value); }))
-      .SetEase(Ease::Linear);
-}
-
-void UILevelModeScreen::ShowScore(int score) {
-  shownScore_ = score;
-  scoreCountText->text = Format("{}/{}", score, scoreTarget_.value_or(0));
-}
-
 void UILevelModeScreen::UpdateTimeRemaining(float timeRemaining, float originalTime) const {
-  const float seconds = std::max(timeRemaining, 0.0f);
-  const auto whole = static_cast<int64_t>(seconds);
-  const bool isLow = seconds <= kWarningSeconds;
-  remainTimeCount->text = Format("{:02}:{:02}", whole / 60, whole % 60);
+  ShowTime(timeRemaining, originalTime);
+  const bool isLow = timeRemaining <= kWarningSeconds;
   remainTimeCount->color = isLow ? kWarningColor : kWhite;
   warningScreen->SetActive(isLow);
-  timerImg->fillAmount = originalTime > 0 ? Clamp01(seconds / originalTime) : 0;
-}
-
-void UILevelModeScreen::SetBonusTimeText(float amount, Action cb) {
-  constexpr float kPulseSeconds = 0.25f;
-  GameObject& label = bonusTimeText->Object();
-  bonusTimeText->text = Format("+{}s", amount);
-  label.SetActive(true);
-  label.SetAnchoredPosition({});
-  const auto pulse = [this](float scale) {
-    return TweenScale(remainTimeCount->Object(), scale, kPulseSeconds).SetEase(Ease::OutQuart);
-  };
-  MakeSequence(this)
-      .Append(TweenMove(label, remainTimeCount->Object().Position(), 1).SetEase(Ease::InQuad))
-      .AppendCallback([this, cb = std::move(cb)] {
-        bonusTimeText->Object().SetActive(false);
-        if (cb) cb();
-        remainTimeCount->color = kBonusColor;
-      })
-      .Append(pulse(1.15f))
-      .Append(pulse(1))
-      .Join(TweenColor(*remainTimeCount, kWhite, kPulseSeconds));
 }
 
 Tween UILevelModeScreen::FlyPoints(int points, Color color, Vec2 from) const {

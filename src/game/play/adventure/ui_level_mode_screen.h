@@ -7,19 +7,17 @@
 #include "base/color.h"
 #include "engine/tween/tween.h"
 #include "game/data/level_data.h"
-#include "game/play/screens/play_screen.h"
+#include "game/play/screens/timed_play_screen.h"
 
 namespace plumfall {
 
-class Text;
 class UIRequireDisplay;
 
-class UILevelModeScreen : public PlayScreen {
+class UILevelModeScreen : public TimedPlayScreen {
  public:
   // Without a target the score is not shown.
   void SetUpLevel(const std::vector<MissionRequire>& goals, std::optional<int> scoreTarget);
-  // Also parks the bars.
-  void SetActiveTimer(bool status);
+  void SetActiveTimer(bool status) override;
   void ContinuePlay();
   // The attempt is over: nothing on the screen or the board takes the pointer any more.
   void Freeze() const;
@@ -27,12 +25,7 @@ class UILevelModeScreen : public PlayScreen {
   void UpdateMissionDisplay(const std::vector<MissionRequire>& goals);
   void OnLimitCount() const { ShowMoveLimit(true); }
   void OnInfinityCount() const { ShowMoveLimit(false); }
-  void UpdateMoveCount(int moveCount) const;
-  // Counts up to the score, and no further than the target. It never counts down.
-  void UpdateScoreCount(int score);
   void UpdateTimeRemaining(float timeRemaining, float originalTime) const;
-  // Flies bought seconds into the timer, and calls back as they arrive.
-  void SetBonusTimeText(float amount, Action cb);
 
   // These two start at a point of the world. The tween ends as the points reach the score.
   Tween FlyPoints(int points, Color color, Vec2 from) const;
@@ -41,7 +34,6 @@ class UILevelModeScreen : public PlayScreen {
   // Points of the canvas, as they are once the bars are in view.
   [[nodiscard]] Vec2 requireHolderPos() const;
   [[nodiscard]] Vec2 GoalPosition(size_t goal) const;
-  [[nodiscard]] std::optional<int> ScoreTarget() const { return scoreTarget_; }
   // A combo's bonus is on its way to the score.
   [[nodiscard]] bool HasBonusInFlight() const;
 
@@ -49,28 +41,15 @@ class UILevelModeScreen : public PlayScreen {
   Handle<GameObject> requireHolder;
   // Under requireHolder. It shrinks when the goals need more room than there is.
   Handle<GameObject> goalRow;
-  Handle<Text> remainFruitsCount;
   Handle<GameObject> infinityCount;
-  Handle<GameObject> timer;
-  Handle<Text> remainTimeCount;
-  Handle<Image> timerImg;
-  Handle<Text> bonusTimeText;
   Handle<GameObject> warningScreen;
-  Handle<GameObject> scoreCountGroup;
-  Handle<Text> scoreCountText;
-  Handle<Image> scoreCountImg;
   // The parent of tokens and numbers in flight.
   Handle<GameObject> flights;
 
  private:
   void ShowMoveLimit(bool isLimited) const;
-  void ShowScore(int score);
 
   std::vector<Handle<UIRequireDisplay>> listRequireDisplay_;
-  std::optional<int> scoreTarget_;
-  // The number on the label, and the one that it is counting to.
-  int shownScore_ = 0;
-  int reachedScore_ = 0;
 };
 
 }  // namespace plumfall

@@ -18,16 +18,13 @@
 namespace plumfall {
 namespace {
 
-constexpr std::array kClassicBoosters = {EBoosterType::BOMB, EBoosterType::CLEAR, EBoosterType::EVOLUTION,
-                                         EBoosterType::SHAKE};
-
 void BuildClassicMode(GameObject& root) {
   auto& mode = root.Add<ClassicMode>();
   BuildMergeBoard(mode, root.Add<BoosterHandler>());
 }
 
 void BuildIngameScreen(UIIngameScreen& self, GameObject&) {
-  BuildPlayScreen(self, kClassicBoosters);
+  BuildPlayScreen(self, kEndlessBoosters);
   const auto plate = ui::Card(*self.topUi, "scorePlate").Size(440, 190).At(kTop, 0, -120);
   self.scoreText = ui::Label(plate, "scoreText", "0", ui::kNumber.Sized(96)).Size(390, 110).At(0, 30);
   self.highScoreGame = ui::Label(plate, "highScoreGame", "", ui::kSmall.Colored(ui::kBrown)).Width(380).At(0, -44);

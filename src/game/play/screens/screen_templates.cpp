@@ -2,7 +2,7 @@
 
 #include "game/play/boosters/booster_templates.h"
 #include "game/play/screens/end_screen.h"
-#include "game/play/screens/play_screen.h"
+#include "game/play/screens/timed_play_screen.h"
 #include "game/play/screens/ui_combo_animation.h"
 #include "game/play/screens/ui_setting_popup.h"
 #include "game/ui/effects/effects_template.h"
@@ -31,6 +31,23 @@ void BuildComboBanner(PlayScreen& screen) {
   banner->butterflyTemplate = BuildButterfly;
   banner->encourageQuotes = {"combo_quote_1", "combo_quote_2", "combo_quote_3", "combo_quote_4", "combo_quote_5"};
   screen.comboAnimation = banner;
+}
+
+void BuildTimer(TimedPlayScreen& self) {
+  const auto timer = ui::Box(*self.topUi, "timer", 210, 120).At(kTop, -180, -120);
+  self.timer = timer;
+  self.remainTimeCount = ui::Label(timer, "remainTimeCount", "", ui::kHeading.Sized(56)).Width(156).At(32, 20);
+  ui::Icon(timer, "clock", "icons/clock", 66).At(-78, 20);
+  self.timerImg = ui::ProgressBar(timer, "timerImg", ui::Tone::Blue).Size(200, 36).At(0, -32);
+}
+
+void BuildScoreBar(TimedPlayScreen& self) {
+  const auto score = ui::Box(*self.topUi, "scoreCountGroup", 440, 50).At(kTop, 14, -214);
+  const auto bar = ui::ProgressBar(score, "scoreCountImg").Stretch();
+  ui::Icon(score, "star", "icons/star", 76).At(kLeft, 0, 2);
+  self.scoreCountGroup = score.Hidden();
+  self.scoreCountImg = bar;
+  self.scoreCountText = ui::Label(score, "scoreCountText", "", ui::kCaption.Sized(36)).Stretch({44, 0, 20, 0});
 }
 
 void BuildBomb(GameObject& root) { ui::Icon(root, "picture", "icons/booster_bomb", 130); }
@@ -62,6 +79,18 @@ void BuildPlayScreen(PlayScreen& screen, std::span<const EBoosterType> boosters)
   screen.boosterPanels = BuildBoosterBars(root, boosters);
   screen.blockPanel = ui::Blocker(root, "blockPanel").Hidden();
   screen.bombPref = BuildBomb;
+}
+
+void BuildTimedPlayScreen(TimedPlayScreen& self, std::span<const EBoosterType> boosters) {
+  BuildPlayScreen(self, boosters);
+  ui::Card(*self.topUi, "plate").Size(650, 176).At(kTop, 0, -124);
+  BuildTimer(self);
+  BuildScoreBar(self);
+  GameObject& bubble = *self.nextDevozIconImage->Object().Parent();
+  const auto pill = ui::Art(bubble, "moves", "theme/button_small_blue").Size(132, 76).At(kBottom, 0, -2).Hidden();
+  self.remainFruitsCount = ui::Label(pill, "remainFruitsCount", "", ui::kHeading.Sized(50)).Width(110).At(0, 5);
+  self.bonusTimeText =
+      ui::Label(self.Object(), "bonusTimeText", "", ui::kNumber.Colored(Color::FromHex(0x9df05a))).Hidden();
 }
 
 GameObject& BuildEndScreen(EndScreen& screen) {

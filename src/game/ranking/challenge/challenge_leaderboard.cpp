@@ -1,0 +1,160 @@
+#include "game/ranking/challenge/challenge_leaderboard.h"
+
+#include <algorithm>
+
+#include "base/archive.h"
+#include "base/format.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "base/saturating.h"
+#include "game/data/data_manager.h"
+#include "game/data/data_user_manager.h"
+#include "game/data/game_status.h"
+#include "game/data/preference.h"
+#include "game/data/user_manager.h"
+#include "game/ranking/challenge/challenge_progress.h"
+
+namespace plumfall {
+namespace {
+
+constexpr Preference<std::string> kUsers{"data_list_user_mode_ranking_challenge"};
+constexpr Preference<int> kScoreBotMax{"score_bot_max_current_mode_ranking_challenge"};
+constexpr Preference<int> kOpeningRivals{"random_index_bot_default_in_mode_pvp_challenge"};
+constexpr Preference<int> kIndexBot{"index_bot_current_in_main_mode_ranking_challenge"};
+
+// When more rivals than this are due at once, the player has been away for days, and fewer join.
+constexpr int kLongAbsenceRivals = 3000;
+constexpr int kScoreStep = 10;
+
+void Sort(std::vector<DataUserRanking>& users) {
+  const auto isAbove = [](const DataUserRanking& a, const DataUserRanking& b) {
+    return a.score != b.score ? a.score > b.score : a.isPlayer && !b.isPlayer;
+  };
+  if (!std::ranges::is_sorted(users, isAbove)) std::ranges::stable_sort(users, isAbove);
+}
+
+auto FindPlayer(std::vector<DataUserRanking>& users) { return std::ranges::find_if(users, &DataUserRanking::isPlayer); }
+
+void LogTime(std::string_view label, int64_t ms) {
+  const DateTime at = ChallengeProgress::TimeSpanToDateTimeUTC(ms);
+  ChallengeProgress::DebugRankingChallenge(
+      Format("{}{}-{:02}-{:02} {:02}:{:02}:{:02}", label, at.year, at.month, at.day, at.hour, at.minute, at.second));
+}
+
+int RivalsDue(int64_t present) {
+  const int64_t now = ChallengeProgress::TimeCurrent();
+  const int64_t end = ChallengeProgress::TimeEndRankChallenge();
+  const int64_t start = SaturatingSubtract(end, kMsPerDay);
+  LogTime("Time Current: ", now);
+  LogTime("Time End: ", end);
+  LogTime("Time End -1 Day: ", start);
+  const int64_t minutes = SaturatingSubtract(now, start) / kMsPerMinute;
+  const int64_t due = minutes + ChallengeLeaderboard::RandomBotDefaultInMode() - present;
+  return due > kLongAbsenceRivals ? SharedRandom().Range(1000, 2000) : SaturatingCast<int>(std::max<int64_t>(due, 0));
+}
+
+int StepDown(int previous, int playersBest) {
+  const int score = SaturatingSubtract(previous, SharedRandom().Range(500, 1000));
+  return score < playersBest ? SharedRandom().Range(500, 60'000) : score;
+}
+
+int JustBelow(int playersBest) {
+  const int score = SaturatingSubtract(playersBest, SharedRandom().Range(50, 200));
+  if (score > 0) return score;
+  const bool hasNotPlayed = SharedRandom().Range(0, 1000) < 500;
+  return hasNotPlayed ? 0 : SharedRandom().Range(10, 1000);
+}
+
+// Half of them are strong, and the other half are on the player's heels.
+void AddRivals(std::vector<DataUserRanking>& users, int count) {
+  const int drawn = SaturatingMultiply(count, SaturatingAdd(std::max(ChallengeProgress::RatioInDay(), 0), 1));
+  ChallengeProgress::DebugRankingChallenge(Format("Spawn {} user", drawn));
+  UserManager* generator = GameStatus::GetManagerComponent<UserManager>();
+  if (count == 0 || !generator) return;
+
+  const int best = ChallengeProgress::ScoreHigh();
+  int strong = ChallengeLeaderboard::ScoreBotMax();
+  int added = 0;
+  for (const DataUser& user : generator->GetListDataUserRandom(drawn, count)) {
+    const bool isStrong = added++ < count / 2;
+    if (isStrong) strong = StepDown(strong, best);
+    const int score = isStrong ? strong : JustBelow(best);
+    users.push_back({false, user.name, user.country, user.game_info.avatar_id(), score / kScoreStep * kScoreStep});
+  }
+  ChallengeLeaderboard::SetScoreBotMax(strong);
+}
+
+}  // namespace
+
+void DataUserRanking::Fields(Archive& a) {
+  a.Field("isPlayer", isPlayer);
+  a.Field("name", name);
+  a.Field("country", country);
+  a.Field("idAvatar", idAvatar);
+  a.Field("score", score);
+}
+
+void DataUserRankingChallenge::Fields(Archive& a) { a.Field("listDataUser", listDataUser); }
+
+std::vector<DataUserRanking>& ChallengeLeaderboard::Loaded() {
+  std::vector<DataUserRanking>& users = listDataUserCache_->listDataUser;
+  if (!users.empty()) return users;
+  const std::string text = kUsers.Get();
+  if (auto stored = FromJson<DataUserRankingChallenge>(text)) {
+    users = std::move(stored->listDataUser);
+  } else if (!text.empty()) {
+    LogWarning("The challenge's stored leaderboard cannot be read; starting an empty one");
+  }
+  Sort(users);
+  return users;
+}
+
+void ChallengeLeaderboard::SetListDataUser(std::vector<DataUserRanking> users) {
+  Sort(users);
+  listDataUserCache_->listDataUser = std::move(users);
+  kUsers.Set(listDataUserCache_->listDataUser.empty() ? std::string() : ToJson(*listDataUserCache_));
+}
+
+void ChallengeLeaderboard::SetDataUser(bool isNewRanking) {
+  std::vector<DataUserRanking> users;
+  if (isNewRanking) {
+    SetRandomBotDefaultInMode(0);
+    SetScoreBotMax(SharedRandom().Range(80'000, 120'000));
+  } else {
+    users = Loaded();
+  }
+  const auto present = std::ssize(users);
+  if (FindPlayer(users) == users.end()) {
+    const DataUser& player = dataUserCurrentDataManager();
+    users.push_back({true, player.name, player.country, ID_Avatar(), ChallengeProgress::ScoreHigh()});
+  }
+  AddRivals(users, RivalsDue(present));
+  if (std::ssize(users) > present) SetListDataUser(std::move(users));
+}
+
+int ChallengeLeaderboard::RankCurrent() {
+  std::vector<DataUserRanking>& users = Loaded();
+  const auto player = FindPlayer(users);
+  if (player == users.end()) return 0;
+  player->score = ChallengeProgress::ScoreHigh();
+  Sort(users);
+  return static_cast<int>(FindPlayer(users) - users.begin());
+}
+
+int ChallengeLeaderboard::RandomBotDefaultInMode() {
+  if (kOpeningRivals.Get() == 0) kOpeningRivals.Set(SharedRandom().Range(50, 100));
+  return kOpeningRivals.Get();
+}
+
+void ChallengeLeaderboard::SetRandomBotDefaultInMode(int value) { kOpeningRivals.Set(value); }
+int ChallengeLeaderboard::ScoreBotMax() { return kScoreBotMax.Get(); }
+void ChallengeLeaderboard::SetScoreBotMax(int value) { kScoreBotMax.Set(value); }
+int ChallengeLeaderboard::IndexBotCurrent() { return kIndexBot.Get(); }
+void ChallengeLeaderboard::SetIndexBotCurrent(int value) { kIndexBot.Set(value); }
+int ChallengeLeaderboard::ID_Avatar() { return DataManager::CurrentAvatarSelect(); }
+
+const DataUser& ChallengeLeaderboard::dataUserCurrentDataManager() {
+  return DataManager::Require().DataUserManager().GetDataUser();
+}
+
+}  // namespace plumfall

@@ -1,0 +1,57 @@
+#pragma once
+// The challenge's time window and the player's rounds in it, kept in the preferences. RankingChallengeManager inherits
+// these members.
+
+#include <cstdint>
+#include <string>
+
+#include "base/app_static.h"
+#include "base/calendar.h"
+
+namespace plumfall {
+
+// Times are Unix milliseconds.
+class ChallengeProgress {
+ public:
+  static constexpr int CountRound = 4;
+  // A single round is being played again.
+  static inline AppStatic<bool> IsPlayRoundAgain;
+
+  // The number of windows started so far.
+  [[nodiscard]] static int StateMode();
+  static void SetStateMode(int value);
+  [[nodiscard]] static bool IsTutorialRank() { return StateMode() == 0; }
+
+  [[nodiscard]] static int64_t TimeCurrent();
+  [[nodiscard]] static int64_t TimeSpawnCurrent() { return TimeCurrent(); }
+  [[nodiscard]] static int64_t TimeEndRankChallenge();
+  static void StoreTimeEndRankChallenge(int64_t value);
+  // Starts a window. The first lasts 21 to 23 hours; each later one ends tomorrow at the last one's time of day.
+  static void SetTimeEndRankChallenge(bool isInit);
+  [[nodiscard]] static bool IsShowPopupResultRankChallenge() { return TimeCurrent() >= TimeEndRankChallenge(); }
+  // What is left of the window: "34:12:05".
+  [[nodiscard]] static std::string TimeStringCurrent();
+  // How many users are drawn, beyond the first, for each rival that joins in this window.
+  [[nodiscard]] static int RatioInDay();
+  static void SetRatioInDay(int value);
+
+  // The index of the next round. From CountRound up, all are played.
+  [[nodiscard]] static int RoundPlayCurrent();
+  static void SetRoundPlayCurrent(int value);
+  // Single rounds played again since the rounds were reset.
+  [[nodiscard]] static int TurnPlayAgain();
+  static void SetTurnPlayAgain(int value);
+  [[nodiscard]] static int GetScoreRound(int index);
+  static void SetScoreRound(int index, int value);
+  // The sum of the rounds, and the window's best sum. Reading either raises the best to the sum.
+  static int ScoreCurrent();
+  [[nodiscard]] static int ScoreHigh();
+  static void SetScoreHigh(int value);
+
+  [[nodiscard]] static int64_t AddTime(int64_t time, int seconds, int minutes, int hours, int days);
+  // In the device's zone.
+  [[nodiscard]] static DateTime TimeSpanToDateTimeUTC(int64_t ms);
+  static void DebugRankingChallenge(const std::string& text);
+};
+
+}  // namespace plumfall

@@ -1,0 +1,96 @@
+#include "challenge_test.h"
+#include "core/events/observer.h"
+#include "engine/audio/audio_output.h"
+#include "engine/ui/image.h"
+#include "game/data/remote_settings.h"
+#include "game/ranking/challenge/round_screens.h"
+
+namespace plumfall {
+namespace {
+
+using ChallengeRound = ChallengeTest;
+
+TEST_F(ChallengeRound, FourRoundsArePlayedInTurnAndLeadBackToTheMenu) {
+  StartChallenge();
+  for (int round = 0; round < Challenge::CountRound; ++round) {
+    JoinRound();
+    EXPECT_EQ(Challenge::RoundPlayCurrent(), round + 1);
+    // The first round is left with an empty board.
+    if (round > 0) PlacePair(static_cast<DevozType>(round - 1));
+    Wait(0.5f);
+    EndRoundByPause();
+    EXPECT_EQ(Challenge::GetScoreRound(round), 10 * round) << "stored before the end screen is left";
+    ReturnFromRound();
+  }
+  EXPECT_EQ(TextOf("txt_ScoreCurrent"), "60");
+  EXPECT_FALSE(IsVisible("btn_Join"));
+  TapWhenReady("btn_Close");
+  AwaitQuietMenu();
+}
+
+TEST_F(ChallengeRound, TheClockRunsFromTheFirstPressButNotInAPauseOrABooster) {
+  StartChallenge(R"({"timePlayOneTurn":12})");
+  TapWhenReady("btn_Join");
+  Await("countDownPlay");
+  Wait(1.5f);
+  TapWorld({0, 1});
+  AwaitBoard();
+  Wait(2);
+  EXPECT_TRUE(Sizes().empty());
+  EXPECT_EQ(TextOf("remainTimeCount"), "00:12");
+
+  DropAt(0);
+  Wait(1.5f);
+  EXPECT_EQ(TextOf("remainTimeCount"), "00:10");
+  Tap("pauseButton");
+  Wait(3);
+  TapWhenReady("UISettingPopupRankingChallenge/closeButton");
+  Observer::Notify(notice::kStartBooster, EBoosterType::BOMB);
+  Wait(3);
+  EXPECT_EQ(TextOf("remainTimeCount"), "00:10");
+  Observer::Notify(notice::kCancelBooster);
+
+  Wait(2);
+  DropAt(2);
+  EXPECT_EQ(Sizes().size(), 2u) << "the alarm's flash lets presses through";
+  Await("UIEndTurnRanking", 11);
+  EXPECT_TRUE(WasLogged("rank_mode_time_out"));
+  EXPECT_EQ(SilentAudioOutput::Get().TimesPlayed("Countdown"), 1);
+}
+
+TEST_F(ChallengeRound, AnUntimedRoundEndsAtTheLineAndThenScoresNoMore) {
+  StartChallenge(R"({"timePlayOneTurn":-1})");
+  RemoteSettings::SetCF_BoosterPosition(-3);
+  JoinRound();
+  EXPECT_FALSE(IsVisible("timer"));
+  // A chain of two merges, and its bonus.
+  PlacePair(DevozType::Size1);
+  Place(DevozType::Size2, {0, Mode().GetBoundsMap().min.y + 1.2f});
+  ASSERT_TRUE(RunUntil([&] { return TextOf("txt_ScoreMode") == "80"; }, 10));
+
+  CrossLoseLine();
+  ASSERT_TRUE(RunUntil([] { return !Mode().IsPlaying(); }, 3));
+  PlacePair(DevozType::Size5, 1.5f);
+  Await("UIEndTurnRanking");
+  EXPECT_EQ(Challenge::GetScoreRound(0), 80);
+  EXPECT_TRUE(WasLogged("ranking_mode_over_line"));
+  EXPECT_EQ(DataManager::HighScoreClassicMode(), 0);
+}
+
+TEST_F(ChallengeRound, TheAlarmStopsWhenTimeIsAddedAndSoundsAgain) {
+  StartChallenge();
+  JoinRound();
+  auto& screen = Await("UIRankingLevelModeScreen").Require<UIRankingLevelModeScreen>();
+  screen.UpdateTimeRemaining(75.4f, 90);
+  EXPECT_EQ(TextOf("remainTimeCount"), "01:15");
+  for (const auto& [left, flashes] : {std::pair{9.9f, true}, {12.0f, false}, {-1.0f, true}}) {
+    screen.UpdateTimeRemaining(left, 90);
+    Wait(0.3f);
+    EXPECT_EQ(screen.flashScreenImage->color.a > 0, flashes) << left;
+  }
+  EXPECT_EQ(TextOf("remainTimeCount"), "0");
+  EXPECT_EQ(SilentAudioOutput::Get().TimesPlayed("Countdown"), 2);
+}
+
+}  // namespace
+}  // namespace plumfall

@@ -1,0 +1,186 @@
+#include "challenge_test.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
+#include "game/ranking/challenge/ui_main_screen_ranking_challenge.h"
+
+namespace plumfall {
+namespace {
+
+class ChallengeScreens : public ChallengeTest {
+ protected:
+  UIMainScreenRankingChallenge& Page() {
+    return Await("UIMainScreenRankingChallenge").Require<UIMainScreenRankingChallenge>();
+  }
+
+  void WinTheWindow() {
+    Challenge::SetScoreRound(0, 500'000);
+    PassTheEnd();
+    Reopen();
+  }
+};
+
+TEST_F(ChallengeScreens, TheRulesListEveryBandAndTheChestsContents) {
+  LaunchInMenu();
+  TapWhenReady("tournamentButton");
+  TapWhenReady("btn_Ranking2");
+  EXPECT_EQ(TextOf("details"), "400 5 2");
+  EXPECT_EQ(TextOf("band#1"), "4th-10th 500");
+  EXPECT_EQ(TextOf("band#8"), "701th-5000th 10");
+  TapAt({20, 20});
+  EXPECT_FALSE(IsVisible("details"));
+  EXPECT_FALSE(IsVisible("UITutorialRankingChallenge/closeButton"));
+  TapWhenReady("btn_Start");
+
+  const int64_t end = Challenge::TimeEndRankChallenge();
+  TapWhenReady("btn_Tutorial");
+  TapWhenReady("UITutorialRankingChallenge/closeButton");
+  EXPECT_EQ(Challenge::TimeEndRankChallenge(), end);
+  EXPECT_TRUE(Challenge::Require().listPopupOpen.empty());
+}
+
+TEST_F(ChallengeScreens, AChallengeThatIsSwitchedOffHasNeitherButtonNorGuide) {
+  LaunchBehindSplash();
+  DataManager::SetLevel(12);
+  UITutorial::SetTutorialStep(tutorial_step::kFinished);
+  DataManager::SetLastDayRewarded(DataManager::DailyLogin() + 1);
+  ConfigRankingChallenge::SetCF_ActiveRankingChallengeMode(-1);
+  AwaitQuietMenu();
+  EXPECT_FALSE(IsVisible("tournamentButton"));
+  EXPECT_FALSE(UITutorial::IsCompletedTutorial("tut_tournament"));
+}
+
+TEST_F(ChallengeScreens, OneLowestRoundCanBeReplayedOnceAndTheBestTotalStays) {
+  StartChallenge();
+  SkipRounds({900, 400, 400, 1200});
+  EXPECT_FALSE(IsVisible("btn_Join") || IsVisible("round1/btn_ReplayTurn") || IsVisible("round4/btn_ReplayTurn"));
+  EXPECT_TRUE(IsVisible("round2/btn_ReplayTurn"));
+  TapWhenReady("round3/btn_ReplayTurn");
+  WatchAd();
+  AwaitBoard();
+  PlacePair(DevozType::Size3);
+  Wait(1);
+  EndRoundByPause();
+  ReturnFromRound();
+
+  EXPECT_EQ(Challenge::GetScoreRound(2), 30);
+  EXPECT_EQ(Challenge::RoundPlayCurrent(), 5);
+  EXPECT_EQ(TextOf("txt_ScoreCurrent"), "2.530");
+  EXPECT_EQ(TextOf("txt_ScoreHigh"), "2.900");
+  EXPECT_FALSE(IsVisible("btn_ReplayTurn"));
+}
+
+TEST_F(ChallengeScreens, ReplayingEverythingCostsTicketsOrAnAd) {
+  StartChallenge(R"({"ticketReplay":3})");
+  Wallet::AddTicket(2 - Wallet::Ticket(), "test");
+  SkipRounds({100, 200, 300, 400});
+  EXPECT_EQ(Page().txt_CountTicketReplay->text, "<color=#FB6206>3</color>");
+  int shopVisits = 0;
+  UIManager::hooks->openMiniShop.Connect(&Page(), [&](ShopGoods, const Action&) { ++shopVisits; });
+  TapWhenReady("btn_ReplayTicket");
+  EXPECT_EQ(shopVisits, 1);
+  EXPECT_FALSE(IsVisible("UIQuestPlayAgain"));
+
+  Wallet::AddTicket(1, "test");
+  RestartInMenu();
+  TapWhenReady("tournamentButton");
+  TapWhenReady("btn_ReplayTicket");
+  TapWhenReady("btn_Cancel");
+  EXPECT_EQ(Wallet::Ticket(), 3);
+  TapWhenReady("btn_ReplayTicket");
+  TapWhenReady("btn_Acept");
+  EXPECT_EQ(Wallet::Ticket(), 0);
+  EXPECT_EQ(TextOf("txt_ScoreCurrent"), "0");
+  EXPECT_EQ(TextOf("txt_ScoreHigh"), "1.000");
+
+  SkipRounds({10, 20, 30, 40});
+  TapWhenReady("btn_ReplayAds");
+  TapWhenReady("btn_Acept");
+  EXPECT_EQ(Challenge::RoundPlayCurrent(), 4) << "not before the ad has paid";
+  WatchAd();
+  EXPECT_TRUE(IsVisible("btn_Join") && IsVisible("round1/obj_Active") && IsVisible("round2/obj_DontActive"));
+}
+
+TEST_F(ChallengeScreens, AnEndedWindowPaysOnceAndStartsTheNext) {
+  StartChallenge();
+  const int coins = Wallet::Coin();
+  const int tickets = Wallet::Ticket();
+  const int bombs = Wallet::Booster(EBoosterType::BOMB);
+  WinTheWindow();
+  TapWhenReady("btn_Clam");
+  Wait(1.5f);
+  EXPECT_FALSE(IsVisible("btn_Claim"));
+  EXPECT_EQ(TextOf("cells"), "500 10 5");
+
+  // Quitting before the claim loses nothing.
+  RestartInMenu();
+  TapWhenReady("tournamentButton");
+  TapWhenReady("btn_Clam");
+  TapWhenReady("btn_Claim");
+  Await("btn_Start");
+  RestartInMenu();
+  TapWhenReady("tournamentButton");
+  Wait(1);
+  EXPECT_TRUE(CanTap("btn_Join"));
+  EXPECT_EQ(Wallet::Coin(), coins + 500);
+  EXPECT_EQ(Wallet::Ticket(), tickets + 10);
+  EXPECT_EQ(Wallet::Booster(EBoosterType::BOMB), bombs + 5);
+  EXPECT_EQ(TextOf("txt_ScoreHigh"), "0");
+  EXPECT_EQ(Challenge::StateMode(), 2);
+}
+
+TEST_F(ChallengeScreens, OddRemoteBandsShowWhatFitsAndGrantEveryLine) {
+  StartChallenge(R"({"dataReward":[
+      {"rankStart":1,"rankEnd":1,"dataReward":[{"idItem":0,"countItem":1000},{"idItem":1,"countItem":2},
+          {"idItem":2,"countItem":3},{"idItem":3,"countItem":4},{"idItem":6,"countItem":5}]},
+      {"rankStart":2,"rankEnd":2},{"rankStart":3,"rankEnd":3},{"rankStart":4,"rankEnd":4}]})");
+  const int drags = Wallet::Booster(EBoosterType::DRAG);
+  WinTheWindow();
+  TapWhenReady("btn_Clam");
+  Wait(1);
+  EXPECT_EQ(TextOf("cells"), "1.000 2 3 4");
+  TapWhenReady("btn_Claim");
+  EXPECT_EQ(Wallet::Booster(EBoosterType::DRAG), drags + 5);
+  TapWhenReady("btn_Ranking2");
+  EXPECT_FALSE(IsVisible("details"));
+  EXPECT_EQ(TextOf("bands"), "4th-4th");
+  TapWhenReady("btn_Start");
+
+  // A rank in no band is paid nothing, and the next window still starts.
+  const int coins = Wallet::Coin();
+  PassTheEnd();
+  Reopen();
+  for (const char* button : {"btn_Clam", "btn_Claim", "btn_Start"}) TapWhenReady(button);
+  EXPECT_EQ(Wallet::Coin(), coins);
+  EXPECT_EQ(Challenge::StateMode(), 3);
+}
+
+TEST_F(ChallengeScreens, ALongListKeepsFewRowsAndNoneShowsAnotherRanksReward) {
+  StartChallenge();
+  Challenge::SetListDataUser(std::vector<DataUserRanking>(5100, {.name = "Ann", .score = 1230}));
+  Reopen();
+  Wait(1);
+  RecyclingList& list = *Page().scrollController->recyclableScrollRect;
+  const auto rewardAt = [&](int index) {
+    list.JumpTo(index);
+    RunFrame();
+    return list.RowAt(index)->Find("obj_ResGold")->GetInChildren<Text>()->text;
+  };
+  EXPECT_EQ(rewardAt(4990), "10");
+  EXPECT_EQ(rewardAt(5050), "");
+  EXPECT_LT(list.LiveCount(), 16);
+  EXPECT_EQ(TextOf("txt_RankCurrent"), "5.101th");
+}
+
+TEST_F(ChallengeScreens, TheEndOfADragCanTopUpTheList) {
+  StartChallenge();
+  Page().isReloadScollView = true;
+  RecyclingList& list = *Page().scrollController->recyclableScrollRect;
+  const int before = list.Count();
+  WallClock().ShiftWallClock(600);
+  Wait(1);
+  Drag({540, 1200}, {540, 900});
+  EXPECT_GT(list.Count(), before);
+}
+
+}  // namespace
+}  // namespace plumfall
