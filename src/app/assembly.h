@@ -18,6 +18,9 @@ void RegisterTemplates();
 void WireHooks();
 // backend_hooks.cpp: those that end at the backend or its logs. WireHooks calls it.
 void WireBackend();
+// shop_hooks.cpp: those that end at the shop, for WireHooks; and the test store, for InstallStandIns.
+void WireShop();
+void InstallTestStore();
 
 // scenes.cpp: the objects of the two scenes, in the order of their creation.
 void RegisterScenes(RunMode mode);

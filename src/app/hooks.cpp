@@ -8,6 +8,7 @@
 #include "game/menu/menu_template.h"
 #include "game/menu/ui_main_menu_screen.h"
 #include "game/play/adventure/adventure_templates.h"
+#include "game/shop/screens/shop_panel.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/click_sound.h"
 #include "game/ui/popups/popup_receive_gift.h"
@@ -47,8 +48,11 @@ void WireInterface() {
 void WireMenu() {
   GameEvent::OnStartGame->Connect(nullptr, PreloadMainMenu);
   GameManager::hooks->showMainMenu.Connect(nullptr, [] { ShowScreen<UIMainMenuScreen>(); });
-  UIManager::hooks->openShopTab.Connect(nullptr, [](ShopGoods) {
-    UIManager::Require().GetScreen<UIMainMenuScreen>()->SwipePanel(UIMainMenuScreen::kShopTab, false);
+  UIManager::hooks->openShopTab.Connect(nullptr, [](ShopGoods goods) {
+    UIMainMenuScreen& menu = *UIManager::Require().GetScreen<UIMainMenuScreen>();
+    menu.SwipePanel(UIMainMenuScreen::kShopTab, false);
+    const auto& shop = menu.panels[UIMainMenuScreen::kShopTab]->Object().Require<ShopPanel>();
+    goods == ShopGoods::Gold ? shop.MoveContentToGoldPack() : shop.MoveContentToTicketPack();
   });
 }
 
@@ -92,6 +96,7 @@ void WireHooks() {
   WireBackend();
   WireInterface();
   WireMenu();
+  WireShop();
   WireBoosterGuide();
 }
 

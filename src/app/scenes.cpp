@@ -8,6 +8,7 @@
 #include "game/building/building_manager.h"
 #include "game/flow/game_managers_template.h"
 #include "game/ranking/challenge/challenge_templates.h"
+#include "game/shop/shop_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ad_networks/ad_network_objects.h"
 #include "kit/ads/ad_objects.h"
@@ -15,6 +16,7 @@
 #include "kit/net/api_manager.h"
 #include "kit/startup/sdk_manager.h"
 #include "kit/startup/startup_objects.h"
+#include "kit/store/inapp_helper.h"
 #include "platform/developer_mode.h"
 
 namespace plumfall {
@@ -29,6 +31,7 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
   AddAnalyticsObjects(scene);
   AddAdNetworks(AddAdsHelper(scene));
   AddSdkManager(scene).isDisableLog = mode == RunMode::Window && !IsDeveloperMode();
+  AddStoreFront(scene);
 }
 
 void BuildMainScene(GameObject& scene) {
@@ -38,6 +41,7 @@ void BuildMainScene(GameObject& scene) {
   GameObject& managers = AddGameManagers(scene);
   managers.AddChild("BuildingManager").Add<BuildingManager>();
   AddRankingChallenge(managers);
+  AddOfferScheduler(managers);
   managers.AddChild("APIHub").Add<APIHub>();
 }
 

@@ -11,6 +11,7 @@ void InstallStandIns(RunMode mode) {
   DeviceStandIn::Install(mode == RunMode::Window ? DesktopLanguage() : "en");
   InstallAdStandIns(mode == RunMode::Window ? CallbackThread::Worker : CallbackThread::Main);
   InstallAnalyticsStandIns();
+  InstallTestStore();
   RemoteConfigService::Install(std::make_unique<RemoteConfigStandIn>());
 }
 

@@ -3,6 +3,7 @@
 #include "game/menu/menu_template.h"
 #include "game/play/play_templates.h"
 #include "game/ranking/challenge/challenge_templates.h"
+#include "game/shop/shop_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/startup/startup_objects.h"
@@ -16,6 +17,7 @@ void RegisterTemplates() {
   RegisterPlayTemplates();
   RegisterChallengeTemplates();
   RegisterBuildingTemplates();
+  RegisterShopTemplates();
   RegisterMenuTemplates();
 }
 

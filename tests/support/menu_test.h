@@ -2,6 +2,8 @@
 // A whole-game fixture for everything that is reached through the main menu.
 
 #include "game/data/data_manager.h"
+#include "game/shop/packs/base_pack.h"
+#include "game/shop/scheduler/abs_iap_manager.h"
 #include "game/ui/tutorial/ui_tutorial.h"
 #include "game/ui/ui_manager.h"
 #include "support/game_test.h"
@@ -40,6 +42,7 @@ class MenuTest : public GameTest {
     int quietFrames = 0;
     ASSERT_TRUE(RunUntil([&] {
       UIManager::Require().HideAllPopup();
+      if (auto* offers = AbsIAPManager::Find(); offers && offers->CurrentPopup()) offers->CurrentPopup()->Hide();
       quietFrames = CanTap("adventureModeButton") ? quietFrames + 1 : 0;
       return quietFrames > kQuietFrames;
     }));

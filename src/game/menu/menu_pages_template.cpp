@@ -9,6 +9,8 @@
 #include "game/menu/menu_panels.h"
 #include "game/menu/ui_main_menu_screen.h"
 #include "game/ranking/challenge/challenge_templates.h"
+#include "game/shop/screens/shop_panel.h"
+#include "game/shop/shop_template.h"
 #include "game/ui/ui_template.h"
 #include "platform/developer_mode.h"
 
@@ -118,6 +120,7 @@ MenuTabPanel& BuildHomePage(UIMainMenuScreen& menu, GameObject& page) {
   menu.tournamentButton = AddSideButton(rightButtons, "tournamentButton", "ranking/challenge_cup", "challenge_button");
   MakeChallengeButton(menu.tournamentButton->Object());
   menu.uiRight.push_back(rightButtons);
+  AddOfferButtons(leftButtons, rightButtons, AddSideButton);
 
   AddDeveloperControls(menu, page);
   return home;
@@ -143,8 +146,7 @@ MenuTabPanel& BuildStoryPage(UIMainMenuScreen& menu, GameObject& page) {
 }
 
 MenuTabPanel& BuildShopPage(UIMainMenuScreen&, GameObject& page) {
-  AddPageFrame(page, "backdrops/orchard", "tab_shop");
-  return page.Add<MenuTabPanel>();
+  return BuildShop(page, {0, kMenuTopBarHeight, 0, kMenuTabBarHeight});
 }
 
 MenuTabPanel& BuildRankingPage(UIMainMenuScreen&, GameObject& page) {

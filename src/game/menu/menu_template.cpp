@@ -84,7 +84,9 @@ void BuildMainMenu(UIMainMenuScreen& menu, GameObject& root) {
   AddTopBar(menu, root);
   menu.cheatPanel = AddCheatPanel(root);
   menu.objBlock = ui::Blocker(root, "objBlock");
-  menu.packTypes = {PackType::StarterPack, PackType::RemoveAdsFull, PackType::WeekendPack};
+  menu.packTypes = {PackType::StarterPack,      PackType::RemoveAdsFull, PackType::HalloweenPack,
+                    PackType::BattlePassPack,   PackType::BombPack,      PackType::ClearDevozPack,
+                    PackType::UpgradeDevozPack, PackType::ShakePack};
 }
 
 }  // namespace

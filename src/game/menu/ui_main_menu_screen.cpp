@@ -139,7 +139,8 @@ int UIMainMenuScreen::indexPackShow() { return kPackIndex.Get(); }
 
 void UIMainMenuScreen::HandleShowPackage() {
   AbsIAPManager* scheduler = AbsIAPManager::Find();
-  if (!scheduler) return;
+  // An offer of the launch may be up already.
+  if (!scheduler || scheduler->CurrentPopup()) return;
   const auto canOffer = [&](PackType pack) { return scheduler->IsActive(pack) && !scheduler->IsMaxPurchase(pack); };
   const int reached = DataManager::Level();
   const int configured = ConfigManager::Require().GetPackShow(reached);

@@ -84,6 +84,7 @@ bool ReadProduct(const Json& data, PkgObject& product) {
   if (!isSound) return false;
   if (product.typeInapp != ProductType::NonConsumable && !ReadOptional(data, "period", product.periodSub)) return false;
   if (product.IsDailyPack()) product.LoadDailyCounters();
+  product.cataloguePrice = product.price;
   if (product.memPrice == 1) product.price = Prefs().GetString(product.sku, product.price);
   return true;
 }

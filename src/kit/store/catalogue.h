@@ -60,6 +60,8 @@ struct PkgObject {
   int periodSub = 0;
   // Shown while the store has not named its own.
   std::string price;
+  // As the catalogue has it, whatever was remembered since.
+  std::string cataloguePrice;
   int vip = 0;
   // 1 keeps the store's price text for the next run.
   int memPrice = 0;

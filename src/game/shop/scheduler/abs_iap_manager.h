@@ -73,7 +73,7 @@ class AbsIAPManager : public Component, public IManagerComposition {
   virtual void AddPromoWait(PackType promoType) = 0;
   // Shows the next waiting pack, unless a popup is open or the condition is false.
   virtual void ShowPromo(const std::string& where, bool condition) = 0;
-  [[nodiscard]] virtual const BasePack* CurrentPopup() const = 0;
+  [[nodiscard]] virtual BasePack* CurrentPopup() const = 0;
   virtual void RemovePromoShow() = 0;
 
   // The end-of-level pass. A limitShow above 0 keeps only that many of the latest waiting packs. True when any waited.

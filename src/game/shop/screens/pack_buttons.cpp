@@ -1,0 +1,92 @@
+#include "game/shop/screens/pack_buttons.h"
+
+#include "core/events/master_observer.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/shop/packs/base_pack.h"
+#include "game/shop/scheduler/pack_components.h"
+#include "game/ui/ui_extention.h"
+
+namespace plumfall {
+namespace {
+
+// By then the buttons in a holder have started, and made up their minds.
+constexpr float kSettleSeconds = 0.1f;
+
+}  // namespace
+
+void UIButtonPackInMain::OnStart() {
+  iapManager = AbsIAPManager::Find();
+  if (!iapManager) return Object().SetActive(false);
+  button->onClick.Connect(this, [this] { iapManager->ShowPopupPromo(packType, where, false); });
+  FollowNotice(notice::kPurchaseSuccess);
+}
+
+void UIButtonPackInMain::FollowNotice(std::string_view name) {
+  if (iapManager) MasterObserver::GetObservable(name, -1).Subscribe(this, [this](NoticeValue) { setStatus(); });
+}
+
+void UIButtonPackInMain::setStatus() { Object().SetActive(iapManager->IsActive(packType)); }
+
+BtnRemoveAdsFull::BtnRemoveAdsFull() {
+  packType = PackType::RemoveAdsFull;
+  where = LogBuyPack::gameplay;
+}
+
+void BtnRemoveAdsFull::OnStart() {
+  UIButtonPackInMain::OnStart();
+  FollowNotice(notice::kActivePack);
+}
+
+void BtnRemoveAdsFull::setStatus() {
+  Object().SetActive(!ComIAP_RemoveAds24h::IsRemoveAdsFull() && iapManager->IsActive(packType));
+}
+
+void PackBtn::setStatus() {
+  UIButtonPackInMain::setStatus();
+  data_ = iapManager->GetPromoData(packType);
+  if (!data_) return;
+  if (txtTitle) txtTitle->text = PackText(data_->name());
+  txtTime->Object().SetActive(data_->timeActive() > 0);
+  ShowPackCountdown(*txtTime, *iapManager, *data_);
+}
+
+void PackBtn::OnFixedUpdate() {
+  if (data_ && !ShowPackCountdown(*txtTime, *iapManager, *data_)) Object().SetActive(false);
+}
+
+void BtnWeekendPack::OnStart() {
+  UIButtonPackInMain::OnStart();
+  FollowNotice(notice::kActivePackWeekend);
+}
+
+void BtnWeekendPack::setStatus() {
+  const auto& weekend = *iapManager->GetComponentIAP<ComIAP_PackWeekend>();
+  Object().SetActive(weekend.IsPackActive() && !weekend.IsPurchase());
+}
+
+void BtnWeekendPack::OnUpdate() {
+  if (!iapManager) return;
+  UIExtention::CountTime(*textTime, iapManager->GetComponentIAP<ComIAP_PackWeekend>()->TimeStart(),
+                         ComIAP_PackWeekend::TimeActive, [this] { Object().SetActive(false); });
+}
+
+void GroupPackage::OnEnable() {
+  // Its buttons hear of a purchase after it does.
+  MasterObserver::GetObservable(notice::kPurchaseSuccess, -1).Subscribe(this, [this](NoticeValue) {
+    CallAfter(0, [this] { setStatusAds(); });
+  });
+}
+
+void GroupPackage::OnStart() {
+  CallAfter(kSettleSeconds, [this] { setStatusAds(); });
+}
+
+void GroupPackage::OnDisable() { MasterObserver::GetObservable(notice::kPurchaseSuccess, -1).Unsubscribe(this); }
+
+void GroupPackage::setStatusAds() const {
+  Object().SetActive(std::ranges::any_of(Object().Children(), &GameObject::ActiveSelf));
+}
+
+}  // namespace plumfall

@@ -1,0 +1,142 @@
+#include "engine/ui/canvas.h"
+#include "kit/ads/ads_helper.h"
+#include "platform/preferences.h"
+#include "shop_fixture.h"
+
+namespace plumfall {
+namespace {
+
+constexpr char kFirstGoldPack[] = "goldPackHolder/buyButton";
+
+TEST_F(ShopTest, OnlyAPaidPurchaseGivesGold) {
+  LaunchInMenu();
+  const int gold = Wallet::Coin();
+  Tap("goldButton");
+  Choose(kFirstGoldPack, "storeCancel");
+  Choose(kFirstGoldPack, "storeDecline");
+  EXPECT_EQ(Wallet::Coin(), gold);
+  EXPECT_EQ(Offers().GetNumOfPurchase(PackType::GoldPack1), 0);
+
+  Choose(kFirstGoldPack);
+  CollectGifts();
+  EXPECT_EQ(Wallet::Coin(), gold + 500);
+  EXPECT_EQ(StoreStandIn::Get().PendingCount(), 0);
+}
+
+TEST_F(ShopTest, StoppingAtAnyFrameOfAPurchaseGrantsItExactlyOnce) {
+  LaunchInMenu();
+  const int gold = Wallet::Coin();
+  for (int frames = 0; frames < 7; ++frames) {
+    // Every other time the game also dies between storing the goods and telling the store.
+    StoreStandIn::Get().losesConfirmations = frames % 2 == 1;
+    StoreStandIn::Get().answerSeconds = 0.05f;
+    OpenMiniShop(ShopGoods::Gold);
+    TapWhenReady("UIMinishopPopup/buyButton");
+    TapWhenReady("storeBuy");
+    for (int frame = 0; frame < frames; ++frame) RunFrame();
+    RestartInMenu();
+
+    ASSERT_EQ(StoreStandIn::Get().PaidCount(), frames + 1);
+    EXPECT_EQ(Wallet::Coin(), gold + 500 * (frames + 1));
+    EXPECT_EQ(Offers().GetNumOfPurchase(PackType::GoldPack1), frames + 1);
+    EXPECT_EQ(StoreStandIn::Get().PendingCount(), 0);
+  }
+}
+
+TEST_F(ShopTest, APackWhosePopupRanOutDuringThePurchaseStillArrives) {
+  LaunchInMenu();
+  const int tickets = Wallet::Ticket();
+  Offers().ActivePack(PackType::RemoveAdsFull24h);
+  Offers().ShowPopupPromo(PackType::RemoveAdsFull24h, LogBuyPack::main, false);
+  TapWhenReady("PackNoAds24h/buyButton");
+  WallClock().ShiftWallClock(8 * kDay);
+  AwaitGone("PackNoAds24h");
+  TapWhenReady("storeBuy");
+  CollectGifts();
+  EXPECT_EQ(Wallet::Ticket(), tickets + 1);
+  EXPECT_TRUE(AdsHelper::isRemoveAds());
+  EXPECT_EQ(Offers().GetNumOfPurchase(PackType::RemoveAdsFull24h), 1);
+}
+
+TEST_F(ShopTest, RemovingAdsTakesEveryOfferOfItAway) {
+  LaunchInMenu();
+  const float height = UIManager::Require().canvas->Object().Size().y;
+  Tap("BtnRemoveAdsFull");
+  Choose("PackNoAdsFull/buyButton");
+  EXPECT_GT(UIManager::Require().canvas->Object().Size().y, height) << "the banner gives its strip back";
+  EXPECT_TRUE(AdsHelper::isRemoveAds());
+  EXPECT_FALSE(IsVisible("PackNoAdsFull"));
+  EXPECT_FALSE(IsVisible("BtnRemoveAdsFull"));
+  Tap("shopTab");
+  Await("subscription");
+  EXPECT_FALSE(IsVisible("removeAdsCell"));
+}
+
+TEST_F(ShopTest, TheStarterPackIsSoldOnceAndLeadsToTheSpecialPack) {
+  LaunchInMenu();
+  EXPECT_FALSE(IsVisible("specialPackButton"));
+  Tap("starterPackButton");
+  Choose("PackGeneral/buyButton");
+  CollectGifts();
+  EXPECT_FALSE(IsVisible("PackGeneral"));
+  EXPECT_FALSE(IsVisible("starterPackButton"));
+  EXPECT_EQ(TextOf("specialPackButton"), "02d:23h");
+  RestartInMenu();
+  EXPECT_FALSE(Offers().IsActive(PackType::StarterPack));
+}
+
+TEST_F(ShopTest, OnlyGoldFromTheMiniShopResetsTheSpecialCounter) {
+  LaunchInMenu();
+  for (const ShopGoods goods : {ShopGoods::Tickets, ShopGoods::Gold}) {
+    Prefs().SetInt("count_show_pack_SpecialPack", 5);
+    OpenMiniShop(goods);
+    Choose("UIMinishopPopup/buyButton");
+    CollectGifts();
+    TapWhenReady("UIMinishopPopup/btnClose");
+    EXPECT_EQ(Prefs().GetInt("count_show_pack_SpecialPack"), goods == ShopGoods::Gold ? 0 : 5);
+    EXPECT_TRUE(Offers().IsActive(PackType::SpecialPack));
+  }
+}
+
+TEST_F(ShopTest, TwoFreeTicketsADay) {
+  LaunchInMenu();
+  const int tickets = Wallet::Ticket();
+  Prefs().SetInt("free_ticket_count", 2);
+  Prefs().SetString("free_ticket_time_check", "not a number");
+  Tap("ticketShopButton");
+  for (const char* count : {"Free 0/2", "Free 1/2"}) {
+    // The ad rules keep rewarded ads a few seconds apart.
+    Wait(10);
+    EXPECT_EQ(TextOf("freeDailyTicketObj/detail"), count);
+    TapWhenReady("claimTicketButton");
+    Await("TestAd");
+    Wait(3.5f);
+    TapWhenReady("closeAdButton");
+    CollectGifts();
+  }
+  EXPECT_EQ(Wallet::Ticket(), tickets + 2);
+  EXPECT_FALSE(IsVisible("freeDailyTicketObj"));
+
+  Tap("homeTab");
+  WallClock().ShiftWallClock(kDay);
+  Tap("ticketShopButton");
+  Await("freeDailyTicketObj");
+}
+
+TEST_F(ShopTest, AWeekendStaysBoughtAcrossLaunchesUntilTheNextOne) {
+  WallClock().ShiftWallClock(3 * kDay);
+  LaunchInMenu();
+  EXPECT_EQ(TextOf("BtnWeekendPack"), "01D 11H");
+  Tap("BtnWeekendPack");
+  Choose("PackWeekend/buyButton");
+  CollectGifts();
+  EXPECT_FALSE(IsVisible("PackWeekend"));
+  for (const auto& [wait, isOffered] : {std::pair{kHour, false}, {3 * kDay, false}, {4 * kDay, true}}) {
+    WallClock().ShiftWallClock(wait);
+    RestartInMenu();
+    EXPECT_EQ(IsVisible("BtnWeekendPack"), isOffered) << wait;
+  }
+}
+
+}  // namespace
+}  // namespace plumfall
