@@ -63,6 +63,7 @@ TEST_F(ShopTest, RemovingAdsTakesEveryOfferOfItAway) {
   const float height = UIManager::Require().canvas->Object().Size().y;
   Tap("BtnRemoveAdsFull");
   Choose("PackNoAdsFull/buyButton");
+  Wait(0.5f);
   EXPECT_GT(UIManager::Require().canvas->Object().Size().y, height) << "the banner gives its strip back";
   EXPECT_TRUE(AdsHelper::isRemoveAds());
   EXPECT_FALSE(IsVisible("PackNoAdsFull"));
