@@ -1,11 +1,11 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "desktop/analytics/remote_config_stand_in.h"
 #include "game/backend/api_hub.h"
 #include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_status.h"
-#include "kit/net/log_event_api.h"
 #include "platform/data_folder.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -15,13 +15,18 @@ namespace {
 
 class BackendInTheGame : public GameTest {
  protected:
+  // The kit's event log goes where the remote values send it, and the packaged ones switch it off.
   void UseServer() {
     beforeStart = [this] {
       Settings().Set("backend.url", server.Url());
       Settings().Set("backend.logSocketUrl", server.SocketUrl("/game"));
       Settings().Set("backend.tokenPassword", "secret-first");
       Settings().Set("backend.requestPassword", "secret-second");
-      Prefs().SetString(Myapi::LogEventApi::kAddressKey, server.Url("/kit"));
+    };
+    afterStart = [this] {
+      Json& remote = RemoteConfigStandIn::Get().overrides;
+      remote.Set("cf_flag_mylog", 1);
+      remote.Set("cf_url_mylog", server.Url("/kit"));
     };
   }
 
