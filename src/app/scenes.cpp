@@ -6,6 +6,7 @@
 #include "game/backend/api_hub.h"
 #include "game/backend/log_event_manager.h"
 #include "game/building/building_manager.h"
+#include "game/events/events_template.h"
 #include "game/flow/game_managers_template.h"
 #include "game/ranking/challenge/challenge_templates.h"
 #include "game/shop/shop_template.h"
@@ -42,6 +43,7 @@ void BuildMainScene(GameObject& scene) {
   managers.AddChild("BuildingManager").Add<BuildingManager>();
   AddRankingChallenge(managers);
   AddOfferScheduler(managers);
+  AddEventManagers(managers);
   managers.AddChild("APIHub").Add<APIHub>();
 }
 

@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 #include "game/building/building_template.h"
+#include "game/events/events_template.h"
 #include "game/menu/menu_template.h"
 #include "game/play/play_templates.h"
 #include "game/ranking/challenge/challenge_templates.h"
@@ -17,6 +18,7 @@ void RegisterTemplates() {
   RegisterPlayTemplates();
   RegisterChallengeTemplates();
   RegisterBuildingTemplates();
+  RegisterEventTemplates();
   RegisterShopTemplates();
   RegisterMenuTemplates();
 }

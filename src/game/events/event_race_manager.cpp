@@ -1,0 +1,229 @@
+#include "game/events/event_race_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/calendar.h"
+#include "base/random.h"
+#include "core/events/game_event.h"
+#include "core/events/observer.h"
+#include "core/storage/save_load_util.h"
+#include "core/time/mg_time.h"
+#include "core/util/helper.h"
+#include "core/util/sort_ctrl.h"
+#include "game/data/data_manager.h"
+#include "game/data/data_user_manager.h"
+#include "game/data/game_status.h"
+#include "game/data/user_manager.h"
+
+namespace plumfall {
+namespace {
+
+constexpr std::array kWinRates{0.2f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+constexpr std::array kSpeedRates{0.2f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 1.0f};
+constexpr std::array kSecondWinRates{0.3f, 0.45f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f};
+constexpr std::array kSecondSpeedRates{0.3f, 0.45f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 1.0f};
+constexpr bool kCacheStream = true;
+
+DataUser& Player() { return DataManager::Require().DataUserManager().GetDataUser(); }
+
+std::vector<float> Shuffled(std::span<const float> rates) {
+  std::vector<float> table(rates.begin(), rates.end());
+  Helper::Shuffle(table);
+  return table;
+}
+
+// Rates beyond the table's end fall back to its last entry, so a larger race stays well defined.
+float RateAt(const std::vector<float>& table, size_t index) {
+  return table.empty() ? 1 : table[std::min(index, table.size() - 1)];
+}
+
+}  // namespace
+
+const RaceRules kRaceRules{"EventRaceManager", "data_event_race.zzz", kWinRates, kSpeedRates, 0.2f,
+                           RaceRules::Ranking::FinishOrder};
+const RaceRules kSecondRaceRules{"EventRaceManager2", "data_event_race_2.zzz", kSecondWinRates, kSecondSpeedRates,
+                                 0.3f, RaceRules::Ranking::LevelOrder};
+
+void EventRaceManager::OnCreate() {
+  if (auto stored = SaveLoadUtil::LoadData<DataEventRace>(rules_->fileName, kCacheStream)) dataEvent_ = *stored;
+  GameEvent::OnStartGame->Connect(this, [this] { updateEvent(EUpdateEventRaceTime::open_game); });
+}
+
+void EventRaceManager::OnDestroy() { updateEventTimer_.Stop(); }
+
+int EventRaceManager::PlayerIndex() const {
+  const std::string& id = Player().player_uuid;
+  const auto& racers = dataEvent_.userEvents;
+  const auto found = std::ranges::find(racers, id, [](const DataUserEventRace& r) { return r.dataUser.player_uuid; });
+  return found == racers.end() ? -1 : static_cast<int>(found - racers.begin());
+}
+
+int EventRaceManager::GetRanking() const {
+  const int player = PlayerIndex();
+  if (player < 0) return -1;
+  const auto& finished = dataEvent_.listIdxUserComplete;
+  if (rules_->ranking == RaceRules::Ranking::FinishOrder) {
+    const auto found = std::ranges::find(finished, player);
+    return found == finished.end() ? -1 : static_cast<int>(found - finished.begin());
+  }
+  if (!dataEvent_.userEvents[player].HasFinished()) return -1;
+  std::vector<const DataUserEventRace*> order;
+  for (const DataUserEventRace& racer : dataEvent_.userEvents) order.push_back(&racer);
+  std::ranges::sort(order, [](const DataUserEventRace* a, const DataUserEventRace* b) {
+    if (a->Level() != b->Level()) return a->Level() > b->Level();
+    return a->dataUser.player_uuid < b->dataUser.player_uuid;
+  });
+  const auto found = std::ranges::find(order, &dataEvent_.userEvents[player]);
+  return static_cast<int>(found - order.begin());
+}
+
+void EventRaceManager::StartJoinEvent() {
+  const DataUser& player = Player();
+  std::vector<DataUser> users;
+  if (UserManager* generator = GameStatus::GetManagerComponent<UserManager>()) {
+    users = generator->GenUserInEventRace(userRaceAmount - 1);
+  }
+  users.insert(users.begin() + static_cast<std::ptrdiff_t>(users.size() / 2), player);
+
+  const int64_t joined = MGTime::GetUtcTime();
+  const std::vector<float> winRates = Shuffled(rules_->winRates);
+  const std::vector<float> offline = Shuffled(rules_->speedRates);
+  const std::vector<float> online = Shuffled(rules_->speedRates);
+  const int level = player.game_info.level;
+
+  DataEventRace race;
+  for (size_t i = 0; i < users.size(); ++i) {
+    DataUserEventRace& racer = race.userEvents.emplace_back();
+    racer.dataUser = users[i];
+    racer.dataUser.game_info.level = level;
+    racer.lastViewLevel = level;
+    racer.timeUpdateLevel = joined;
+    racer.winRate = RateAt(winRates, i);
+    racer.speedPlayRateOffline = RateAt(offline, i);
+    racer.speedPlayRateOnline = RateAt(online, i);
+  }
+  race.timeStartJoin = MGTime::GetUtcTime();
+  race.startLevel = level;
+  dataEvent_ = std::move(race);
+  SaveData();
+}
+
+bool EventRaceManager::IsTimeOutEvent() const {
+  return MGTime::GetUtcTime() > dataEvent_.timeStartJoin + static_cast<int64_t>(timeRace) * kMsPerSecond;
+}
+
+void EventRaceManager::UpdateInforPlayer() {
+  const int index = PlayerIndex();
+  if (index < 0) return;
+  const DataUser& player = Player();
+  DataUser& racer = dataEvent_.userEvents[index].dataUser;
+  racer.name = player.name;
+  racer.game_info.level = player.game_info.level;
+  racer.game_info.has_golden_name = player.game_info.has_golden_name;
+}
+
+void EventRaceManager::SaveData() const { SaveLoadUtil::SaveData(dataEvent_, rules_->fileName, kCacheStream); }
+
+void EventRaceManager::ClearDataEvent() {
+  dataEvent_ = {};
+  updateEventTimer_.Stop();
+  SaveData();
+}
+
+void EventRaceManager::Decide(ERaceFinish finish) {
+  dataEvent_.stateFinish = static_cast<int>(finish);
+  Observer::Notify(kFinishNotice, static_cast<int>(finish));
+}
+
+void EventRaceManager::updateEvent(EUpdateEventRaceTime reason) {
+  if (dataEvent_.IsJoined() && dataEvent_.Finish() == ERaceFinish::Running) {
+    updateUser(reason);
+    if (dataEvent_.Finish() == ERaceFinish::Running && IsTimeOutEvent()) Decide(ERaceFinish::TimedOut);
+    SaveData();
+  }
+  if (dataEvent_.Finish() != ERaceFinish::Running) return;
+  RestartTimer();
+}
+
+void EventRaceManager::RestartTimer() {
+  updateEventTimer_.Stop();
+  updateEventTimer_ = StartRoutine(RunTimer());
+}
+
+Routine EventRaceManager::RunTimer() {
+  co_await WaitUnscaled(static_cast<float>(timePlayOnline) * 60);
+  updateEvent(EUpdateEventRaceTime::online_overtime);
+}
+
+void EventRaceManager::updateUser(EUpdateEventRaceTime reason) {
+  const DataUser& player = Player();
+  const int goal = dataEvent_.startLevel + kNumOfLevelRace;
+  const int64_t now = MGTime::GetUtcTime();
+  auto& racers = dataEvent_.userEvents;
+  auto& finished = dataEvent_.listIdxUserComplete;
+  int playerIndex = 0;
+  int finishedCount = 0;
+  for (int i = 0; i < std::ssize(racers); ++i) {
+    DataUserEventRace& racer = racers[i];
+    if (racer.dataUser.player_uuid == player.player_uuid) {
+      racer.dataUser.game_info.level = player.game_info.level;
+      racer.timeUpdateLevel = now;
+      if (racer.Level() >= goal && racer.timeComplete == 0) racer.timeComplete = now;
+      playerIndex = i;
+    } else {
+      updateComponentInfor(racer, goal, player, reason);
+    }
+    if (!racer.HasFinished()) continue;
+    ++finishedCount;
+    if (std::ranges::find(finished, i) == finished.end()) finished.push_back(i);
+  }
+  if (finishedCount == 0) return;
+  SortCtrl::Sort<int>(finished, [&racers](const int& a, const int& b) {
+    const DataUserEventRace& first = racers[a];
+    const DataUserEventRace& second = racers[b];
+    if (first.HasFinished() && second.HasFinished()) return first.timeComplete < second.timeComplete;
+    return first.HasFinished();
+  });
+  if (finishedCount < kRewardedPlaces) return;
+  const auto place = std::ranges::find(finished, playerIndex);
+  if (place == finished.end()) return;
+  const auto position = place - finished.begin();
+  if (position >= kRewardedPlaces) return Decide(ERaceFinish::Lost);
+  if (position < std::ssize(giftRank)) Decide(ERaceFinish::Won);
+}
+
+void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, const DataUser& player,
+                                            EUpdateEventRaceTime reason) {
+  if (racer.HasFinished()) return;
+  const int64_t now = MGTime::GetUtcTime();
+  int& level = racer.dataUser.game_info.level;
+  const auto gainLevel = [&] {
+    ++level;
+    racer.timeUpdateLevel = now;
+    if (level >= goal) racer.timeComplete = now;
+  };
+  if (reason == EUpdateEventRaceTime::complete_level) {
+    const bool isFirstLevel = player.game_info.level == dataEvent_.startLevel + 1;
+    const float roll = isFirstLevel ? rules_->firstLevelRoll : SharedRandom().Value();
+    if (roll < racer.winRate) {
+      ++level;
+      racer.timeUpdateLevel = now;
+    }
+    if (level >= goal) racer.timeComplete = now;
+    return;
+  }
+  const bool isOffline = reason == EUpdateEventRaceTime::open_game;
+  const float minutes = static_cast<float>(isOffline ? timePlayOffline : timePlayOnline);
+  const float speed = isOffline ? racer.speedPlayRateOffline : racer.speedPlayRateOnline;
+  const float step = minutes * 60 / speed;
+  float elapsed = std::clamp(static_cast<float>(now - racer.timeUpdateLevel) / kMsPerSecond, 0.0f,
+                             static_cast<float>(timeRace));
+  while (elapsed >= step) {
+    if (racer.HasFinished()) return;
+    gainLevel();
+    elapsed -= step;
+  }
+}
+
+}  // namespace plumfall

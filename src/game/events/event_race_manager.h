@@ -1,0 +1,97 @@
+#pragma once
+// The race against four simulated racers. A racer finishes 15 levels above the level at which the player joined; the
+// race lasts four hours from the join. The simulated racers advance on elapsed time, once at each start of the game
+// for the time it was closed and then every 15 minutes while it runs. The first three places earn a reward bundle.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/data/manager_registry.h"
+#include "game/events/race_records.h"
+
+namespace plumfall {
+
+// What tells one race design from another.
+struct RaceRules {
+  enum class Ranking {
+    // The place among the finished racers, as soon as the player has finished.
+    FinishOrder,
+    // Once the player has finished: the place among all racers by level, ties by id.
+    LevelOrder,
+  };
+
+  std::string_view name;
+  std::string_view fileName;
+  std::span<const float> winRates;
+  std::span<const float> speedRates;
+  // The roll of every racer on the race's first level, whatever chance says.
+  float firstLevelRoll;
+  Ranking ranking;
+};
+
+extern const RaceRules kRaceRules;
+extern const RaceRules kSecondRaceRules;
+
+class EventRaceManager final : public Component, public IManagerComposition {
+ public:
+  enum class EUpdateEventRaceTime { complete_level = 0, open_game = 1, online_overtime = 2 };
+
+  static constexpr int kNumOfLevelRace = 15;
+  static constexpr std::string_view kFinishNotice = "finish_event_race";
+  static constexpr int kRewardedPlaces = 3;
+
+  explicit EventRaceManager(const RaceRules& rules = kRaceRules) : rules_(&rules) {}
+
+  [[nodiscard]] std::string GetName() const override { return std::string(rules_->name); }
+  [[nodiscard]] static int GetNumOfLevelRace() { return kNumOfLevelRace; }
+  [[nodiscard]] int GetTimeRace() const { return timeRace; }
+  [[nodiscard]] const std::vector<DB_GroupDataResource>& GetGiftRanking() const { return giftRank; }
+  // The player's 0-based place, or -1 while the player has not finished.
+  [[nodiscard]] int GetRanking() const;
+
+  void StartJoinEvent();
+  [[nodiscard]] bool IsJoinEvent() const { return dataEvent_.IsJoined(); }
+  // Not yet at the very end of the race's time.
+  [[nodiscard]] bool IsTimeOutEvent() const;
+  void UpdateEventOnCompleteLevel() { updateEvent(EUpdateEventRaceTime::complete_level); }
+  // Copies the player's name, level and golden name into the player's racer.
+  void UpdateInforPlayer();
+  void SaveData() const;
+  void ClearDataEvent();
+
+  [[nodiscard]] const DataEventRace& DataEvent() const { return dataEvent_; }
+  [[nodiscard]] DataEventRace& DataEvent() { return dataEvent_; }
+  void SetDataEvent(DataEventRace data) { dataEvent_ = std::move(data); }
+
+  // Scene data: index 0 is the first place.
+  std::vector<DB_GroupDataResource> giftRank;
+  int userRaceAmount = 5;
+  // Seconds.
+  int timeRace = 14400;
+  // Minutes per level at speed 1, with the game closed and while it runs. The second is also the timer's period.
+  int timePlayOffline = 30;
+  int timePlayOnline = 15;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  void updateEvent(EUpdateEventRaceTime reason);
+  void updateUser(EUpdateEventRaceTime reason);
+  void updateComponentInfor(DataUserEventRace& racer, int goal, const DataUser& player, EUpdateEventRaceTime reason);
+  void Decide(ERaceFinish finish);
+  void RestartTimer();
+  Routine RunTimer();
+
+  [[nodiscard]] int PlayerIndex() const;
+
+  const RaceRules* rules_;
+  DataEventRace dataEvent_;
+  TaskId updateEventTimer_;
+};
+
+}  // namespace plumfall

@@ -1,0 +1,174 @@
+#include "base/calendar.h"
+#include "core/storage/save_load_util.h"
+#include "events_test.h"
+
+namespace plumfall {
+namespace {
+
+constexpr int kStartLevel = 10;
+constexpr int kPlayer = 2;
+constexpr int kGoal = kStartLevel + EventRaceManager::kNumOfLevelRace;
+
+class RaceEvent : public EventsTest {
+ protected:
+  // Joins at level 10 with these speeds for the four simulated racers, in track order.
+  void Join(std::vector<float> speeds = {1, 1, 1, 1}) {
+    Start();
+    SetPlayerLevel(kStartLevel);
+    Race().StartJoinEvent();
+    speeds.insert(speeds.begin() + kPlayer, 1);
+    for (size_t i = 0; i < speeds.size(); ++i) {
+      Racer(static_cast<int>(i)).speedPlayRateOffline = speeds[i];
+      Racer(static_cast<int>(i)).speedPlayRateOnline = speeds[i];
+    }
+    Race().SaveData();
+  }
+
+  // The game closed for that long.
+  void Reopen(double minutes) {
+    Quit();
+    PassMinutes(minutes);
+    Start();
+  }
+
+  // The game running for that long, which is also the update timer's period.
+  void Tick(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      platform.Time().Advance(15 * 60);
+      RunSeconds(15 * 60);
+    }
+  }
+
+  // The race reads the level from the player's record, which takes the adventure level at each start.
+  static void SetPlayerLevel(int level) {
+    DataManager::SetLevel(level);
+    User().game_info.level = level;
+  }
+  static DataUserEventRace& Racer(int index) { return Race().DataEvent().userEvents.at(index); }
+  static int Gained(int index) { return Racer(index).Level() - kStartLevel; }
+  static ERaceFinish Finish() { return Race().DataEvent().Finish(); }
+  static void PlaceAtGoalMinus(int index, int levels) { Racer(index).dataUser.game_info.level = kGoal - levels; }
+};
+
+TEST_F(RaceEvent, AFreshInstallHasNoRaceAndTheJoinSeatsThePlayerInTheMiddle) {
+  Start();
+  EXPECT_FALSE(Race().IsJoinEvent());
+  EXPECT_EQ(Race().GetRanking(), -1);
+  EXPECT_EQ(Race().GetGiftRanking().size(), 3u);
+
+  SetPlayerLevel(kStartLevel);
+  Race().StartJoinEvent();
+  Restart();
+  ASSERT_TRUE(Race().IsJoinEvent());
+  ASSERT_EQ(Race().DataEvent().userEvents.size(), 5u);
+  EXPECT_EQ(Racer(kPlayer).dataUser.player_uuid, User().player_uuid);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Racer(i).Level(), kStartLevel) << i;
+  EXPECT_NE(Racer(0).dataUser.player_uuid, Racer(1).dataUser.player_uuid);
+}
+
+TEST_F(RaceEvent, TimeWithTheGameClosedMovesRacersAtTheirOfflineSpeed) {
+  Join({1, 0.2f, 0.5f, 0.9f});
+  Reopen(120);
+  EXPECT_EQ(Gained(0), 4);
+  EXPECT_EQ(Gained(1), 0);
+  EXPECT_EQ(Gained(3), 2);
+  EXPECT_EQ(Gained(4), 3);
+  EXPECT_EQ(Gained(kPlayer), 0);
+}
+
+TEST_F(RaceEvent, WhileTheGameRunsEachTickMovesRacersAndDropsTheRemainder) {
+  Join({1, 0.9f, 0.2f, 0.2f});
+  Tick();
+  EXPECT_EQ(Gained(0), 1);
+  EXPECT_EQ(Gained(1), 0);
+  Tick();
+  EXPECT_EQ(Gained(0), 2);
+  EXPECT_EQ(Gained(1), 1);
+  Tick();
+  EXPECT_EQ(Gained(1), 1);
+}
+
+TEST_F(RaceEvent, ThePlayerWhoFinishesFirstWinsWhenTheThirdRacerArrives) {
+  Join({1, 1, 0.2f, 0.2f});
+  PlaceAtGoalMinus(0, 2);
+  PlaceAtGoalMinus(1, 2);
+  SetPlayerLevel(kGoal);
+  Tick();
+  const int64_t playerFinish = Racer(kPlayer).timeComplete;
+  EXPECT_GT(playerFinish, 0);
+  EXPECT_EQ(Race().GetRanking(), 0);
+  EXPECT_EQ(Finish(), ERaceFinish::Running);
+  Tick();
+  EXPECT_EQ(Finish(), ERaceFinish::Won);
+  EXPECT_EQ(Race().GetRanking(), 0);
+  EXPECT_EQ(Racer(kPlayer).timeComplete, playerFinish);
+  // The two who arrived together may stand either way round.
+  EXPECT_EQ(Race().DataEvent().listIdxUserComplete.size(), 3u);
+}
+
+TEST_F(RaceEvent, AfterThreeOthersFinishThePlayerLosesOrTimesOut) {
+  for (const bool playerFinishes : {true, false}) {
+    Join({1, 1, 1, 0.2f});
+    for (int racer : {0, 1, 3}) PlaceAtGoalMinus(racer, 1);
+    Tick();
+    EXPECT_EQ(Finish(), ERaceFinish::Running);
+    EXPECT_EQ(Race().GetRanking(), -1);
+    if (playerFinishes) {
+      SetPlayerLevel(kGoal);
+      Tick();
+      EXPECT_EQ(Finish(), ERaceFinish::Lost);
+      EXPECT_EQ(Race().GetRanking(), 3);
+    } else {
+      Reopen(4 * 60);
+      EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+    }
+    Quit();
+  }
+}
+
+TEST_F(RaceEvent, TheRaceIsOverOnlyAfterItsLastMillisecond) {
+  Join({0.2f, 0.2f, 0.2f, 0.2f});
+  const int64_t joined = Race().DataEvent().timeStartJoin;
+  Quit();
+  platform.Time().SetNowMs(joined + 4 * kMsPerHour);
+  Start();
+  EXPECT_EQ(Finish(), ERaceFinish::Running);
+  Reopen(0.001);
+  EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+  Tick();
+  EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+}
+
+TEST_F(RaceEvent, OnTheFirstLevelOnlyTheSlowestRacerStaysBehind) {
+  Join();
+  for (int i = 0; i < 5; ++i) Racer(i).winRate = i == 0 ? 0.2f : 0.5f;
+  SetPlayerLevel(kStartLevel + 1);
+  Race().UpdateEventOnCompleteLevel();
+  EXPECT_EQ(Gained(0), 0);
+  EXPECT_EQ(Gained(1), 1);
+  EXPECT_EQ(Gained(kPlayer), 1);
+}
+
+TEST_F(RaceEvent, ClearingEndsTheRaceAndTheSecondDesignRanksByLevel) {
+  Join();
+  Race().ClearDataEvent();
+  Restart();
+  EXPECT_FALSE(Race().IsJoinEvent());
+
+  EventRaceManager& second = GameObject::Create("EventRaceManager2").Add<EventRaceManager>(kSecondRaceRules);
+  RunFrame();
+  EXPECT_EQ(second.GetName(), "EventRaceManager2");
+  SetPlayerLevel(kStartLevel);
+  second.StartJoinEvent();
+  EXPECT_EQ(second.GetRanking(), -1);
+  DataEventRace& race = second.DataEvent();
+  race.userEvents.at(0).dataUser.game_info.level = kGoal + 3;
+  race.userEvents.at(kPlayer).dataUser.game_info.level = kGoal;
+  race.userEvents.at(kPlayer).timeComplete = Now();
+  EXPECT_EQ(second.GetRanking(), 1);
+  second.SaveData();
+  EXPECT_TRUE(SaveLoadUtil::LoadData<DataEventRace>(kSecondRaceRules.fileName, true).has_value());
+}
+
+}  // namespace
+}  // namespace plumfall
