@@ -46,6 +46,7 @@ class NetworkTest : public StageTest {
     DeviceStandIn::Install("en");
     InstallAdStandIns(CallbackThread::Main);
     if (plugIn == PlugIn::Spy) InstallSpy();
+    if (installServices) installServices();
     RegisterStartupTemplates();
     KitReports::OnEvent->Connect(nullptr, [this](const std::string& name) { events.push_back(name); });
     AdReports::OnRevenue->Connect(nullptr, [this](const AdRevenue& paid) { revenue.push_back(paid); });
@@ -91,6 +92,8 @@ class NetworkTest : public StageTest {
   Lines Events() { return std::exchange(events, {}); }
 
   TestPlatform platform;
+  // Replaces stand-ins before the kit is built.
+  std::function<void()> installServices;
   std::vector<std::shared_ptr<SpyPlugIn>> spies;
   Lines startCalls;
   Lines events;

@@ -17,12 +17,16 @@ constexpr NativeFullClickSettings kDefaultClickSettings{30, 50, 60, 2, 10, 1};
 
 AdsMaxMyBridge& MaxBridge() { return AdsMaxMyBridge::Require(); }
 
+// The plug-in takes any id longer than two letters.
+bool IsMaxUnit(const std::string& id) { return id.size() > 2; }
+
 void ReportRevenue(const PluginAdEvent& paid) {
   FIRhelper::logEventAdsPaidMax(paid.adsId, paid.adsId, paid.netName, paid.format, paid.value, "", paid.netPlacement);
 }
 
 FullScreenDescriptor DescribeAppOpen() {
   return {.type = PluginAdType::AppOpen,
+          .isUsableId = IsMaxUnit,
           .sendLoad = [](AdsMaxMy::Name placement, AdsMaxMy::Name id) { MaxBridge().loadOpenAd(placement, id); },
           .reportRevenue = ReportRevenue,
           .impressionEvent = "show_ads_full_imp_6_oad"};
@@ -33,6 +37,7 @@ FullScreenDescriptor DescribeNativeFull(const AdsBase& adapter) {
     MaxBridge().loadNativeFull(placement, id, static_cast<int>(adapter.advhelper->banner.bnOrien));
   };
   return {.type = PluginAdType::NativeFull,
+          .isUsableId = IsMaxUnit,
           .sendLoad = sendLoad,
           .reportRevenue = ReportRevenue,
           .impressionEvent = "show_ads_full_imp_6_nt",
