@@ -12,6 +12,7 @@
 #include "core/util/sdk_util.h"
 #include "core/util/sort_ctrl.h"
 #include "core/util/weighted_random_list.h"
+#include "engine/render/screen.h"
 
 namespace plumfall {
 namespace {
@@ -63,6 +64,21 @@ TEST_F(UtilTest, NumbersAreCutAndRoundedAsStated) {
   EXPECT_EQ(MasterHelper::Ceil(1.21f, 1), 1.3f);
   EXPECT_EQ(MasterHelper::CovertToEnum(99, RES_type::HEART), RES_type::HEART);
   EXPECT_EQ(MasterHelper::CovertToEnum("TICKET", RES_type::HEART), RES_type::TICKET);
+}
+
+TEST_F(UtilTest, TheKitsMoneyTimeAndScreenFormsFollowTheirRules) {
+  EXPECT_EQ(SdkUtil::converMoney(1'234'567), "1.234.567");
+  EXPECT_EQ(SdkUtil::converMoneyK(25'400), "25");
+  for (const auto& [money, text] : std::map<int, std::string>{{0, ""}, {-5, ""}, {999, "999"}, {1005, "1,005"}}) {
+    EXPECT_EQ(SdkUtil::getMoney(money), text) << money;
+  }
+  EXPECT_EQ(SdkUtil::timeStamp2DateTime(1'700'000'000).ToUnixMs(), 1'700'000'000'000);
+  EXPECT_EQ(SdkUtil::timeStamp2DateTime(1'700'000'000'123).ToUnixMs(), 1'700'000'000'123);
+
+  for (const auto& [size, isTablet] : {std::pair{Vec2{1536, 2048}, true}, {Vec2{1080, 1920}, false}}) {
+    Screen::SetSize(size);
+    EXPECT_EQ(SdkUtil::isiPad(), isTablet) << size.x;
+  }
 }
 
 TEST_F(UtilTest, NamesOfAnyScriptAreValid) {
