@@ -9,6 +9,7 @@
 #include "game/events/events_template.h"
 #include "game/flow/game_managers_template.h"
 #include "game/ranking/challenge/challenge_templates.h"
+#include "game/ranking/lists/ranking_template.h"
 #include "game/shop/shop_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ad_networks/ad_network_objects.h"
@@ -42,6 +43,7 @@ void BuildMainScene(GameObject& scene) {
   GameObject& managers = AddGameManagers(scene);
   managers.AddChild("BuildingManager").Add<BuildingManager>();
   AddRankingChallenge(managers);
+  AddRankingManager(managers);
   AddOfferScheduler(managers);
   AddEventManagers(managers);
   managers.AddChild("APIHub").Add<APIHub>();

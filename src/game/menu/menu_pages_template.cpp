@@ -9,6 +9,8 @@
 #include "game/menu/menu_panels.h"
 #include "game/menu/ui_main_menu_screen.h"
 #include "game/ranking/challenge/challenge_templates.h"
+#include "game/ranking/lists/ranking_template.h"
+#include "game/ranking/lists/ui_ranking.h"
 #include "game/shop/screens/shop_panel.h"
 #include "game/shop/shop_template.h"
 #include "game/ui/ui_template.h"
@@ -150,8 +152,8 @@ MenuTabPanel& BuildShopPage(UIMainMenuScreen&, GameObject& page) {
 }
 
 MenuTabPanel& BuildRankingPage(UIMainMenuScreen&, GameObject& page) {
-  AddPageFrame(page, "backdrops/winter", "tab_ranking");
-  return page.Add<MenuTabPanel>();
+  const auto content = AddPageFrame(page, "backdrops/winter", "tab_ranking");
+  return BuildRankingScreen(page, content.Object());
 }
 
 MenuTabPanel& BuildCollectPage(UIMainMenuScreen&, GameObject& page) {
