@@ -22,6 +22,8 @@ void DataResource::CopyData(const DataResource& from) {
   bg = from.bg;
 }
 
+void DB_GroupDataResource::Fields(Archive& a) { a.ArrayField("data", data); }
+
 void DataResource::Fields(Archive& a) {
   a.Field("description", description);
   a.Field("dataTypeResource", dataTypeResource);

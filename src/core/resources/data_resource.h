@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/enum_names.h"
 #include "engine/assets/sprite.h"
@@ -68,6 +69,13 @@ struct DataResource {
   // From 1 up, an index into the sprite table; otherwise the table's sprite for the key is drawn.
   int16_t _idIcon = 0;
   int16_t _idBg = 0;
+};
+
+// The lines of one reward, such as a finishing place's.
+struct DB_GroupDataResource {
+  void Fields(Archive& a);
+
+  std::vector<DataResource> data;
 };
 
 // Lists a sprite among a record's fields, by its name. An unknown name reads as no sprite.

@@ -24,6 +24,4 @@ void DataEventRace::Fields(Archive& a) {
   a.ArrayField("listIdxUserComplete", listIdxUserComplete);
 }
 
-void DB_GroupDataResource::Fields(Archive& a) { a.ArrayField("data", data); }
-
 }  // namespace plumfall

@@ -44,11 +44,4 @@ struct DataEventRace {
   std::vector<int> listIdxUserComplete;
 };
 
-// The reward of one finishing place.
-struct DB_GroupDataResource {
-  void Fields(Archive& a);
-
-  std::vector<DataResource> data;
-};
-
 }  // namespace plumfall

@@ -34,8 +34,6 @@ bool IsSameUser(const DataUser& user, const std::string& uuid) { return user.pla
 
 }  // namespace
 
-void DB_GroupDataResource::Fields(Archive& a) { a.ArrayField("data", data); }
-
 void DB_GiftLeagues::Fields(Archive& a) {
   a.Field("leaguesRank", leaguesRank);
   a.ArrayField("giftRank", giftRank);

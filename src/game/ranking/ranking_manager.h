@@ -15,12 +15,6 @@
 
 namespace plumfall {
 
-struct DB_GroupDataResource {
-  void Fields(Archive& a);
-
-  std::vector<DataResource> data;
-};
-
 // One league's rewards: by final rank, and once for reaching the league.
 struct DB_GiftLeagues {
   void Fields(Archive& a);
