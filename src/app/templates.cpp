@@ -4,6 +4,7 @@
 #include "game/menu/menu_template.h"
 #include "game/play/play_templates.h"
 #include "game/ranking/challenge/challenge_templates.h"
+#include "game/ranking/leagues/leagues_template.h"
 #include "game/shop/shop_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ads/ad_objects.h"
@@ -17,6 +18,7 @@ void RegisterTemplates() {
   RegisterSharedPopups();
   RegisterPlayTemplates();
   RegisterChallengeTemplates();
+  RegisterLeagueTemplates();
   RegisterBuildingTemplates();
   RegisterEventTemplates();
   RegisterShopTemplates();

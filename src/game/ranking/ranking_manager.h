@@ -68,6 +68,7 @@ class RankingManager : public Component, public IManagerComposition {
   void ClaimGiftLeagues();
   void UpdateLocalRankingLeaguesPlayer(const DataUser& record, bool isSort);
   [[nodiscard]] DataLeagues& GetDataLeagues() { return dataLeagues; }
+  [[nodiscard]] const DataLeagues& GetDataLeagues() const { return dataLeagues; }
   // The backend has no league requests: neither sends anything or calls back.
   void RequestGetLeagues(const std::function<void(const DataLeagues&)>&) {}
   void RequestClaimGiftRank(const std::function<void(int status)>&) {}

@@ -8,6 +8,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/data_user.h"
 #include "game/ranking/player_row.h"
+#include "game/ranking/ranking_helpers.h"
 #include "game/ui/ui_extention.h"
 #include "game/ui/widgets/golden_text.h"
 #include "kit/language/flag_manager.h"
@@ -17,10 +18,6 @@ namespace plumfall {
 namespace {
 
 constexpr std::string_view kFallbackFlag = "us";
-
-void Show(const Handle<GameObject>& object, bool isOn) {
-  if (object) object->SetActive(isOn);
-}
 
 void Lift(UIRankUser& row, float scale, Action done) {
   if (!row.visual) {
@@ -32,7 +29,7 @@ void Lift(UIRankUser& row, float scale, Action done) {
 
 }  // namespace
 
-void UIRankUser::SetActiveVisual(bool isOn) { Show(visual, isOn); }
+void UIRankUser::SetActiveVisual(bool isOn) { SetShown(visual, isOn); }
 void UIRankUser::VisualOnStartMove(Action done) { Lift(*this, kLiftScale, std::move(done)); }
 void UIRankUser::VisualOnEndMove(Action done) { Lift(*this, 1, std::move(done)); }
 
@@ -47,8 +44,8 @@ void UIRankUser::SetBaseInfor(const DataUser& user, bool isPlayer_, bool isGolde
   const int avatar = isPlayer ? DataManager::CurrentAvatarSelect() : user.game_info.avatar_id();
   if (imgAvatar) imgAvatar->sprite = AvatarSprite(avatar);
   if (imgCountry) imgCountry->sprite = FlagManager::getFlagSprite(ToLower(user.country), kFallbackFlag);
-  Show(holderOther, !isPlayer);
-  Show(holderPlayer, isPlayer);
+  SetShown(holderOther, !isPlayer);
+  SetShown(holderPlayer, isPlayer);
 }
 
 void UIRankUser::VisualTextName(const std::string& name, bool, bool isGolden) const {
@@ -80,9 +77,9 @@ void UIRankUser::SetScore(int score) const {
 }
 
 void UIRankUser::VisualZone(RowZone type) const {
-  Show(visual, type == RowZone::Normal);
-  Show(objPromotionZone, type == RowZone::PromotionMarker);
-  Show(objWarningZone, type == RowZone::WarningMarker);
+  SetShown(visual, type == RowZone::Normal);
+  SetShown(objPromotionZone, type == RowZone::PromotionMarker);
+  SetShown(objWarningZone, type == RowZone::WarningMarker);
 }
 
 }  // namespace plumfall
