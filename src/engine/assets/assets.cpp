@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
+#include "base/app_static.h"
 #include "base/log.h"
 #include "engine/assets/sdl_pointer.h"
 #include "platform/files.h"
@@ -11,6 +14,9 @@ namespace plumfall {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::mutex reportedMutex;
+AppStatic<std::set<std::string, std::less<>>> reportedMissing;
 
 bool StaysInside(std::string_view name) {
   const std::string framed = Format("/{}/", name);
@@ -58,8 +64,16 @@ std::optional<std::string> Assets::Find(std::string_view name) {
 
 std::string Assets::Read(std::string_view name) {
   if (std::optional<std::string> bytes = Find(name)) return std::move(*bytes);
-  LogError("The asset \"{}\" is missing from {}", name, Folder());
+  ReportMissing("asset", name);
   return {};
+}
+
+void Assets::ReportMissing(std::string_view kind, std::string_view name) {
+  {
+    const std::scoped_lock lock(reportedMutex);
+    if (!reportedMissing->insert(Format("{} {}", kind, name)).second) return;
+  }
+  LogError("The {} \"{}\" is missing from {}", kind, name, Folder());
 }
 
 std::vector<std::string> Assets::List(std::string_view folder) {

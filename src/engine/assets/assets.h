@@ -24,6 +24,10 @@ class Assets {
   // For an asset that must be there: a missing one logs an error and reads as empty.
   [[nodiscard]] static std::string Read(std::string_view name);
 
+  // Logs that a required asset of that kind ("sprite", "font") is missing, once a run for each name: a screen that
+  // asks for it each time it opens would only repeat the line.
+  static void ReportMissing(std::string_view kind, std::string_view name);
+
   // The names of the files directly in a folder, sorted and without extensions: "Langs" gives "Langs/default", ...
   [[nodiscard]] static std::vector<std::string> List(std::string_view folder);
 };

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "base/app_static.h"
-#include "base/log.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite_source.h"
 
@@ -15,7 +14,7 @@ AppStatic<std::map<std::string, std::shared_ptr<const SpriteSource>, std::less<>
 }  // namespace
 
 Sprite::Sprite(std::string_view name) : Sprite(Find(name)) {
-  if (!source_ && !name.empty()) LogError("The sprite \"{}\" is missing from {}", name, Assets::Folder());
+  if (!source_ && !name.empty()) Assets::ReportMissing("sprite", name);
 }
 
 Sprite::Sprite(Picture picture) {

@@ -20,12 +20,14 @@ TEST(Assets, OnlyPackagedNamesResolve) {
   EXPECT_TRUE(Assets::List("..").empty());
 }
 
-TEST(Assets, AMissingOneIsAnErrorOnlyWhereItWasRequired) {
+TEST(Assets, AMissingOneIsAnErrorOnlyWhereItWasRequiredAndOnlyOnce) {
   EXPECT_FALSE(Assets::Find("nothing"));
   EXPECT_FALSE(Sprite::Find("nothing"));
   EXPECT_EQ(TakeLoggedErrors(), 0);
-  EXPECT_EQ(Assets::Read("nothing"), "");
-  EXPECT_FALSE(Sprite("nothing"));
+  for (int time = 0; time < 3; ++time) {
+    EXPECT_EQ(Assets::Read("nothing"), "");
+    EXPECT_FALSE(Sprite("nothing"));
+  }
   EXPECT_EQ(TakeLoggedErrors("\"nothing\" is missing"), 2);
 }
 

@@ -67,7 +67,7 @@ class Fonts::Face {
       if (*font) TTF_SetFontHinting(font->get(), TTF_HINTING_NONE);
     }
     if (!drawing_) measuring_.reset();
-    if (!measuring_) LogError("The font \"{}\" is missing from {}", asset, Assets::Folder());
+    if (!measuring_) Assets::ReportMissing("font", asset);
   }
 
   [[nodiscard]] bool Has(char32_t character) const {
