@@ -38,12 +38,15 @@ std::string ChooseDataFolder(const Options& options) {
 
 }  // namespace
 
+bool IsLogQuiet(RunMode mode) { return mode == RunMode::Window && !IsDeveloperMode(); }
+
 Application::Application(const Options& options, std::shared_ptr<VirtualClock> virtualClock)
     : mode_(virtualClock ? RunMode::Harness : RunMode::Window) {
   SetLogLevel(LogLevel::Info);
   Platform& platform = Platform::Current();
   if (virtualClock) platform.clock = std::move(virtualClock);
   LoadSettings(options);
+  SetLogLevel(IsLogQuiet(mode_) ? LogLevel::Warning : LogLevel::Info);
   platform.Open(ChooseDataFolder(options), mode_ == RunMode::Window ? Durability::Synced : Durability::Unsynced);
   SharedRandom() = Random(options.seed ? *options.seed : std::random_device()());
 }

@@ -8,6 +8,9 @@ namespace plumfall {
 inline constexpr int kStartupScene = 0;
 inline constexpr int kMainScene = 1;
 
+// application.cpp: a player's window logs warnings and errors only; the harness and a developer see everything.
+[[nodiscard]] bool IsLogQuiet(RunMode mode);
+
 // stand_ins.cpp: what takes the place of the phone's services. A port replaces this step.
 void InstallStandIns(RunMode mode);
 

@@ -19,7 +19,6 @@
 #include "kit/startup/sdk_manager.h"
 #include "kit/startup/startup_objects.h"
 #include "kit/store/inapp_helper.h"
-#include "platform/developer_mode.h"
 
 namespace plumfall {
 namespace {
@@ -32,7 +31,7 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
   scene.AddChild("ApiManager").Add<ApiManager>();
   AddAnalyticsObjects(scene);
   AddAdNetworks(AddAdsHelper(scene));
-  AddSdkManager(scene).isDisableLog = mode == RunMode::Window && !IsDeveloperMode();
+  AddSdkManager(scene).isDisableLog = IsLogQuiet(mode);
   AddStoreFront(scene);
 }
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -120,9 +123,28 @@ class MixerOutput final : public AudioOutput {
   uint64_t lastId_ = 0;
 };
 
+#ifdef __linux__
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+#endif
+
+// With no sound card ALSA prints half a dozen lines of its own; the warning below says it once, in a player's words.
+void QuietenAlsa() {
+#ifdef __linux__
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  // Never closed: SDL loads the same library, and the handler must stay for as long as it does.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    setHandler(IgnoreAlsaError);
+  }
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
+  QuietenAlsa();
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kMono, kBufferSamples, nullptr, 0) == 0) {
     return std::make_unique<MixerOutput>();
