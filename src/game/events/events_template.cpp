@@ -50,8 +50,8 @@ void BuildRacer(GameObject& root) {
   auto& racer = root.Add<RaceObj>();
   ui::Place(root).Size(kRacerSize, kRacerSize);
   racer.avatar = ui::Icon(root, "avatar", "events/racer_red", kRacerSize).At(0, -14);
-  racer.txtName = ui::Label(root, "txtName", "", ui::kCaption.Sized(32)).Size(220, 44).At(kTop, 0, 6);
-  racer.txtGoldenName = ui::GoldenName(root, "txtGoldenName", 32).Width(220).At(kTop, 0, 6);
+  racer.txtName = ui::Label(root, "txtName", "", ui::kCaption.Sized(30)).Size(220, 40).At(kTop, 0, 4);
+  racer.txtGoldenName = ui::GoldenName(root, "txtGoldenName", 30).Width(220).At(kTop, 0, 4);
 }
 
 void BuildTrack(PopupEventRace& board, GameObject& page) {
