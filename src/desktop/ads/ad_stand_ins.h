@@ -8,7 +8,7 @@ namespace plumfall {
 // The network of the script of the device's own app-open ad.
 inline constexpr char kDeviceAppOpen[] = "device";
 
-// After the device's stand-in.
+// After the device's stand-in. The networks of the setting "testAds.unfilled" (comma-separated) never fill.
 void InstallAdStandIns(CallbackThread thread);
 
 }  // namespace plumfall

@@ -10,6 +10,8 @@ namespace plumfall {
 namespace {
 
 constexpr char kTimeLine[] = "dodev: adau AdAudioHelper show cf time=";
+constexpr char kTimeLineTrue[] = "dodev: adau AdAudioHelper show cf time=true";
+constexpr char kTimeLineFalse[] = "dodev: adau AdAudioHelper show cf time=false";
 
 class AdAudioTest : public SurfacesTest {
  protected:
@@ -58,7 +60,7 @@ TEST_F(AdAudioTest, AnAdPlaysOnlyAfterEnoughInterstitials) {
     const std::string log = LoggedText().substr(logRead_);
     EXPECT_EQ(Shown(), c.expected);
     if (c.expected == "refused") {
-      EXPECT_NE(log.find(std::string(kTimeLine) + "true"), std::string::npos);
+      EXPECT_NE(log.find(kTimeLineTrue), std::string::npos);
     }
     Stage::Get().Shutdown();
     Prefs().DeleteAll();
@@ -74,7 +76,7 @@ TEST_F(AdAudioTest, AnAdWaitsTheIntervalSinceTheLast) {
   platform.Time().Advance(89);
   EXPECT_FALSE(Registry().isOverTimeShow());
   AdAudioHelper::show(nullptr, nullptr);
-  EXPECT_TRUE(WasLogged(std::string(kTimeLine) + "false"));
+  EXPECT_TRUE(WasLogged(kTimeLineFalse));
   EXPECT_EQ(Shown(), "refused");
   platform.Time().Advance(1);
   EXPECT_TRUE(Registry().isOverTimeShow());
