@@ -16,7 +16,7 @@ import time
 import zlib
 from pathlib import Path
 
-from Xlib import X, display
+from Xlib import X, display, error
 from Xlib.ext import xtest
 
 CANVAS_WIDTH = 1080
@@ -138,9 +138,12 @@ class Window:
         pending = [self.root]
         while pending:
             window = pending.pop()
-            if "Plumfall" in (window.get_wm_name() or "") and window.get_attributes().map_state == X.IsViewable:
-                return window
-            pending.extend(window.query_tree().children)
+            try:
+                if "Plumfall" in (window.get_wm_name() or "") and window.get_attributes().map_state == X.IsViewable:
+                    return window
+                pending.extend(window.query_tree().children)
+            except error.XError:
+                pass  # gone while we looked
         return None
 
     def check_running(self):
@@ -255,13 +258,16 @@ def play(build):
 
             time.sleep(1)
             empty = window.capture()
-            for x in DROP_XS:
-                window.click(narrow.pixel(x, DROP_Y))
-                time.sleep(1.5)
-            time.sleep(2)
             box = (narrow.pixel(120, 1100), narrow.pixel(960, 1480))
-            if changed_pixels(empty, window.capture(), box) < 50:
-                raise Failure("clicks above the box dropped no fruit into it")
+            # A slow machine may not have the next fruit ready: go on clicking until the pile shows.
+            clicks = []
+
+            def dropped():
+                clicks.append(DROP_XS[len(clicks) % len(DROP_XS)])
+                window.click(narrow.pixel(clicks[-1], DROP_Y))
+                time.sleep(1.5)
+                return len(clicks) >= len(DROP_XS) and changed_pixels(empty, window.capture(), box) >= 50
+            window.wait_for(dropped, "a fruit in the box after clicks above it")
 
             window.resize(SECOND_SIZE)
             wide_pause = wide.centre("pauseButton")
