@@ -39,10 +39,9 @@ constexpr std::array kRacerArt{"events/racer_red", "events/racer_blue", "events/
 
 }  // namespace
 
-std::string RaceDescription() {
-  std::string text = Localised("_wimble_race_decs", EventRaceManager::GetNumOfLevelRace());
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
+void ShowRaceDescription(Text& text) {
+  UIExtention::SetText(text, "_wimble_race_decs", 1, StateCapText::FirstCap, FormatText::F_Int,
+                       EventRaceManager::GetNumOfLevelRace());
 }
 
 void RaceObj::Initialize(const DataUserEventRace& racer, bool isPlayer) {
@@ -69,7 +68,7 @@ void PopupJoinEventRace::OnCreate() {
 void PopupJoinEventRace::Show(PopupEventRaceController& controller, Action onClickClose) {
   controller_ = controller;
   onClickClose_ = std::move(onClickClose);
-  decsText->text = RaceDescription();
+  ShowRaceDescription(*decsText);
   Object().SetActive(true);
 }
 
@@ -111,7 +110,7 @@ void PopupEventRace::Show(PopupEventRaceController& controller, Action onClickCl
       raceManager_->SaveData();
     }
   }
-  txtDescription->text = RaceDescription();
+  ShowRaceDescription(*txtDescription);
 }
 
 void PopupEventRace::Hide() { Object().SetActive(false); }

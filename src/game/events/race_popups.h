@@ -136,7 +136,7 @@ class PopupEventRaceController : public PopupUI {
   Handle<EventRaceManager> raceManager_;
 };
 
-// The race's description: the goal of 15 levels in its placeholder.
-[[nodiscard]] std::string RaceDescription();
+// The race's description, with the goal of 15 levels in its placeholder and a capital first letter.
+void ShowRaceDescription(Text& text);
 
 }  // namespace plumfall
