@@ -166,6 +166,7 @@ TEST_F(ChallengeScreens, ALongListKeepsFewRowsAndNoneShowsAnotherRanksReward) {
     return list.RowAt(index)->Find("obj_ResGold")->GetInChildren<Text>()->text;
   };
   EXPECT_EQ(rewardAt(4990), "10");
+  EXPECT_EQ(list.RowAt(4990)->Find("rankText")->Require<Text>().text, "4.991th");
   EXPECT_EQ(rewardAt(5050), "");
   EXPECT_LT(list.LiveCount(), 16);
   EXPECT_EQ(TextOf("txt_RankCurrent"), "5.101th");

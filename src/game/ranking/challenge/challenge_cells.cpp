@@ -40,7 +40,7 @@ void CellUser::SetUpDataUser(const DataUserRanking& dataUser, int index, bool is
   const bool isPlayer = dataUser.isPlayer;
   row->ShowPlayer(isPlayer ? Localised("challenge_you") : dataUser.name,
                   isPlayer ? RankingChallengeManager::ID_Avatar() : dataUser.idAvatar, dataUser.country, isPlayer);
-  row->ShowRank(rank, Ordinal(rank, std::to_string(rank)));
+  row->ShowRank(rank, Ordinal(rank, RankingNumber(rank)));
   row->scoreText->text = RankingNumber(dataUser.score);
   if (isTop && rank > 1) row->background->sprite = sprite_BGRank2;
   if (isResult) row->background->sprite = sprite_BGRankResult;
