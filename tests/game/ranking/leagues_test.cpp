@@ -3,6 +3,8 @@
 #include "core/time/mg_time.h"
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
+#include "core/events/master_observer.h"
+#include "game/ranking/lists/ranking_extras.h"
 #include "game/ranking/ranking_manager.h"
 #include "support/menu_test.h"
 
@@ -129,6 +131,24 @@ TEST_F(Leagues, TheXCupWindowIsOpenBetweenItsEndsExcluded) {
     WallClock().SetNowMs(claimed + after);
     EXPECT_EQ(Manager().CanXCupLeagues(), open) << after;
   }
+}
+
+TEST_F(Leagues, TheRankingButtonShowsTheNoticeOfAnEndedSeason) {
+  LaunchInMenu();
+  GameObject& holder = Await("UIMainMenuScreen").AddChild("rankingButton");
+  auto& button = holder.Add<RankingMainBtn>();
+  button.noti = holder.AddChild("noti");
+  MasterObserver::Notify("end_leagues", true);
+  EXPECT_TRUE(button.noti->ActiveSelf());
+  button.HideNoti();
+  Wait(3.9f);
+  EXPECT_TRUE(button.noti->ActiveSelf());
+  Wait(0.2f);
+  EXPECT_FALSE(button.noti->ActiveSelf());
+  MasterObserver::Notify("end_leagues", true);
+  EXPECT_TRUE(button.noti->ActiveSelf());
+  MasterObserver::Notify("end_leagues", false);
+  EXPECT_FALSE(button.noti->ActiveSelf());
 }
 
 }  // namespace

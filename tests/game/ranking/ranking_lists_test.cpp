@@ -5,7 +5,11 @@
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
 #include "game/data/player_progress.h"
+#include "game/ranking/lists/ranking_template.h"
 #include "game/ranking/lists/ui_rank_user.h"
+#include "kit/language/flag_manager.h"
+#include "engine/ui/image.h"
+#include "game/ui/widgets/golden_text.h"
 #include "game/ranking/ranking_manager.h"
 #include "platform/data_folder.h"
 #include "support/menu_test.h"
@@ -64,6 +68,11 @@ TEST_F(RankingLists, TheFirstVisitStoresAHundredUsersThatOutlastARestart) {
   // Every simulated user has a level from 100 up, so the player at level 3 is below them all.
   EXPECT_EQ(TextOf("rankGlobal/myRank/rankText"), "100+");
   EXPECT_EQ(Player().game_info.rank, 101);
+  // "100+" is the player's alone.
+  EXPECT_EQ(ListRank("rankGlobal", 96), "absent");
+  Await("rankGlobal").GetInChildren<RecyclingList>()->JumpTo(96);
+  Wait(0.1f);
+  EXPECT_EQ(ListRank("rankGlobal", 96), "100");
 
   RestartInMenu();
   EXPECT_EQ(Names(Manager().GetRankingGlobal().value().global_rank), names);
@@ -123,6 +132,28 @@ TEST_F(RankingLists, AListShorterThanThePodiumFillsTheStepsItCan) {
   EXPECT_FALSE(IsVisible("rankGlobal/place3"));
   EXPECT_EQ(TextOf("rankGlobal/place2/nameText"), "Ann");
   EXPECT_EQ(Await("rankGlobal").GetInChildren<RecyclingList>()->Count(), 0);
+}
+
+TEST_F(RankingLists, ARowShowsWhatItsLookHas) {
+  LaunchInMenu();
+  GameObject& root = Await("UIMainMenuScreen").AddChild("row");
+  UIRankUser& row = BuildRankUserRow(root);
+  DataUser user = User("Zed", 1, 0);
+  user.country = "nowhere";
+  row.SetBaseInfor(user, false, true);
+  EXPECT_TRUE(row.txtGoldenName->Object().ActiveSelf());
+  EXPECT_EQ(row.imgCountry->sprite.Name(), FlagManager::getFlagSprite("us", {}).Name()) << "an unknown country";
+  row.txtGoldenName = nullptr;
+  row.SetBaseInfor(user, false, true);
+  EXPECT_EQ(row.txtName->text, "Zed");
+  EXPECT_TRUE(row.txtName->Object().ActiveSelf());
+  row.SetTextLevel(1234);
+  EXPECT_EQ(row.txtLevel->text, "1.234");
+  row.prefixLevelValue = "ranking_level";
+  row.SetTextLevel(1234);
+  EXPECT_EQ(row.txtLevel->text, "Lv. 1.234");
+  row.txtLevel = nullptr;
+  row.SetTextLevel(5);
 }
 
 TEST_F(RankingLists, SortsKeepTheStoredOrderOfTiesAndNumberEveryPlace) {
