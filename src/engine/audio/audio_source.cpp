@@ -43,6 +43,11 @@ bool AudioSource::IsPlaying() const {
                              [](const Voice& voice) { return !voice.paused && AudioOutput::Get().IsActive(voice.id); });
 }
 
+void AudioSource::SetGlobalPause(bool paused) {
+  if (std::exchange(*globalPause_, paused) == paused) return;
+  for (const AudioSource* source : FindComponents<AudioSource>(Inactive::Include)) source->RefreshVoices();
+}
+
 void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }
@@ -57,7 +62,7 @@ void AudioSource::Start(const AudioClip& sound, float volumeScale, bool isOneSho
   std::erase_if(voices_, [&](const Voice& voice) { return !output.IsActive(voice.id); });
   const VoiceId id = output.Play({sound, Loudness() * volumeScale, std::max(pitch, kLowestPitch), loop && !isOneShot});
   voices_.push_back({id, volumeScale, isOneShot});
-  if (Stage::Get().IsPaused()) RefreshVoices();
+  if (Stage::Get().IsPaused() || *globalPause_) RefreshVoices();
 }
 
 void AudioSource::SetVoicesPaused(bool paused) {
@@ -68,7 +73,7 @@ void AudioSource::SetVoicesPaused(bool paused) {
 void AudioSource::RefreshVoices() const {
   for (const Voice& voice : voices_) {
     AudioOutput::Get().SetVolume(voice.id, Loudness() * voice.volumeScale);
-    AudioOutput::Get().SetPaused(voice.id, voice.paused || Stage::Get().IsPaused());
+    AudioOutput::Get().SetPaused(voice.id, voice.paused || Stage::Get().IsPaused() || *globalPause_);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/app_static.h"
 #include "engine/audio/audio_output.h"
 #include "engine/scene/component.h"
 
@@ -34,6 +35,10 @@ class AudioSource final : public Component {
   void UnPause();
   [[nodiscard]] bool IsPlaying() const;
 
+  // Holds every source, also those that start while it is on, and lets each go on where it stood. For a mute switch.
+  static void SetGlobalPause(bool paused);
+  [[nodiscard]] static bool IsGlobalPaused() { return *globalPause_; }
+
  private:
   struct Voice {
     VoiceId id;
@@ -51,6 +56,8 @@ class AudioSource final : public Component {
   void SetVoicesPaused(bool paused);
   void RefreshVoices() const;
   [[nodiscard]] float Loudness() const { return muted_ ? 0 : volume_; }
+
+  static inline AppStatic<bool> globalPause_;
 
   std::vector<Voice> voices_;
   float volume_ = 1;

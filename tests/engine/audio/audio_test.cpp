@@ -67,6 +67,21 @@ TEST_F(AudioTest, OneShotsLieOverTheLoopAndAllFollowTheSource) {
   EXPECT_TRUE(output.Sounding().empty());
 }
 
+TEST_F(AudioTest, TheGlobalPauseHoldsEverySourceAndWhatStartsDuringIt) {
+  const SilentAudioOutput& output = SilentAudioOutput::Get();
+  AudioSource& other = GameObject::Create("Other").Add<AudioSource>();
+  source_.clip = AudioClip::Load("BGM");
+  source_.Play();
+  AudioSource::SetGlobalPause(true);
+  other.PlayOneShot(AudioClip::Load("Drop"));
+  EXPECT_TRUE(output.Sounding().empty());
+
+  source_.Pause();
+  AudioSource::SetGlobalPause(false);
+  ASSERT_EQ(output.Sounding().size(), 1u);
+  EXPECT_EQ(output.Sounding().front().clip.Name(), "Drop");
+}
+
 TEST_F(AudioTest, NoDeviceGivesASilentGame) {
   OpenDriver("none");
   source_.PlayOneShot(AudioClip::Load("Drop"));

@@ -50,27 +50,6 @@ void AddWall(GameObject& walls, std::string name, Rect rect) {
   wall.Add<BoxCollider>(rect.Size()).SetFriction(kWallFriction);
 }
 
-GameObject& BuildBox(GameObject& root, const BoardLayout& layout) {
-  const float half = layout.width / 2;
-  const float outer = half + kWallThickness;
-  const float underside = layout.floor - kWallThickness;
-  GameObject& walls = root.AddChild("wallObject");
-  walls.Add<Rigidbody>(BodySettings{.type = BodyType::Kinematic});
-  AddWall(walls, "Bottom", {{-outer, underside}, {outer, layout.floor}});
-  AddWall(walls, "Left", {{-outer, underside}, {-half, kWallHeight}});
-  AddWall(walls, "Right", {{half, underside}, {outer, kWallHeight}});
-
-  // The glass ends at the lose line, which tells the player where it is before the warning does.
-  AddSliced(walls, "glass", "play/box_glass",
-            {{-half - kGlassOverlap, layout.floor - kGlassOverlap}, {half + kGlassOverlap, layout.loseLine}},
-            draw_order::kGlass);
-  AddSliced(walls, "box", "play/box_orchard",
-            {{-half - kBoxInset, layout.floor - kBoxInset}, {half + kBoxInset, layout.loseLine + kRimAboveLine}},
-            draw_order::kWalls)
-      .borderScale = kBoxBorderScale;
-  return walls;
-}
-
 void BuildBird(GameObject& bird) {
   bird.SetLocalPosition({0, kBirdAboveGrip});
   bird.AddChild("glide").Add<SpriteRenderer>(Sprite("play/dropper"), draw_order::kDropper).size = kBirdSize;
@@ -120,6 +99,29 @@ LoseLine& BuildLoseLine(GameObject& root, const BoardLayout& layout) {
 }
 
 }  // namespace
+
+Rect BoxRect(const BoardLayout& layout) {
+  const float half = layout.width / 2;
+  return {{-half - kBoxInset, layout.floor - kBoxInset}, {half + kBoxInset, layout.loseLine + kRimAboveLine}};
+}
+
+GameObject& BuildBox(GameObject& root, const BoardLayout& layout) {
+  const float half = layout.width / 2;
+  const float outer = half + kWallThickness;
+  const float underside = layout.floor - kWallThickness;
+  GameObject& walls = root.AddChild("wallObject");
+  walls.Add<Rigidbody>(BodySettings{.type = BodyType::Kinematic});
+  AddWall(walls, "Bottom", {{-outer, underside}, {outer, layout.floor}});
+  AddWall(walls, "Left", {{-outer, underside}, {-half, kWallHeight}});
+  AddWall(walls, "Right", {{half, underside}, {outer, kWallHeight}});
+
+  // The glass ends at the lose line, which tells the player where it is before the warning does.
+  AddSliced(walls, "glass", "play/box_glass",
+            {{-half - kGlassOverlap, layout.floor - kGlassOverlap}, {half + kGlassOverlap, layout.loseLine}},
+            draw_order::kGlass);
+  AddSliced(walls, "box", "play/box_orchard", BoxRect(layout), draw_order::kWalls).borderScale = kBoxBorderScale;
+  return walls;
+}
 
 void BuildMergeBoard(MergeMode& mode, BoosterHandler& boosters, const BoardLayout& layout) {
   GameObject& root = mode.Object();

@@ -17,6 +17,11 @@ struct BoardLayout {
   float ySpawnPos = 5.25f;
 };
 
+// What the box's picture covers of the world.
+[[nodiscard]] Rect BoxRect(const BoardLayout& layout = {});
+// The walls, which share one kinematic body, with the glass and the box in front of them. Gives the walls' object.
+GameObject& BuildBox(GameObject& root, const BoardLayout& layout = {});
+
 // For the template of a mode, once it has added the mode and its booster handler to its root:
 //   BuildMergeBoard(root.Add<ClassicMode>(), root.Add<BoosterHandler>());
 void BuildMergeBoard(MergeMode& mode, BoosterHandler& boosters, const BoardLayout& layout = {});
