@@ -1,10 +1,13 @@
 #include "game/prototypes/older_merge/gift_controller.h"
 
 #include "base/log.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 
 namespace plumfall::older_merge {
 namespace {
+
+constexpr float kRevealSeconds = 0.45f;
 
 std::string Describe(const Sprite& sprite) { return sprite ? sprite.Name() : "null"; }
 
@@ -14,8 +17,8 @@ void GiftController::Open() const {
   const Sprite prize = lootTable.GetRandom();
   GameObject& shown = itemHolder->AddChild(std::string(kPrizePart));
   shown.SetSize({1, 1});
-  shown.SetLocalScale(kPrizeScale);
   shown.Add<Image>(prize, ImageMode::Fit);
+  TweenScale(shown, kPrizeScale, kRevealSeconds).From(0).SetEase(Ease::OutBack);
   LogInfo("Recive: {}", Describe(prize));
 
   GameObject& opening = Instantiate(giftOpen, itemHolder.Get(), "giftOpen");
