@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/picture.h"
+#include "kit/ad_surfaces/ad_canvas_helper.h"
+#include "platform/http.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace plumfall {
+namespace {
+
+// The pictures of house creatives come through the game's image loader.
+class HouseCreatives : public GameTest {
+ protected:
+  void SetUp() override {
+    beforeStart = [] { Prefs().SetInt("time_splash_scr", 2); };
+    Launch();
+    Wait(2.5f);
+  }
+
+  // A registry whose creatives are a picture 7 pixels wide, and one that cannot be had.
+  AdCanvasHelper& StartRegistry() {
+    server.Route("/house.png", {.body = Picture(7, 5, {200, 40, 90, 255}).EncodePng()});
+    Prefs().SetString("adcanvas_v1_6x5", server.Url("/house.png") + ";store#" + server.Url("/missing.png"));
+    return GameObject::Create("AdCanvasHelper").Add<AdCanvasHelper>();
+  }
+
+  void FinishDownloads() {
+    Wait(0.05f);
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !Http().IsBusy(); }));
+    Wait(0.05f);
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(HouseCreatives, APictureIsLoadedOnceAndAFailedOneIsAskedForAgain) {
+  AdCanvasHelper& registry = StartRegistry();
+  std::vector<std::pair<std::string, int>> delivered;
+  const auto collect = [&](TTAdCanvas& creative, const AdTexturePtr& texture) {
+    delivered.emplace_back(creative.urlStore, texture->picture.Width());
+    EXPECT_EQ(texture->name, AdCanvasHelper::kTextureName);
+  };
+
+  for (int round = 0; round < 2; ++round) {
+    registry.getTTDefault(nullptr, AdCanvasSize::Size6x5, collect);
+    registry.getTTDefault(nullptr, AdCanvasSize::Size6x5, collect);
+    FinishDownloads();
+  }
+  EXPECT_EQ(delivered, (std::vector<std::pair<std::string, int>>{{"store", 7}, {"store", 7}}));
+  const auto asked = [&](std::string_view path) {
+    return std::ranges::count(server.Requests(), std::string(path), &ReceivedRequest::path);
+  };
+  EXPECT_EQ(asked("/house.png"), 1);
+  EXPECT_EQ(asked("/missing.png"), 2);
+}
+
+}  // namespace
+}  // namespace plumfall
