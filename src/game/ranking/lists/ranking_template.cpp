@@ -1,5 +1,6 @@
 #include "game/ranking/lists/ranking_template.h"
 
+#include "engine/ui/shrink_to_fit.h"
 #include "engine/ui/text.h"
 #include "game/ranking/lists/ui_rank_user.h"
 #include "game/ranking/lists/ui_ranking.h"
@@ -14,7 +15,10 @@ namespace {
 
 constexpr float kTabsHeight = 112;
 constexpr float kPodiumScale = 0.7f;
-constexpr float kPodiumHeight = 560 * kPodiumScale;
+constexpr Vec2 kPodiumSize{720 * kPodiumScale, 560 * kPodiumScale};
+// The list takes this share of the panel from the bottom, and the podium stands on it; on a short screen the podium
+// shrinks.
+constexpr float kListShare = 0.64f;
 constexpr float kListSide = 40;
 constexpr float kGap = 14;
 
@@ -30,8 +34,11 @@ Handle<TabRankButton> AddTab(GameObject& row, std::string name, std::string key)
 
 // The leading users stand on the podium, with their level or score on their step.
 void AddPodium(RankingGlobalPanel& panel, GameObject& root) {
-  const auto [podium, places] = ui::Podium(root, "podium");
-  podium.Scale(kPodiumScale).In(kTop, 0, 0);
+  const auto area = ui::Box(root, "podiumArea").Stretch();
+  area.Object().SetAnchors({0, kListShare}, {1, 1});
+  const auto holder = ui::Make<ShrinkToFit>(area, "podiumHolder").Size(kPodiumSize.x, kPodiumSize.y).In(kBottom);
+  const auto [podium, places] = ui::Podium(holder, "podium");
+  podium.Scale(kPodiumScale).In(kCenter);
   for (const ui::PodiumPlace& place : places) {
     auto& row = place.holder->Add<UIRankUser>();
     row.txtName = place.nameText;
@@ -54,8 +61,8 @@ RankingGlobalPanel& AddPanel(GameObject& parent, std::string name, bool isClassi
   panel->myRank = BuildRankUserRow(mine.Object());
   panel->myRank->prefixLevelValue = isClassic ? "" : "ranking_level";
 
-  const auto well = ui::Well(panel, "listWell").Stretch({kListSide, kPodiumHeight + kGap, kListSide,
-                                                          ui::kPlayerRowHeight + kGap});
+  const auto well = ui::Well(panel, "listWell").Stretch({kListSide, kGap, kListSide, ui::kPlayerRowHeight + kGap});
+  well.Object().SetAnchors({0, 0}, {1, kListShare});
   const std::string prefix = isClassic ? "" : "ranking_level";
   panel->scroll = ui::LongList(well, "scroll", [prefix](GameObject& row) {
                     BuildRankUserRow(row).prefixLevelValue = prefix;
