@@ -4,9 +4,11 @@
 #include "engine/ui/button.h"
 #include "game/data/data_manager.h"
 #include "game/data/fir_parser_other_config.h"
+#include "game/editor/ui_edit_mode.h"
 #include "game/flow/game_manager.h"
 #include "game/menu/menu_template.h"
 #include "game/menu/ui_main_menu_screen.h"
+#include "game/play/adventure/adventure_mode.h"
 #include "game/play/adventure/adventure_templates.h"
 #include "game/shop/screens/shop_panel.h"
 #include "game/ui/ads_helper_wrapper.h"
@@ -48,6 +50,7 @@ void WireInterface() {
 void WireMenu() {
   GameEvent::OnStartGame->Connect(nullptr, PreloadMainMenu);
   GameManager::hooks->showMainMenu.Connect(nullptr, [] { ShowScreen<UIMainMenuScreen>(); });
+  AdventureMode::openEditor->Connect(nullptr, OpenLevelEditor);
   UIManager::hooks->openShopTab.Connect(nullptr, [](ShopGoods goods) {
     UIMainMenuScreen& menu = *UIManager::Require().GetScreen<UIMainMenuScreen>();
     menu.SwipePanel(UIMainMenuScreen::kShopTab, false);

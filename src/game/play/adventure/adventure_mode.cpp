@@ -4,6 +4,7 @@
 
 #include "core/events/observer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 #include "game/backend/log_tracker.h"
 #include "game/data/building_tables.h"
 #include "game/data/data_level_extractor.h"
@@ -67,6 +68,8 @@ Sprite AdventureMode::GetDevozTypeSprite(DevozType type) {
   const DevozItemObjectSO* fruit = ItemObjectContainerSO::Fruits().GetDevoz(type);
   return fruit ? fruit->icon : Sprite();
 }
+
+bool AdventureMode::IsPointerOverUIObject() { return IsPointerOverInterface(); }
 
 void AdventureMode::OnCreate() {
   MergeMode::OnCreate();

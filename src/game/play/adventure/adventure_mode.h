@@ -22,6 +22,8 @@ class AdventureMode final : public MergeMode {
   [[nodiscard]] static AdventureMode* Current();
   // Empty for a type without a definition.
   [[nodiscard]] static Sprite GetDevozTypeSprite(DevozType type);
+  // Whether the pointer is on the interface rather than on the board.
+  [[nodiscard]] static bool IsPointerOverUIObject();
 
   void Initialize() override;
   void LoadLevel() override;

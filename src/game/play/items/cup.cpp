@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "game/data/game_status.h"
 #include "game/play/adventure/adventure_mode.h"
 #include "game/play/items/item_ids.h"
 #include "game/play/merge/draw_order.h"
@@ -29,6 +30,8 @@ void Cup::OnCreate() { Object().Require<Collider>().OnContactEnter.Connect(this,
 void Cup::Relink(const CloneMap& map) { map.Relink(devozSprite); }
 
 void Cup::OnContact(const Contact& contact) {
+  // In the editor a cup only shows its goal: the fruits placed there stay.
+  if (*GameStatus::isOnEditMode) return;
   auto* fruit = contact.other.Object().Get<Devoz>();
   if (hasCaught_ || !fruit || fruit->devozType != devozType_ || fruit->hasCollided) return;
   hasCaught_ = true;

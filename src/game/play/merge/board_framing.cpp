@@ -8,12 +8,12 @@ namespace plumfall {
 
 void BoardFraming::Apply() const {
   const Vec2 canvas = Screen::CanvasSize();
-  const float bottomRoom = kBoosterBarHeights[BoosterBarIndex()] + kBoosterBarClearance;
-  const float fitted = std::min(canvas.x / content.Width(), (canvas.y - topRoom - bottomRoom) / content.Height());
+  const float below = bottomRoom.value_or(kBoosterBarHeights[BoosterBarIndex()] + kBoosterBarClearance);
+  const float fitted = std::min(canvas.x / content.Width(), (canvas.y - topRoom - below) / content.Height());
   const float canvasPerUnit = fitted / zoomOut;
   Camera& camera = *CameraManager::Require().mainCamera;
   camera.SetOrthographicSize(canvas.y / 2 / canvasPerUnit);
-  camera.Object().SetPosition(content.Center() + Vec2{0, (topRoom - bottomRoom) / 2 / canvasPerUnit});
+  camera.Object().SetPosition(content.Center() + Vec2{0, (topRoom - below) / 2 / canvasPerUnit});
 }
 
 }  // namespace plumfall
