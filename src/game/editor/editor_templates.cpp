@@ -139,7 +139,6 @@ void BuildTopBar(UIEditMode& self, GameObject& root) {
   const auto bar = ui::Panel(root, "topBar").Dock(kTop, kTopBarHeight);
   const auto file = ui::Row(bar, "file", 14).In(kTop, 0, -36);
   self.levelInputField = ui::TextField(file, "levelInputField", "Level", InputContent::Integer).Size(200, 100);
-  self.levelInputField->SetValueWithoutNotify("1");
   self.loadButton = ui::TextButton(file, "loadButton", "Load", ui::Tone::Blue).Size(180, 100);
   self.saveButton = ui::TextButton(file, "saveButton", "Save").Size(180, 100);
   self.levelInfo = ui::TextButton(file, "levelInfo", "Level", ui::Tone::Amber).Size(180, 100);
@@ -148,8 +147,7 @@ void BuildTopBar(UIEditMode& self, GameObject& root) {
   const auto tools = ui::Row(bar, "tools", 14).In(kTop, 0, -148);
   self.iceButton = ui::IconButton(tools, "iceButton", "items/ice_goal").Size(100);
   self.chainButton = ui::IconButton(tools, "chainButton", "items/lock").Size(100);
-  self.chainHeight = ui::TextField(tools, "chainHeight", "Height", InputContent::Decimal).Size(150, 96);
-  self.chainHeight->SetValueWithoutNotify("1");
+  self.chainHeight = ui::TextField(tools, "chainHeight", "1.0", InputContent::Decimal).Size(150, 96);
   self.waterButton = ui::IconButton(tools, "waterButton", "items/water_goal").Size(100);
   self.moveCountText = ui::Label(tools, "moveCountText", "0 Moves", ui::kStrong.Sized(44)).Width(190);
   self.holderMission = ui::Row(tools, "holderMission", 8).Fit(ContentFit::None).Size(270, 96);
