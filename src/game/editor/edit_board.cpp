@@ -76,7 +76,12 @@ void EnablePhysic(GameObject& placed) {
 
 void DisableInIce(GameObject& copy) {
   for (auto* collider : copy.GetAllInChildren<Collider>(Inactive::Include)) collider->SetEnabled(false);
-  for (auto* body : copy.GetAllInChildren<Rigidbody>(Inactive::Include)) body->SetType(BodyType::Kinematic);
+  // A kinematic body keeps its velocity, and a copy takes the one of a falling original.
+  for (auto* body : copy.GetAllInChildren<Rigidbody>(Inactive::Include)) {
+    body->SetType(BodyType::Kinematic);
+    body->SetVelocity({});
+    body->SetAngularVelocity(0);
+  }
 }
 
 void PutInIce(GameObject& placed) {

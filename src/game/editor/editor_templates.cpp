@@ -23,6 +23,7 @@ namespace {
 constexpr GridSize kGridSize{7, 7};
 constexpr float kTileSize = 1;
 constexpr float kGridHeight = BoardLayout{}.floor + 3.5f;
+constexpr float kRimAboveGrid = 0.7f;
 constexpr float kTopBarHeight = 330;
 constexpr float kPaletteHeight = 290;
 constexpr float kPaletteButton = 86;
@@ -122,7 +123,7 @@ void BuildLevelInfoPanel(UILevelInfoPanel& self, GameObject& root, UISelectMissi
 // Over the palette, so that the board stays live while it is open.
 void BuildFruitTargetPanel(UIFruitTargetPanel& self, GameObject& root, std::string title, UISelectMission& picker) {
   ui::Place(root).Dock(kBottom, kPaletteHeight);
-  const auto panel = ui::Panel(root, "panel").Stretch();
+  const auto panel = ui::Panel(root, "panel").Stretch({10, 40, 40, 0});
   ui::Label(panel, "title", std::move(title), ui::kStrong).Width(300).In(kTopLeft, 50, -40).Align(kLeft);
   self.closeButton = ui::CloseButton(panel);
   const auto row = ui::Row(panel, "controls", 20).At(0, -30);
@@ -200,6 +201,8 @@ std::vector<std::shared_ptr<const ItemObjectSO>> EditorPalette() {
 }
 
 GridDraw& AddEditorGrid(AdventureMode& mode) {
+  // Without the dropper above it, the box alone is framed.
+  mode.framing->content.max.y = BoardLayout{}.loseLine + kRimAboveGrid;
   mode.framing->topRoom = kTopBarHeight;
   mode.framing->bottomRoom = kPaletteHeight;
   return Instantiate<GridDraw>(BuildGrid, &mode.Object(), "gridDraw");

@@ -97,6 +97,8 @@ void UILevelInfoPanel::SelectMission() {
     hasPick_ = true;
     pendingSlots_.clear();
     iconMissionImage->sprite = picked.icon;
+    // Its amount is 0 until one is typed.
+    requireMissionAmountInput->SetValueWithoutNotify("");
   }));
 }
 
