@@ -1,6 +1,5 @@
 #include "game/editor/ui_fruit_target_panel.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/data/item_objects.h"
 #include "game/editor/mission_displays.h"
@@ -11,39 +10,8 @@
 
 namespace plumfall {
 
-void UIFruitTargetPanel::Initialize(UIEditMode& screen) {
-  uiEditMode = screen;
-  uiSelectMission->Initialize();
-  saveButton->onClick.Connect(this, &UIFruitTargetPanel::SaveInfo);
-  closeButton->onClick.Connect(this, &UIFruitTargetPanel::Close);
-  clearButton->onClick.Connect(this, &UIFruitTargetPanel::ClearAll);
-  selectMissionButton->onClick.Connect(this, &UIFruitTargetPanel::SelectMission);
-  addMissionButton->onClick.Connect(this, &UIFruitTargetPanel::AddMission);
-}
-
-void UIFruitTargetPanel::Active(const LevelData& level, LevelAction action) {
-  Object().SetActive(true);
-  onApply = std::move(action);
-  levelData = level;
-  missionRequires = level.missionRequires;
-  ShowMissionInfo(missionRequires);
-}
-
 void UIFruitTargetPanel::ShowMissionInfo(const std::vector<MissionRequire>& goals) {
   plumfall::ShowMissionInfo(requireDisplays, goals);
-}
-
-void UIFruitTargetPanel::SaveInfo() {
-  Close();
-  levelData.missionRequires = missionRequires;
-  if (onApply) onApply(levelData);
-}
-
-void UIFruitTargetPanel::Close() { Object().SetActive(false); }
-
-void UIFruitTargetPanel::ClearAll() {
-  missionRequires.clear();
-  ShowMissionInfo(missionRequires);
 }
 
 void UIFruitTargetPanel::SelectMission() {
@@ -55,8 +23,7 @@ void UIFruitTargetPanel::SelectMission() {
 }
 
 void UIFruitTargetPanel::AddMission() {
-  const auto* fruit = dynamic_cast<const DevozItemObjectSO*>(picked_);
-  if (fruit) GiveTarget(fruit->devozType);
+  if (const auto* fruit = dynamic_cast<const DevozItemObjectSO*>(picked_)) GiveTarget(fruit->devozType);
 }
 
 void UICupInfoPanel::GiveTarget(DevozType type) {

@@ -32,17 +32,11 @@ void Show(const Handle<Toggle>& toggle, bool on) {
 }  // namespace
 
 void UILevelInfoPanel::Initialize(UIEditMode& screen) {
-  uiEditMode = screen;
-  uiSelectMission->Initialize();
-  saveButton->onClick.Connect(this, &UILevelInfoPanel::SaveInfo);
-  closeButton->onClick.Connect(this, &UILevelInfoPanel::Close);
-  clearButton->onClick.Connect(this, &UILevelInfoPanel::ClearAll);
+  UIEditorPanel::Initialize(screen);
   requireMissionAmountInput->onValueChanged.Connect(this, &UILevelInfoPanel::ChangeRequireAmount);
-  selectMissionButton->onClick.Connect(this, &UILevelInfoPanel::SelectMission);
   moveCountInput->onValueChanged.Connect(this, &UILevelInfoPanel::ChangeMoveCount);
   scoreRemaining->onValueChanged.Connect(this, &UILevelInfoPanel::ChangeScoreCount);
   if (timeRemaining) timeRemaining->onValueChanged.Connect(this, &UILevelInfoPanel::ChangeTimeCount);
-  addMissionButton->onClick.Connect(this, &UILevelInfoPanel::AddMission);
   if (toggle) toggle->onValueChanged.Connect(this, &UILevelInfoPanel::ToggleValueChanged);
   if (devozCountToggle) devozCountToggle->onValueChanged.Connect(this, &UILevelInfoPanel::FruitsCountToggleValueChanged);
   if (scoreCountToggle) scoreCountToggle->onValueChanged.Connect(this, &UILevelInfoPanel::ScoreCountToggleValueChanged);
@@ -51,10 +45,7 @@ void UILevelInfoPanel::Initialize(UIEditMode& screen) {
   }
 }
 
-void UILevelInfoPanel::Active(const LevelData& level, LevelAction action) {
-  Object().SetActive(true);
-  onApply = std::move(action);
-  levelData = level;
+void UILevelInfoPanel::ShowLevel(const LevelData& level) {
   Show(scoreRemaining, level.scoreRemaining);
   Show(moveCountInput, level.moveAmount);
   Show(timeRemaining, level.timeRemaining);
@@ -62,9 +53,7 @@ void UILevelInfoPanel::Active(const LevelData& level, LevelAction action) {
   Show(devozCountToggle, level.hasMoveCount);
   Show(scoreCountToggle, level.hasScoreCount);
   Show(devozSortModeToggle, level.gamemode != LevelData::kMergeLevel);
-  missionRequires = level.missionRequires;
   pendingSlots_.clear();
-  ShowMissionInfo(missionRequires);
 }
 
 void UILevelInfoPanel::ShowMissionInfo(const std::vector<MissionRequire>& goals) {
@@ -73,22 +62,11 @@ void UILevelInfoPanel::ShowMissionInfo(const std::vector<MissionRequire>& goals)
   });
 }
 
-void UILevelInfoPanel::SaveInfo() {
-  Close();
-  levelData.hasMoveCount = devozCountToggle && devozCountToggle->IsOn();
-  levelData.missionRequires = missionRequires;
-  if (onApply) onApply(levelData);
-}
+void UILevelInfoPanel::CompleteCopy() { levelData.hasMoveCount = devozCountToggle && devozCountToggle->IsOn(); }
 
 void UILevelInfoPanel::Close() {
   if (uiEditMode) uiEditMode->showInfo = false;
-  Object().SetActive(false);
-}
-
-void UILevelInfoPanel::ClearAll() {
-  missionRequires.clear();
-  pendingSlots_.clear();
-  ShowMissionInfo(missionRequires);
+  UIEditorPanel::Close();
 }
 
 void UILevelInfoPanel::SelectMission() {
