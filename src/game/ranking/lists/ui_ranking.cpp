@@ -75,17 +75,22 @@ void RankingGlobalPanel::initUserRanking(UIRankUser& row, const DataUser& user) 
 
 void TabRankButton::Initialize(int tabIndex) {
   index = tabIndex;
+  if (label && label->outlineWidth > 0) outlineWidth_ = label->outlineWidth;
   button->onClick.Connect(this, [this] { OnSelected.Emit(index); });
 }
 
 void TabRankButton::Select() const {
   backGroundImg->color = Color{1, 1, 1, 1};
-  if (label) label->color = colors[1];
+  if (!label) return;
+  label->color = colors[1];
+  label->outlineWidth = outlineWidth_;
 }
 
 void TabRankButton::Deselect() const {
   backGroundImg->color = Color{1, 1, 1, 0};
-  if (label) label->color = colors[0];
+  if (!label) return;
+  label->color = colors[0];
+  label->outlineWidth = 0;
 }
 
 void UIRanking::Initialize(ScreenUI& menu) {

@@ -60,6 +60,10 @@ class TabRankButton : public Component {
   std::array<Color, 2> colors{};
   Signal<int> OnSelected;
   int index = 0;
+
+ private:
+  // The label's outline, which only the selected tab shows.
+  float outlineWidth_ = 0;
 };
 
 // The menu calls Initialize when it builds its tabs and Active when the tab opens.
