@@ -88,7 +88,9 @@ ui::Widget<LinearLayout> FormRow(GameObject& parent, std::string name, std::stri
 void BuildLevelInfoPanel(UILevelInfoPanel& self, GameObject& root, UISelectMission& picker) {
   ui::Place(root).Stretch();
   ui::Dim(root);
-  const auto panel = ui::Panel(root, "panel").Size(980, 1260);
+  // With room for its title, and smaller on a short screen.
+  const auto fit = ui::Make<ShrinkToFit>(root, "fit").Size(1000, 1380);
+  const auto panel = ui::Panel(fit, "panel").Size(980, 1260).At(0, -40);
   ui::TitlePlate(panel, "title", "Level").At(kTop, 0, 10);
   self.closeButton = ui::CloseButton(panel);
   const auto form = ui::Column(panel, "form", 22).In(kTop, 0, -150);
