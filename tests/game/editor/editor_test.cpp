@@ -1,6 +1,8 @@
 #include "base/archive.h"
 #include "base/format.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "game/data/data_level_extractor.h"
@@ -8,7 +10,9 @@
 #include "game/editor/editor_level_files.h"
 #include "game/editor/grid_draw.h"
 #include "game/editor/ui_edit_mode.h"
+#include "game/editor/ui_fruit_target_panel.h"
 #include "game/editor/ui_level_info_panel.h"
+#include "game/editor/ui_select_mission.h"
 #include "game/flow/game_manager.h"
 #include "game/play/items/cup.h"
 #include "game/play/items/ice.h"
@@ -188,7 +192,15 @@ TEST_F(LevelEditor, TheCupPanelGivesTheCupOnlyAPickedFruit) {
   EXPECT_EQ(cup->CupDevozType(), DevozType::Size1);
 
   Tap("uICupInfoPanel/selectMissionButton");
+  // The picker opens on the fruits, whose tab alone is lit, and shows fewer buttons on a shorter tab.
+  const UISelectMission& picker = *Editor().uICupInfoPanel->uiSelectMission;
+  EXPECT_EQ(picker.listTabButton[0]->image->color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(picker.listTabButton[3]->image->color, kWhite);
   EXPECT_TRUE(IsVisible("missionButton#11"));
+  Tap("uiSelectMission/Cup");
+  EXPECT_FALSE(IsVisible("missionButton#2"));
+  EXPECT_EQ(picker.listMissionButton.size(), 11u);
+  Tap("uiSelectMission/Devoz");
   Tap("missionButton#3");
   Tap("uICupInfoPanel/addMissionButton");
   EXPECT_EQ(cup->CupDevozType(), DevozType::Size3);
