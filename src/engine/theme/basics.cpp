@@ -129,13 +129,15 @@ Widget<Text> Badge(GameObject& parent, std::string name, std::string text, Tone 
   return Lettered(dot.At(kTopRight, -14, -14).Floating(), std::move(text), kCaption.Sized(38), {9, 4, 9, 6});
 }
 
-Widget<Image> ProgressBar(GameObject& parent, std::string name, Tone tone) {
-  const auto track = Art(parent, std::move(name), "theme/bar_track").Width(600);
-  const auto fill = Make<Image>(track, "fill", ToneSprite("bar_fill", tone)).Stretch(8);
-  fill->fillAmount = 0;
-  fill->fillKeepsEnds = true;
-  Lettered(track, {}, kCaption.Sized(38), {20, 0});
-  return {track, *fill};
+GameObject& ProgressTrack(GameObject& parent, std::string name) {
+  return Art(parent, std::move(name), "theme/bar_track").Width(600).Object();
+}
+
+void FinishProgressBar(GameObject& track, Image& fill) {
+  Widget<Image>(fill.Object(), fill).Stretch(8);
+  fill.fillAmount = 0;
+  fill.fillKeepsEnds = true;
+  Lettered({track, track.Require<Image>()}, {}, kCaption.Sized(38), {20, 0});
 }
 
 Sprite ToneSprite(std::string_view family, Tone tone) {

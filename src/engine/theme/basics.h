@@ -55,10 +55,22 @@ Widget<HitArea> Blocker(GameObject& parent, std::string name);
 Widget<Text> Counter(GameObject& parent, std::string name, std::string_view picture, std::string text = "0");
 // A red or green dot with a short text, 64 across, on the parent's top right corner.
 Widget<Text> Badge(GameObject& parent, std::string name, std::string text = "!", Tone tone = Tone::Red);
-// 600 by 56. Gives the fill, which starts empty: write its fillAmount. The part "label" lies over it, blank at first.
-Widget<Image> ProgressBar(GameObject& parent, std::string name, Tone tone = Tone::Green);
 
 // The theme's picture of a family in a tone: ToneSprite("bar_fill", Tone::Red).
 [[nodiscard]] Sprite ToneSprite(std::string_view family, Tone tone);
+
+// The parts of a progress bar around its fill.
+GameObject& ProgressTrack(GameObject& parent, std::string name);
+void FinishProgressBar(GameObject& track, Image& fill);
+
+// 600 by 56. Gives the fill, which starts empty: write its fillAmount. The part "label" lies over it, blank at first.
+// The fill can be any kind of image.
+template <class Fill = Image>
+Widget<Fill> ProgressBar(GameObject& parent, std::string name, Tone tone = Tone::Green) {
+  GameObject& track = ProgressTrack(parent, std::move(name));
+  Fill& fill = *Make<Fill>(track, "fill", ToneSprite("bar_fill", tone));
+  FinishProgressBar(track, fill);
+  return {track, fill};
+}
 
 }  // namespace plumfall::ui

@@ -6,6 +6,7 @@ namespace plumfall {
 namespace {
 
 constexpr Color kDisabledShade{0.62f, 0.62f, 0.62f, 1};
+constexpr float kLeastFill = 0.001f;
 
 enum class Scaling { Within, Around };
 
@@ -55,13 +56,31 @@ void DrawSector(DrawList& list, const Sprite& sprite, const Rect& rect, Color co
   list.AddMesh(vertices, indices, sprite, rect.Size());
 }
 
+// Where a point along one axis of a sliced drawing lies on the sprite, as a fraction of the sprite's length. The
+// borders keep their drawn size, shrunk together when they do not fit, and the middle is stretched.
+float SlicedFraction(float point, float length, float spriteLength, float lower, float upper, float borderScale) {
+  if (spriteLength <= 0) return 0;
+  const float drawnBorders = (lower + upper) * borderScale;
+  const float scale = drawnBorders > length ? borderScale * length / drawnBorders : borderScale;
+  if (point <= lower * scale) return point / scale / spriteLength;
+  if (length - point <= upper * scale) return 1 - (length - point) / scale / spriteLength;
+  const float middle = length - (lower + upper) * scale;
+  const float along = middle > 0 ? Clamp01((point - lower * scale) / middle) : 0;
+  return Lerp(lower, spriteLength - upper, along) / spriteLength;
+}
+
 }  // namespace
 
+Vec2 Image::PreferredSize() const {
+  const Borders border = ActiveSprite().Border();
+  return Vec2{border.left + border.right, border.bottom + border.top} * borderScale;
+}
+
 void Image::Draw(DrawList& list) const {
-  const Sprite& shown = disabled && disabledSprite ? disabledSprite : sprite;
+  const Sprite& shown = disabled && disabledSprite ? disabledSprite : ActiveSprite();
   const Color tint = disabled && !disabledSprite ? color * kDisabledShade : color;
   const float amount = Clamp01(fillAmount);
-  if (!(amount > 0) || (mode == ImageMode::Fit && !shown)) return;
+  if (!(amount >= kLeastFill) || (mode == ImageMode::Fit && !shown)) return;
 
   Rect rect = Object().LocalRect();
   if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect, Scaling::Within);
@@ -77,10 +96,34 @@ void Image::Draw(DrawList& list) const {
   }
   const Rect part = FilledFraction(fill, amount);
   if (mode != ImageMode::Stretch || !shown.HasBorder()) return list.AddSprite(shown, rect, tint, part);
-  if (!fillKeepsEnds) return list.AddSliced(shown, rect, tint, {.borderScale = borderScale, .visible = part});
-  list.AddSliced(shown, ShortenedBar(rect, fill, amount), tint, {.borderScale = borderScale});
+  if (!fillKeepsEnds) {
+    return list.AddSliced(shown, rect, tint, {.borderScale = borderScale, .fillCenter = fillCenter, .visible = part});
+  }
+  list.AddSliced(shown, ShortenedBar(rect, fill, amount), tint, {.borderScale = borderScale, .fillCenter = fillCenter});
 }
 
-bool Image::IsHit(Vec2 localPoint) const { return mode == ImageMode::Cover || Graphic::IsHit(localPoint); }
+bool Image::IsHit(Vec2 localPoint) const {
+  if (mode == ImageMode::Cover) return true;
+  if (!Graphic::IsHit(localPoint) || alphaHitTestMinimumThreshold > 1) return false;
+  const Sprite& shown = ActiveSprite();
+  if (alphaHitTestMinimumThreshold <= 0 || !shown) return true;
+
+  Rect rect = Object().LocalRect();
+  if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect, Scaling::Within);
+  const bool isRound = fill == ImageFill::Clockwise || fill == ImageFill::Anticlockwise;
+  const Rect part = FilledFraction(fill, isRound ? 1 : Clamp01(fillAmount));
+  if (!Rect{rect.At(part.min), rect.At(part.max)}.Contains(localPoint)) return false;
+
+  const Vec2 point = localPoint - rect.min;
+  const Vec2 size = shown.Size();
+  const bool isSliced = mode == ImageMode::Stretch && shown.HasBorder();
+  const Borders border = isSliced ? shown.Border() : Borders{};
+  const float scale = isSliced ? borderScale : 1;
+  const Vec2 onSprite =
+      isSliced ? Vec2{SlicedFraction(point.x, rect.Width(), size.x, border.left, border.right, scale),
+                      SlicedFraction(point.y, rect.Height(), size.y, border.bottom, border.top, scale)}
+               : Vec2{InverseLerp(0, rect.Width(), point.x), InverseLerp(0, rect.Height(), point.y)};
+  return shown.AlphaAt(onSprite) >= alphaHitTestMinimumThreshold;
+}
 
 }  // namespace plumfall

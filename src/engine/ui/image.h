@@ -18,21 +18,32 @@ enum class ImageMode {
 // The way in which an image grows with its fill amount. The round ones start at the top.
 enum class ImageFill { Rightward, Leftward, Upward, Downward, Clockwise, Anticlockwise };
 
-class Image final : public Graphic {
+class Image : public Graphic {
  public:
   explicit Image(Sprite picture = {}, ImageMode imageMode = ImageMode::Stretch)
       : sprite(std::move(picture)), mode(imageMode) {}
 
   void Draw(DrawList& list) const override;
   [[nodiscard]] bool IsHit(Vec2 localPoint) const override;
-  void SetNativeSize() const { Object().SetSize(sprite.Size()); }
+  void SetNativeSize() const { Object().SetSize(ActiveSprite().Size()); }
+
+  // The override when there is one.
+  [[nodiscard]] const Sprite& ActiveSprite() const { return overrideSprite ? overrideSprite : sprite; }
+  // The least size at which a sliced sprite's borders keep their drawn thickness; zero without borders.
+  [[nodiscard]] Vec2 PreferredSize() const;
 
   Sprite sprite;
+  // Drawn in place of the sprite while it is set.
+  Sprite overrideSprite;
   ImageMode mode;
   // The drawn size of one unit of a sliced sprite's border.
   float borderScale = 1;
+  // Whether a sliced sprite's middle cell is drawn: off for a frame.
+  bool fillCenter = true;
+  // Above 0, only the drawn part and pixels at least that opaque take the pointer; above 1, nothing does.
+  float alphaHitTestMinimumThreshold = 0;
 
-  // From 0 to 1.
+  // From 0 to 1; below a thousandth nothing is drawn.
   float fillAmount = 1;
   ImageFill fill = ImageFill::Rightward;
   // A sliced bar is drawn shorter instead of being cut off, and so keeps its rounded end.

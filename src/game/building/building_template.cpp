@@ -12,6 +12,7 @@
 #include "game/building/ui_story.h"
 #include "game/building/visual_fly_star_buiding.h"
 #include "game/ui/ui_template.h"
+#include "game/ui/widgets/ui_image.h"
 #include "game/ui/widgets/widgets_template.h"
 
 namespace plumfall {
@@ -99,7 +100,7 @@ void AddProgressRow(UIBuildingQuestPopup& popup, GameObject& row) {
   hammers.In(kLeft);
   popup.objFly = ui::Icon(*hammers->hammerIcon, "objFly", "icons/hammer", 110).Hidden();
 
-  const auto bar = ui::ProgressBar(row, "imgProgress").Size(450, 64).In(kRight, -70, 0);
+  const auto bar = ui::ProgressBar<UIImage>(row, "imgProgress").Size(450, 64).In(kRight, -70, 0);
   popup.imgProgress = bar;
   popup.txtProgress = bar.Part<Text>("label");
 
@@ -211,7 +212,7 @@ UIBuilding& AddBuildingWidget(GameObject& page, GameObject& buttonParent) {
   const auto progress = ui::Group(button, "progressHolder");
   ui::Icon(progress, "picture", "icons/hammer", 140).At(kTop, 0, -20);
   widget->txtChapter = ui::Label(progress, "txtChapter", "", ui::kCaption.Sized(44)).Width(236).At(0, 4);
-  const auto bar = ui::ProgressBar(progress, "imgProgress").Size(224, 54).At(0, -52);
+  const auto bar = ui::ProgressBar<UIImage>(progress, "imgProgress").Size(224, 54).At(0, -52);
   widget->imgProgress = bar;
   widget->txtProgress = bar.Part<Text>("label");
   widget->progressHolder = progress;

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/ui/widgets/ui_image.h"
 #include "engine/ui/text.h"
 #include "game/building/building_manager.h"
 #include "game/building/chapter_popups.h"

@@ -6,7 +6,7 @@
 namespace plumfall {
 
 class Button;
-class Image;
+class UIImage;
 class Text;
 class UIBuildingArea;
 class UIBuildingQuestPopup;
@@ -32,7 +32,7 @@ class UIBuilding : public Component {
   Signal<> OnStartVisualClaimGiftChapter;
 
   Handle<Button> btnBuilding;
-  Handle<Image> imgProgress;
+  Handle<UIImage> imgProgress;
   Handle<Text> txtChapter;
   Handle<Text> txtProgress;
   Handle<Text> txtNoti;

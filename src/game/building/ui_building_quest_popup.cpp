@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/ui/widgets/ui_image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/building/building_manager.h"

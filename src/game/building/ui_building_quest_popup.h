@@ -13,6 +13,7 @@ class BuildingQuestContainer;
 class Button;
 class GroupResUI;
 class Image;
+class UIImage;
 class LinearLayout;
 class Sequence;
 class Text;
@@ -40,7 +41,7 @@ class UIBuildingQuestPopup : public BuildingPopup {
   Handle<Text> txtTitle;
   // May be absent.
   Handle<Image> imgTitle;
-  Handle<Image> imgProgress;
+  Handle<UIImage> imgProgress;
   Handle<LinearLayout> questHolder;
   // Builds a BuildingQuestContainer.
   Template questContainerPrefab;

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/image.h"
 
 namespace plumfall {
 namespace {
@@ -98,6 +99,28 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsCornersAndIsCutByItsFill) {
   EXPECT_EQ(At(shot, {-460, 8}, Space::Interface), Pixel::From(kRed));
   EXPECT_EQ(At(shot, {-4, 8}, Space::Interface), Pixel::From(kRed));
   EXPECT_EQ(At(shot, {4, 100}, Space::Interface), Pixel::From(kBlack));
+}
+
+TEST_F(Drawing, AFrameLeavesItsMiddleEmptyAndATinyFillDrawsNothing) {
+  Screen::SetSize({540, 960});
+  GameObject& canvas = NewCanvas();
+  canvas.SetSize({1080, 1920});
+  auto& image = canvas.AddChild("frame").Add<Image>(Sprite("theme/rounded"));
+  image.Object().SetSize({1000, 200});
+  image.color = kRed;
+  image.fillCenter = false;
+  Picture shot = CaptureScreen();
+  EXPECT_EQ(At(shot, {0, 0}, Space::Interface), Pixel::From(kBlack));
+  EXPECT_EQ(At(shot, {-490, 0}, Space::Interface), Pixel::From(kRed));
+  EXPECT_EQ(At(shot, {0, 94}, Space::Interface), Pixel::From(kRed));
+
+  image.fillCenter = true;
+  image.fillAmount = 0.0005f;
+  EXPECT_EQ(Count(CaptureScreen(), kRed), 0);
+  image.fillAmount = 0.5f;
+  shot = CaptureScreen();
+  EXPECT_EQ(At(shot, {-250, 0}, Space::Interface), Pixel::From(kRed));
+  EXPECT_EQ(At(shot, {250, 0}, Space::Interface), Pixel::From(kBlack));
 }
 
 // Keeps count of the textures that it makes.

@@ -191,6 +191,21 @@ TEST_F(WidgetsTest, AnImageWithAThresholdTakesHitsOnFilledPixelsOnly) {
   EXPECT_FALSE(image.IsHit({-299, -99}));
   EXPECT_TRUE(image.IsHit({-260, -90}));
   EXPECT_FALSE(image.IsHit({20, 0}));
+  image.alphaHitTestMinimumThreshold = 1.5f;
+  EXPECT_FALSE(image.IsHit({-260, -90}));
+}
+
+TEST_F(WidgetsTest, AnImagesMultiplierThinsItsBordersAndItsPreferredSize) {
+  UIImage& image = *ui::Make<UIImage>(Page(), "image", Sprite("theme/rounded"));
+  const Vec2 natural = image.PreferredSize();
+  EXPECT_GT(natural.x, 0);
+  image.SetPixelsPerUnitMultiplier(2);
+  EXPECT_EQ(image.PreferredSize(), natural / 2);
+  image.SetPixelsPerUnitMultiplier(0);
+  EXPECT_FLOAT_EQ(image.pixelsPerUnitMultiplier(), 0.01f);
+  image.overrideSprite = Sprite("icons/coin");
+  EXPECT_FALSE(image.hasBorder());
+  EXPECT_EQ(image.PreferredSize(), Vec2{});
 }
 
 TEST_F(WidgetsTest, SkippingAChainsWaitBringsTheRestForward) {

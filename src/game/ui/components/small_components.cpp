@@ -29,10 +29,6 @@ void AutoAdjustGridLayout::AdjustGridLayoutSize() const {
   Object().SetSize(grid->startAxis == Axis::Vertical ? Vec2{size.x, length.y} : Vec2{length.x + kRowAllowance, size.y});
 }
 
-void ImageCustomer::SetNativeSize() const {
-  if (activeSprite()) Object().SetSize(activeSprite().Size());
-}
-
 void TextureTiling::OnUpdate() {
   x_ += kScrollSpeed * Time::Delta();
   if (x_ <= -1) x_ = 0;

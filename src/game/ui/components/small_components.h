@@ -25,12 +25,10 @@ class AutoAdjustGridLayout : public Component {
   void OnStart() override { AdjustGridLayoutSize(); }
 };
 
-// An image that can take the size of whichever of its two sprites it shows.
-class ImageCustomer final : public UIImage {
+// An image that can take the size of whichever of its two sprites it shows (SetNativeSize).
+class ImageCustomer final : public Image {
  public:
-  using UIImage::UIImage;
-
-  void SetNativeSize() const;
+  using Image::Image;
 
  private:
   void CloneOnto(GameObject& copy) const override { copy.Add<ImageCustomer>(*this); }

@@ -1,46 +1,31 @@
 #pragma once
-// A sprite, sliced if it has borders, that is cut off by a fill amount, so a bar grows without stretching its ends.
+// The game's filled image: a sprite, sliced when it has borders, that a bar's fill amount cuts off without
+// stretching its ends. Everything is drawn by the interface image; this only gives it the names the templates use.
 
 #include <algorithm>
 
-#include "engine/assets/sprite.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace plumfall {
 
-// The way in which the fill grows.
-enum class FillDirection { Right, Left, Up, Down };
+// The side from which the fill grows.
+using FillDirection = ImageFill;
 
-class UIImage : public Graphic {
+class UIImage : public Image {
  public:
-  explicit UIImage(Sprite picture = {}) : sprite(std::move(picture)) {}
+  explicit UIImage(Sprite picture = {}) : Image(std::move(picture)) {}
 
-  void Draw(DrawList& list) const override;
-  [[nodiscard]] bool IsHit(Vec2 localPoint) const override;
+  [[nodiscard]] ImageFill fillDirection() const { return fill; }
+  void SetFillDirection(ImageFill direction) { fill = direction; }
+  [[nodiscard]] bool hasBorder() const { return ActiveSprite().HasBorder(); }
+  // Borders are drawn this many times thinner. Never below a hundredth.
+  [[nodiscard]] float pixelsPerUnitMultiplier() const { return 1 / borderScale; }
+  void SetPixelsPerUnitMultiplier(float multiplier) { borderScale = 1 / std::max(multiplier, kLeastMultiplier); }
 
-  [[nodiscard]] const Sprite& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
-  [[nodiscard]] bool hasBorder() const { return activeSprite().HasBorder(); }
-  // Borders are drawn this many times thinner.
-  [[nodiscard]] float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
-  void SetPixelsPerUnitMultiplier(float multiplier) { pixelsPerUnitMultiplier_ = std::max(multiplier, 0.01f); }
-  // The least size at which the borders keep their thickness.
-  [[nodiscard]] Vec2 PreferredSize() const;
-
-  // Without a sprite the whole rectangle is drawn in plain colour.
-  Sprite sprite;
-  Sprite overrideSprite;
-  FillDirection fillDirection = FillDirection::Right;
-  // Taken as lying between 0 and 1.
-  float fillAmount = 1;
-  bool fillCenter = true;
-  // Above 0, only filled pixels of at least that alpha take the pointer.
-  float alphaHitTestMinimumThreshold = 0;
+  static constexpr float kLeastMultiplier = 0.01f;
 
  private:
   void CloneOnto(GameObject& copy) const override { copy.Add<UIImage>(*this); }
-  [[nodiscard]] Rect FilledFraction() const;
-
-  float pixelsPerUnitMultiplier_ = 1;
 };
 
 }  // namespace plumfall
