@@ -1,5 +1,7 @@
 #include "game/menu/menu_panels.h"
 
+#include <algorithm>
+
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "game/building/ui_story.h"
@@ -8,16 +10,15 @@
 namespace plumfall {
 namespace {
 
-// What the scene, the buttons and the bars need of the screen's height. The logo gets the rest, up to its size.
+// What the scene, the buttons and the bars need of the screen's height. The logo gets the rest, up to its size; on
+// a short screen it shrinks no further and covers some sky instead.
 constexpr float kHeightWithoutLogo = 1570;
 constexpr float kSmallestLogoScale = 0.6f;
 
 }  // namespace
 
 void HomePanel::OnLateUpdate() {
-  const float logoScale = std::min((Object().Size().y - kHeightWithoutLogo) / logo->Size().y, 1.0f);
-  logo->SetActive(logoScale >= kSmallestLogoScale);
-  logo->SetLocalScale(logoScale);
+  logo->SetLocalScale(std::clamp((Object().Size().y - kHeightWithoutLogo) / logo->Size().y, kSmallestLogoScale, 1.0f));
   dailyBadge->SetActive(DailyRewardPopup::IsClaimable());
 }
 
