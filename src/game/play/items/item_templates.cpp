@@ -290,7 +290,10 @@ void RegisterItemTemplates() {
                                                             {kLadybird, BuildLadybird}, {kChain, BuildChain},
                                                             {kMover, BuildMover},       {kLayeredBox, BuildLayeredBox}};
   for (const auto& entry : builders) {
-    Templates::Register(DefinitionOf(entry.first)->assetPath, [entry](GameObject& root) {
+    // Without its definition an item has no path, and the missing table has been reported; such a level shows none.
+    const ItemObjectSO* definition = DefinitionOf(entry.first);
+    if (!definition) continue;
+    Templates::Register(definition->assetPath, [entry](GameObject& root) {
       root.layer = kObjectLayer;
       entry.second(root);
       root.Require<BaseItem>().id = entry.first;

@@ -106,8 +106,10 @@ void BuildDevoz(Devoz& fruit, DevozType type) {
 void RegisterDevozTemplates() {
   for (int size = 0; size < kDevozTypeCount; ++size) {
     const auto type = static_cast<DevozType>(size);
-    Templates::Register(ItemObjectContainerSO::Fruits().GetDevoz(type)->assetPath,
-                        [type](GameObject& root) { BuildDevoz(root.Add<Devoz>(), type); });
+    // The missing table has been reported; without it no fruit can be made.
+    const DevozItemObjectSO* definition = ItemObjectContainerSO::Fruits().GetDevoz(type);
+    if (!definition) continue;
+    Templates::Register(definition->assetPath, [type](GameObject& root) { BuildDevoz(root.Add<Devoz>(), type); });
   }
 }
 
