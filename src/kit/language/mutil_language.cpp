@@ -69,7 +69,12 @@ void MutilLanguage::initRes() {
   languageCode4mutil_ = code;
 
   dicStringCurr_.clear();
-  if (const auto defaults = ReadLanguage(langDefault)) LayOver(dicStringCurr_, *defaults);
+  if (const auto defaults = ReadLanguage(langDefault)) {
+    LayOver(dicStringCurr_, *defaults);
+  } else {
+    // Every text of the game starts here: without it each label would be empty, and silently so.
+    Assets::ReportMissing("language table", Format("Langs/{}", langDefault));
+  }
   const std::optional<Json> own = code == langDefault ? std::nullopt : ReadLanguage(code);
   if (own) LayOver(dicStringCurr_, *own);
   isChangeFont_ = own && NeedsOtherFont(code);
