@@ -131,6 +131,16 @@ TEST_F(RankScrolls, DisablingBeforeTheLiftCancelsTheMove) {
   EXPECT_EQ(scroll.scroll->RowAt(40) != nullptr, true);
 }
 
+TEST_F(RankScrolls, DisablingDuringTheFlightPutsTheRowBack) {
+  TestScroll& scroll = Ranks(100, 40);
+  GameObject* row = scroll.scroll->RowAt(40);
+  scroll.ScrollToEnd(39, {});
+  RunSeconds(0.6f);
+  ASSERT_EQ(scroll.scroll->RowAt(40), nullptr) << "lifted";
+  scroll.SetEnabled(false);
+  EXPECT_EQ(scroll.scroll->RowAt(40), row);
+}
+
 TEST_F(RankScrolls, NearTheEndTheStartRowIsTheLastThatFits) {
   TestScroll& scroll = Ranks(100, 98);
   // Ten rows fit the view, and so the start row is the last in view rather than the fourth.

@@ -80,7 +80,8 @@ void VisualScroll::MoveRowTo(int from, int to, int space_, Action onDone) {
   }
   RecyclingList& list = List();
   list.View().SetEnabled(false);
-  list.LiftRow(from);
+  lifted_ = list.LiftRow(from);
+  liftedFrom_ = from;
   const Handle<AbsRowInScroll> row = *source;
   const int kept = std::min(space_, limitItem);
   const int target = std::max(to - kept, 0);
@@ -103,6 +104,7 @@ void VisualScroll::MoveRowTo(int from, int to, int space_, Action onDone) {
               row->VisualOnEndMove(Guarded([this, row, to, onDone] {
                 RecyclingList& list = List();
                 list.DropRow(row->Object(), to);
+                lifted_ = nullptr;
                 list.Refresh();
                 list.View().SetEnabled(true);
                 if (onDone) onDone();
@@ -115,7 +117,12 @@ void VisualScroll::MoveRowTo(int from, int to, int space_, Action onDone) {
 
 void VisualScroll::OnDisable() {
   KillTweens(this);
-  if (Object().Get<RecyclingList>()) List().View().SetEnabled(true);
+  RecyclingList* list = Object().Get<RecyclingList>();
+  if (!list) return;
+  // A row lifted out of an interrupted move goes back to its place.
+  if (lifted_) list->DropRow(*lifted_, liftedFrom_);
+  lifted_ = nullptr;
+  list->View().SetEnabled(true);
 }
 
 }  // namespace plumfall

@@ -71,6 +71,8 @@ class VisualScroll : public Component {
   [[nodiscard]] AbsRowInScroll* LiveRow(int index) const;
 
   Provider onProvideItem;
+  Handle<GameObject> lifted_;
+  int liftedFrom_ = 0;
   float sizeItem = 0;
   int totalItem = 0;
   int startIndex = 0;

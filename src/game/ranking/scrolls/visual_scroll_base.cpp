@@ -145,7 +145,13 @@ void RankScroll::SetBlocked(bool isBlocked) {
 
 void RankScroll::OnDisable() {
   KillTweens(this);
-  scroll->providing = true;
+  // The list may go first when both are destroyed.
+  if (scroll) {
+    scroll->providing = true;
+    // A row lifted out of an interrupted move goes back to its place.
+    if (moving_) scroll->DropRow(*moving_, start);
+  }
+  moving_ = nullptr;
   done_ = nullptr;
   isMoving_ = false;
 }
