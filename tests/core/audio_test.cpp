@@ -60,7 +60,8 @@ TEST_F(AudioManagerTest, EffectsWaitForTheirDelayAndObeyTheSwitch) {
   EXPECT_EQ(TimesPlayed("Drop"), 1);
 
   PlaySound("Unknown");
-  EXPECT_EQ(TakeLoggedErrors("Clip not found: Unknown"), 1);
+  PlaySound("Unknown");
+  EXPECT_EQ(TakeLoggedErrors("The sound \"Unknown\" is missing"), 1);
   AudioManager::EnableSound(false);
   PlaySound("Unknown");
   PlaySound("Ice");

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "engine/assets/assets.h"
 
 namespace plumfall {
 
 AudioClip AudioContainerSO::GetClip(std::string_view clipName) const {
   const auto found = std::ranges::find(clips, clipName, &AudioClip::Name);
   if (found != clips.end()) return *found;
-  LogError("Clip not found: {}", clipName);
+  Assets::ReportMissing("sound", clipName);
   return {};
 }
 
