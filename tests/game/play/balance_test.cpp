@@ -4,6 +4,7 @@
 #include <iostream>
 #include <list>
 
+#include "app/drive/level_bot.h"
 #include "base/format.h"
 #include "base/random.h"
 #include "support/merge_test.h"
@@ -17,38 +18,6 @@ struct Outcome {
   // Upward, in world units a second.
   float fastestRise = 0;
 };
-
-// What a fruit of that radius, dropped at x, meets first: null for the floor.
-std::pair<const Devoz*, Vec2> Landing(const std::vector<Devoz*>& pile, float x, float radius, float floor) {
-  std::pair<const Devoz*, Vec2> landing{nullptr, {x, floor + radius}};
-  for (const Devoz* fruit : pile) {
-    const float reach = radius + fruit->Radius();
-    const float aside = x - fruit->position().x;
-    if (std::abs(aside) >= reach) continue;
-    const float y = fruit->position().y + std::sqrt(reach * reach - aside * aside);
-    if (y > landing.second.y) landing = {fruit, {x, y}};
-  }
-  return landing;
-}
-
-// Merges when it can; otherwise it keeps low, near fruits a little larger, and off smaller ones.
-float CarefulAim(const std::vector<Devoz*>& pile, const Devoz& held, Rect box) {
-  float bestX = 0;
-  float bestValue = -1000;
-  for (float x = box.min.x + held.Radius(); x <= box.max.x - held.Radius(); x += 0.05f) {
-    const auto [hit, point] = Landing(pile, x, held.Radius(), box.min.y);
-    float value = -0.5f * point.y - 0.12f * x * static_cast<float>(ItemIdOf(held.devozType) - 3);
-    for (const Devoz* fruit : pile) {
-      const float gap = Distance(point, fruit->position()) - held.Radius() - fruit->Radius();
-      if (gap > 0.3f) continue;
-      const int larger = ItemIdOf(fruit->devozType) - ItemIdOf(held.devozType);
-      if (larger == 0) value += fruit == hit ? 10 : 5;
-      value += larger == 1 ? 1.5f : larger < 0 ? -1.5f : 0;
-    }
-    if (value > bestValue) std::tie(bestValue, bestX) = std::pair{value, x};
-  }
-  return bestX;
-}
 
 class Balance : public MergeTest {
  protected:

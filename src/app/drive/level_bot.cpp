@@ -1,0 +1,154 @@
+#include "app/drive/level_bot.h"
+
+#include <cmath>
+
+#include "app/drive/driver.h"
+#include "app/drive/interface_probe.h"
+#include "game/data/data_manager.h"
+#include "game/data/game_types.h"
+#include "game/play/adventure/adventure_mode.h"
+#include "game/play/boosters/ui_booster_panel.h"
+#include "game/play/items/base_item.h"
+#include "game/play/items/cup.h"
+#include "game/play/merge/devoz.h"
+#include "game/play/merge/dropper.h"
+#include "game/play/merge/fruit_board.h"
+#include "game/shop/packs/base_pack.h"
+#include "game/shop/scheduler/abs_iap_manager.h"
+#include "game/ui/tutorial/ui_tutorial.h"
+#include "game/ui/ui_manager.h"
+
+namespace plumfall {
+namespace {
+
+// Longer than any level takes a player who drops at once.
+constexpr float kLongestLevelSeconds = 900;
+// How long the bot looks at the board between two checks.
+constexpr float kStepSeconds = 0.25f;
+// Past the moves' or the heart's notice: a level still finished and not won is lost.
+constexpr float kSettleSeconds = 8;
+constexpr int kQuietFrames = 45;
+constexpr Vec2 kMiddle{540, 900};
+
+// What a fruit of that radius, dropped at x, meets first: null for the floor.
+std::pair<const Devoz*, Vec2> Landing(const std::vector<Devoz*>& pile, float x, float radius, float floor) {
+  std::pair<const Devoz*, Vec2> landing{nullptr, {x, floor + radius}};
+  for (const Devoz* fruit : pile) {
+    const float reach = radius + fruit->Radius();
+    const float aside = x - fruit->position().x;
+    if (std::abs(aside) >= reach) continue;
+    const float y = fruit->position().y + std::sqrt(reach * reach - aside * aside);
+    if (y > landing.second.y) landing = {fruit, {x, y}};
+  }
+  return landing;
+}
+
+AdventureMode* Playing() {
+  AdventureMode* mode = AdventureMode::Current();
+  return mode && mode->board && mode->dropper ? mode : nullptr;
+}
+
+// The items that the goals still ask for, and the cups that wait for the held fruit's type.
+std::vector<Vec2> Targets(const AdventureMode& mode, DevozType held) {
+  std::vector<Vec2> targets;
+  for (const BaseItem* item : mode.board->itemContainer->GetAllInChildren<BaseItem>()) {
+    if (const auto* cup = dynamic_cast<const Cup*>(item)) {
+      if (cup->CupDevozType() == held) targets.push_back(item->Object().Position());
+    } else if (item->healthPoint < 1000) {
+      targets.push_back(item->Object().Position());
+    }
+  }
+  return targets;
+}
+
+// Starts the game with the player at the level, past the first-run guides and the menu's greetings.
+void OpenMenu(Driver& driver, int level) {
+  driver.Launch();
+  if (!driver.RunUntil([] { return DataManager::Instance() != nullptr; })) throw DriveError("the game did not start");
+  DataManager::SetLevel(level);
+  UITutorial::SetTutorialStep(tutorial_step::kFinished);
+  for (const char* guide : {"tut_tournament", "classicmodetut"}) UITutorial::CompleteTutorial(guide);
+  for (const EBoosterType type : kBoosterTypes) UIBoosterButton::MarkUnlockShown(type);
+  DataManager::SetLastDayRewarded(DataManager::DailyLogin() + 1);
+  driver.Await("UIMainMenuScreen");
+  int quietFrames = 0;
+  const bool quiet = driver.RunUntil([&] {
+    UIManager::Require().HideAllPopup();
+    if (auto* offers = AbsIAPManager::Find(); offers && offers->CurrentPopup()) offers->CurrentPopup()->Hide();
+    quietFrames = driver.CanTap("adventureModeButton") ? quietFrames + 1 : 0;
+    return quietFrames > kQuietFrames;
+  });
+  if (!quiet) throw DriveError("the menu did not settle");
+}
+
+// Answers what the level shows before and between drops: help pages, offers and ads, always the free refusal.
+void DismissIntro(Driver& driver) {
+  for (const char* button : {"UIStartTutorial/closeButton", "UIBonusTimePopup/closeButton", "closeAdButton"}) {
+    if (driver.CanTap(button)) return driver.Tap(button);
+  }
+  // The page that shows how to aim goes at the first press.
+  if (driver.IsVisible("UIStartTutorial")) driver.TapAt(kMiddle);
+}
+
+}  // namespace
+
+float CarefulAim(const std::vector<Devoz*>& pile, const Devoz& held, Rect box, const std::vector<Vec2>& targets) {
+  float bestX = 0;
+  float bestValue = -1000;
+  for (float x = box.min.x + held.Radius(); x <= box.max.x - held.Radius(); x += 0.05f) {
+    const auto [hit, point] = Landing(pile, x, held.Radius(), box.min.y);
+    float value = -0.5f * point.y - 0.12f * x * static_cast<float>(ItemIdOf(held.devozType) - 3);
+    for (const Devoz* fruit : pile) {
+      const float gap = Distance(point, fruit->position()) - held.Radius() - fruit->Radius();
+      if (gap > 0.3f) continue;
+      const int larger = ItemIdOf(fruit->devozType) - ItemIdOf(held.devozType);
+      if (larger == 0) value += fruit == hit ? 10 : 5;
+      value += larger == 1 ? 1.5f : larger < 0 ? -1.5f : 0;
+    }
+    for (const Vec2 target : targets) value += 2.5f * std::exp(-std::abs(target.x - x));
+    if (value > bestValue) std::tie(bestValue, bestX) = std::pair{value, x};
+  }
+  return bestX;
+}
+
+LevelRun PlayLevel(Driver& driver, int level, uint64_t seed) {
+  driver.options.seed = seed;
+  OpenMenu(driver, level);
+  driver.TapWhenReady("adventureModeButton");
+  LevelRun run;
+  float finishedFor = 0;
+  const AdventureMode* attempt = nullptr;
+  for (; run.seconds < kLongestLevelSeconds; run.seconds += kStepSeconds) {
+    if (driver.IsVisible("UIADWinScreen")) {
+      run.won = true;
+      break;
+    }
+    // A revive or a time offer is a loss for a player who takes no rescue.
+    if (driver.IsVisible("UIContinue") || driver.IsVisible("UIBuyMorePopup") || driver.IsVisible("UIBuyMoreHeart")) break;
+    AdventureMode* mode = Playing();
+    if (!mode && !attempt && run.seconds > kSettleSeconds * 3) {
+      run.merge = false;
+      break;
+    }
+    if (attempt && mode != attempt) break;  // the level started again after a heart was taken
+    DismissIntro(driver);
+    if (mode && mode->IsPlaying()) {
+      attempt = mode;
+      finishedFor = 0;
+      const Devoz* held = mode->dropper->Held();
+      if (held && held->isReadyToDrop && driver.CanTap("pauseButton")) {
+        const Rect box = mode->GetBoundsMap();
+        const float x = CarefulAim(mode->board->ListDevoz(), *held, box, Targets(*mode, held->devozType));
+        driver.TapWorld({x, 1});
+        ++run.drops;
+      }
+    } else if (mode && mode->isFinished() && (finishedFor += kStepSeconds) > kSettleSeconds) {
+      break;
+    }
+    driver.Wait(kStepSeconds);
+  }
+  driver.Quit();
+  return run;
+}
+
+}  // namespace plumfall

@@ -1,0 +1,197 @@
+// The rules that every packaged level keeps, and a checker that names the rule a level breaks.
+
+#include <set>
+
+#include "base/enum_names.h"
+#include "base/format.h"
+#include "game/data/data_level_extractor.h"
+#include "game/data/item_objects.h"
+#include "game/data/level_data.h"
+#include "game/data/level_tables.h"
+#include "game/play/items/item_ids.h"
+#include "support/game_data_test.h"
+
+namespace plumfall {
+namespace {
+
+using Levels = DataLevelExtractor;
+namespace id = item_id;
+
+constexpr int kMergeLevels = 1;
+constexpr float kWall = 3.5f;
+constexpr float kFloor = -3.38f;
+constexpr float kLoseLine = 3.7f;
+
+bool IsPlacedObject(int itemId) {
+  return itemId == id::kBox || itemId == id::kRock || itemId == id::kRotator || id::IsBug(itemId) ||
+         itemId == id::kLayeredBox;
+}
+
+// How many of the goal's kind the level lets the player clear.
+int Clearable(const LevelData& level, const MissionRequire& goal) {
+  int count = 0;
+  for (const Items& item : level.items) {
+    if (item.itemID == goal.itemID) count += item.itemID == id::kRock ? 8 : 1;
+    if (goal.itemID == id::kIce) count += item.inIce;
+  }
+  for (const CupData& cup : level.cups) count += goal.itemID == id::kCup || (goal.itemID == id::kIce && cup.inIce);
+  for (const DevozLVData& fruit : level.fruits) count += goal.itemID == id::kIce && fruit.inIce;
+  return count;
+}
+
+bool Inside(const Vec3& position) {
+  return std::abs(position.x) < kWall && position.y > kFloor && position.y < kLoseLine;
+}
+
+// Every rule the level breaks, in words. `limits` is its row of the table.
+std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_LevelConfig>& limits) {
+  std::vector<std::string> faults;
+  if (level.gamemode != LevelData::kMergeLevel) faults.emplace_back("not a merge level");
+  if (!limits) {
+    faults.emplace_back("no row in the table");
+  } else if (limits->hasScore != level.hasScoreCount || limits->requireScore != level.scoreRemaining) {
+    faults.emplace_back("the table's score differs from the file's");
+  }
+  const bool scoreTarget = level.hasScoreCount || (limits && limits->hasScore);
+  if (level.missionRequires.empty() && !scoreTarget) faults.emplace_back("neither a goal nor a score target");
+  if (level.missionRequires.size() > 4) faults.emplace_back("more goals than the screen shows");
+
+  std::set<int> ids;
+  for (const MissionRequire& goal : level.missionRequires) {
+    if (!ids.insert(goal.itemID).second) faults.push_back(Format("two goals share the id {}", goal.itemID));
+    if (goal.requireAmount <= 0) faults.push_back(Format("goal {} asks for nothing", goal.itemID));
+    const ItemObjectSO* definition = ItemObjectContainerSO::Items().GetItemObject(goal.itemID, goal.itemType);
+    if (!definition || !definition->icon) faults.push_back(Format("goal {} has no definition with an icon", goal.itemID));
+    switch (goal.itemType) {
+      case ItemType::Devoz:
+        if (goal.itemID <= ItemIdOf(DevozType::Size1) || goal.itemID > kDevozTypeCount)
+          faults.push_back(Format("no merge makes the fruit of goal {}", goal.itemID));
+        break;
+      case ItemType::Cup:
+        if (goal.itemID != id::kCup) faults.push_back(Format("goal {} is not a cup", goal.itemID));
+        [[fallthrough]];
+      case ItemType::Object:
+        if (goal.itemID == id::kRotator || goal.itemID == id::kChain || goal.itemID == id::kMover)
+          faults.push_back(Format("goal {} is never cleared", goal.itemID));
+        else if (Clearable(level, goal) < goal.requireAmount)
+          faults.push_back(Format("goal {} asks for more than the board holds", goal.itemID));
+        break;
+      default:
+        faults.push_back(Format("goal {} has the type {}", goal.itemID, EnumToText(goal.itemType)));
+    }
+    if (goal.itemID == id::kCup && goal.itemType == ItemType::Object) faults.emplace_back("a cup goal of another type");
+  }
+
+  for (const Items& item : level.items) {
+    if (item.itemType != ItemType::Object || !IsPlacedObject(item.itemID))
+      faults.push_back(Format("an item with the id {}", item.itemID));
+    if (!Inside(item.position)) faults.push_back(Format("item {} outside the box", item.itemID));
+  }
+  for (const CupData& cup : level.cups) {
+    if (cup.itemID != id::kCup) faults.push_back(Format("a cup with the id {}", cup.itemID));
+    if (!Inside(cup.position)) faults.emplace_back("a cup outside the box");
+  }
+  for (const MovingObjectData& mover : level.movingItems) {
+    if (mover.itemID != id::kMover) faults.push_back(Format("a mover with the id {}", mover.itemID));
+    for (const Vec3& end : {mover.startPos, mover.endPos}) {
+      if (std::abs(mover.position.x + end.x) > kWall - 1.5f) faults.emplace_back("a mover's path near a wall");
+    }
+    if (mover.speed <= 0) faults.emplace_back("a mover that stands still");
+  }
+  for (const DevozLVData& fruit : level.fruits) {
+    if (!Inside(fruit.position)) faults.emplace_back("a fruit outside the box");
+  }
+  if (level.chainData.hasChain && level.chainData.itemID != id::kChain) faults.emplace_back("a chain with another id");
+  if (level.timeCount && level.timeRemaining <= 0) faults.emplace_back("a time limit of no seconds");
+  if (level.hasMoveCount && level.moveAmount <= 0) faults.emplace_back("a move limit of no moves");
+  return faults;
+}
+
+DB_LevelConfig RowOf(const LevelData& level) {
+  return {.level = 1, .hasTime = level.timeCount, .requireTime = level.timeRemaining, .hasScore = level.hasScoreCount,
+          .requireScore = level.scoreRemaining, .hasMove = level.hasMoveCount, .requireMove = level.moveAmount};
+}
+
+class PackagedLevels : public GameDataTest {
+ protected:
+  void SetUp() override { Launch(); }
+};
+
+TEST_F(PackagedLevels, EveryLevelHasItsOwnFileAndKeepsTheRules) {
+  std::set<std::pair<int, int>> files;
+  for (int number = 1; number <= Levels::MAX_LEVEL; ++number) {
+    const std::optional<DB_LevelOrder> row = Levels::GetLevelOrderDefault(number);
+    ASSERT_TRUE(row) << number;
+    EXPECT_TRUE(files.emplace(row->LevelType, row->LevelUse).second) << "level " << number << " shares a file";
+    const std::optional<LevelData> level = Levels::GetLevelData(number);
+    ASSERT_TRUE(level) << number;
+    if (row->LevelType != kMergeLevels) continue;
+    for (const std::string& fault : Faults(*level, Levels::GetLevelConfig(number))) ADD_FAILURE() << number << ": " << fault;
+  }
+}
+
+TEST_F(PackagedLevels, TheCheckerNamesEachBrokenRule) {
+  LevelData good;
+  good.missionRequires = {{id::kBox, ItemType::Object, 2}, {id::kIce, ItemType::Object, 1}, {6, ItemType::Devoz, 1}};
+  good.items = {{id::kBox, ItemType::Object, {-1, -2.88f, 0}}, {id::kBox, ItemType::Object, {1, -2.63f, 0}, true}};
+  ASSERT_EQ(Faults(good, RowOf(good)), std::vector<std::string>{});
+
+  using Break = std::function<void(LevelData&, DB_LevelConfig&)>;
+  const std::vector<std::pair<std::string, Break>> cases = {
+      {"no merge makes the fruit", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[2].itemID = 1; }},
+      {"no merge makes the fruit", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[2].itemID = 12; }},
+      {"has the type Ice", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[1].itemType = ItemType::Ice; }},
+      {"two goals share the id 1", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[2].itemID = 1; }},
+      {"neither a goal nor a score target", [](LevelData& l, DB_LevelConfig&) { l.missionRequires.clear(); }},
+      {"the table's score differs",
+       [](LevelData& l, DB_LevelConfig& row) {
+         l.hasScoreCount = row.hasScore = true;
+         l.scoreRemaining = 500;
+         row.requireScore = 400;
+       }},
+      {"no definition with an icon", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0].itemID = 40; }},
+      {"more than the board holds", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0].requireAmount = 3; }},
+      {"more than the board holds", [](LevelData& l, DB_LevelConfig&) { l.items[1].inIce = false; }},
+      {"goal 8 is never cleared", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0].itemID = id::kChain; }},
+      {"a cup goal of another type",
+       [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0] = {id::kCup, ItemType::Object, 1}; }},
+      {"an item with the id 4", [](LevelData& l, DB_LevelConfig&) { l.items.push_back({id::kIce, ItemType::Object}); }},
+      {"outside the box", [](LevelData& l, DB_LevelConfig&) { l.items[0].position.x = 3.6f; }},
+      {"near a wall",
+       [](LevelData& l, DB_LevelConfig&) { l.movingItems.push_back({id::kMover, {1, 0, 0}, {-1, 0, 0}, {1.5f, 0, 0}, 1}); }},
+      {"a move limit of no moves", [](LevelData& l, DB_LevelConfig&) { l.hasMoveCount = true; }},
+  };
+  for (const auto& [fault, breakIt] : cases) {
+    LevelData level = good;
+    DB_LevelConfig row = RowOf(level);
+    breakIt(level, row);
+    const std::vector<std::string> faults = Faults(level, row);
+    EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& f) { return f.find(fault) != std::string::npos; }))
+        << "expected \"" << fault << "\", got " << faults.size() << " faults";
+  }
+}
+
+TEST_F(PackagedLevels, TheGuidedLevelsHoldWhatTheirPagesAndGuidesShow) {
+  const auto has = [](int number, const std::function<bool(const LevelData&)>& what) {
+    return what(Levels::GetLevelData(number).value());
+  };
+  const auto item = [](int itemId) {
+    return [itemId](const LevelData& l) { return std::ranges::any_of(l.items, [&](auto& i) { return i.itemID == itemId; }); };
+  };
+  EXPECT_TRUE(has(3, item(id::kBox)));
+  EXPECT_TRUE(has(11, [](const LevelData& l) { return l.chainData.hasChain; }));
+  EXPECT_TRUE(has(18, [](const LevelData& l) { return std::ranges::any_of(l.fruits, &DevozLVData::inIce); }));
+  EXPECT_TRUE(has(25, item(id::kRock)));
+  EXPECT_TRUE(has(32, [](const LevelData& l) { return !l.cups.empty(); }));
+  EXPECT_TRUE(has(40, item(id::kLadybird)) && has(40, item(id::kBee)));
+  EXPECT_TRUE(has(46, item(id::kLayeredBox)));
+  for (const int number : {2, 6}) EXPECT_TRUE(has(number, [](const LevelData& l) { return !l.fruits.empty(); }));
+  EXPECT_TRUE(has(8, [](const LevelData& l) {
+    return std::ranges::any_of(l.fruits, [&](const DevozLVData& a) {
+      return std::ranges::count(l.fruits, a.devozType, &DevozLVData::devozType) >= 2;
+    });
+  }));
+}
+
+}  // namespace
+}  // namespace plumfall
