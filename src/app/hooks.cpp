@@ -2,6 +2,9 @@
 #include "core/events/game_event.h"
 #include "core/resources/game_res.h"
 #include "engine/ui/button.h"
+#include "game/card_sort/kn_managers.h"
+#include "game/card_sort/kn_screens.h"
+#include "game/data/data_level_extractor.h"
 #include "game/data/data_manager.h"
 #include "game/data/fir_parser_other_config.h"
 #include "game/editor/ui_edit_mode.h"
@@ -90,6 +93,18 @@ void WireAttribution() {
   });
 }
 
+void WireCardSort() {
+  GameManager::hooks->startCardSort = StartCardSortLevel;
+  GameManager::hooks->discardCardSortBoard.Connect(nullptr, [] {
+    if (KN_LevelManager* levels = KN_LevelManager::Instance()) levels->DiscardBoard();
+  });
+  UIManager::hooks->replayCardSort.Connect(nullptr, ReplayCardSort);
+  *DataLevelExtractor::hasCardSortBoard = [](int level) {
+    const KN_DataManager* data = KN_DataManager::Instance();
+    return data && data->levelContainer.GetLevel(level).has_value();
+  };
+}
+
 }  // namespace
 
 void WireHooks() {
@@ -101,6 +116,7 @@ void WireHooks() {
   WireMenu();
   WireShop();
   WireBoosterGuide();
+  WireCardSort();
 }
 
 }  // namespace plumfall

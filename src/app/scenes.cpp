@@ -6,6 +6,7 @@
 #include "game/backend/api_hub.h"
 #include "game/backend/log_event_manager.h"
 #include "game/building/building_manager.h"
+#include "game/card_sort/card_sort_templates.h"
 #include "game/events/events_template.h"
 #include "game/flow/game_managers_template.h"
 #include "game/ranking/challenge/challenge_templates.h"
@@ -43,6 +44,7 @@ void BuildMainScene(GameObject& scene) {
   managers.AddChild("BuildingManager").Add<BuildingManager>();
   AddRankingChallenge(managers);
   AddRankingManager(managers);
+  AddCardSortManagers(managers);
   AddOfferScheduler(managers);
   AddEventManagers(managers);
   managers.AddChild("APIHub").Add<APIHub>();

@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 #include "game/building/building_template.h"
+#include "game/card_sort/card_sort_templates.h"
 #include "game/editor/editor_templates.h"
 #include "game/events/events_template.h"
 #include "game/menu/menu_template.h"
@@ -22,6 +23,7 @@ void RegisterTemplates() {
   RegisterLeagueTemplates();
   RegisterBuildingTemplates();
   RegisterEventTemplates();
+  RegisterCardSortTemplates();
   RegisterShopTemplates();
   RegisterEditorTemplates();
   RegisterMenuTemplates();

@@ -65,13 +65,26 @@ std::optional<DB_LevelOrder> RemoteRow(int level) {
   return config ? FirstRow(config->GetListLevelOrder(), &DB_LevelOrder::Level, level) : std::nullopt;
 }
 
+bool IsCardSortWithoutBoard(const std::string& levelText, int level) {
+  const auto& hasBoard = *DataLevelExtractor::hasCardSortBoard;
+  if (!hasBoard) return false;
+  const std::optional<LevelData> data = FromJson<LevelData>(levelText);
+  return data && data->gamemode == LevelData::kCardSortLevel && !hasBoard(level);
+}
+
 std::optional<DB_LevelOrder> PlayableRow(int playerLevel) {
   const int level = DataLevelExtractor::ConvertLevel(playerLevel);
   if (const std::optional<DB_LevelOrder> row = RemoteRow(level)) {
     const std::string path = DataLevelExtractor::LevelPath(*row);
-    if (ReadText(path) && ReadText(ConfigPath(*row))) return row;
-    LogWarning("The remote order's level {} needs {} and {}; playing the packaged level", level, path,
-               ConfigPath(*row));
+    const std::optional<std::string> text = ReadText(path);
+    if (text && ReadText(ConfigPath(*row))) {
+      if (!IsCardSortWithoutBoard(*text, level)) return row;
+      LogWarning("The remote order makes level {} a card-sort level, which has no board; playing the packaged level",
+                 level);
+    } else {
+      LogWarning("The remote order's level {} needs {} and {}; playing the packaged level", level, path,
+                 ConfigPath(*row));
+    }
   }
   return DataLevelExtractor::GetLevelOrderDefault(level);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the level number that the player sees into a level to play: number -> order row -> level file and limits.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ class DataLevelExtractor {
   // Fills the cache with the default limits of `limit` levels, from startLevel on.
   static void SetLevelConfigCache(int startLevel, int limit = 50);
   static inline AppStatic<std::vector<std::optional<DB_LevelConfig>>> ListLevelConfigCache;
+
+  // Whether a card-sort board exists for a converted level number. A remote row that leads to a card-sort level
+  // without one gives way to the packaged row. Unset, every card-sort level is taken to have its board.
+  static inline AppStatic<std::function<bool(int level)>> hasCardSortBoard;
 
   // Texts that stand in for packaged levels and tables, by path: to try a level that is not packaged.
   static inline AppStatic<std::map<std::string, std::string>> substitutes;

@@ -10,6 +10,8 @@
 namespace plumfall {
 
 void UIManager::Initialize() {
+  // Asked again, it leaves what it holds as it is: a second binding would make one tap act twice.
+  if (std::exchange(isInitialized_, true)) return;
   for (ScreenUI* screen : screenHolder->GetAllInChildren<ScreenUI>(Inactive::Include)) {
     listScreenCached_.emplace_back(screen);
     screen->Initialize(*this);

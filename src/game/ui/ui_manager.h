@@ -25,7 +25,7 @@ class UIManager : public Singleton<UIManager> {
  public:
   static inline AppStatic<UIHooks> hooks;
 
-  // Adopts the screens and popups that the scene holds already, as cached ones.
+  // Adopts the screens and popups that the scene holds already, as cached ones. Only the first call does anything.
   virtual void Initialize();
 
   // The screen before it is hidden, and destroyed unless cached, even when it is of the same class.
@@ -123,6 +123,7 @@ class UIManager : public Singleton<UIManager> {
   // Every living screen.
   std::vector<Handle<ScreenUI>> listScreenExist_;
   Handle<ScreenUI> currentScreen_;
+  bool isInitialized_ = false;
 };
 
 // Shorthands for the scene's manager: ShowPopup<UIContinue>()->Setup(callback);

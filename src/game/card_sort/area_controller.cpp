@@ -1,0 +1,191 @@
+#include "game/card_sort/area_controller.h"
+
+#include <algorithm>
+
+#include "core/scene/animation_handle.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/card_sort/card_controller.h"
+#include "engine/render/effects/particle_system.h"
+#include "game/card_sort/kn_managers.h"
+#include "game/card_sort/kn_screens.h"
+#include "game/ui/ui_manager.h"
+#include "game/card_sort/level_controller.h"
+#include "game/card_sort/trap_objects.h"
+#include "game/data/data_manager.h"
+
+namespace plumfall {
+namespace {
+
+constexpr float kClearStagger = 0.2f;
+constexpr float kClearSeconds = 2;
+
+bool Contains(const std::vector<Handle<CardController>>& cards, const CardController& card) {
+  return std::ranges::any_of(cards, [&card](const Handle<CardController>& held) { return held.Get() == &card; });
+}
+
+}  // namespace
+
+void AreaController::Initialize(Kennelo::LevelController& owner) {
+  levelController = owner;
+  for (SlotInfo& slot : slotInfo) {
+    if (slot.cardSlot) slot.cardSlot->Initialize(*this);
+    if (slot.card) slot.card->Initialize(*this);
+  }
+  HandleCardGroup();
+  SetCardOnArea();
+}
+
+void AreaController::HandleCardGroup() {
+  cardCount.clear();
+  for (const SlotInfo& slot : slotInfo) {
+    if (slot.card) ++cardCount[std::string(CardTypeName(slot.card->cardType))];
+  }
+}
+
+void AreaController::SetCardOnArea() {
+  cardsOnArea.clear();
+  for (const SlotInfo& slot : slotInfo) {
+    if (!slot.card) break;
+    cardsOnArea.push_back(slot.card);
+  }
+}
+
+std::optional<std::vector<Handle<CardController>>> AreaController::GetValidCards() const {
+  if (cardsOnArea.empty()) return std::vector<Handle<CardController>>();
+  const CardController& top = *cardsOnArea.back();
+  if (top.trap().trapType == TrapType::JAIL && !top.trap().isUnlock) return std::nullopt;
+
+  std::vector<Handle<CardController>> run{cardsOnArea.back()};
+  for (auto card = cardsOnArea.rbegin() + 1; card != cardsOnArea.rend(); ++card) {
+    if (!*card || (*card)->cardType != top.cardType) break;
+    // Taking the cards beneath a locked one would leave a gap under a card that stays.
+    if ((*card)->trap().IsLocked()) break;
+    run.push_back(*card);
+  }
+  return run;
+}
+
+bool AreaController::isValidSlot(const CardController& compareCard) const {
+  if (IsCardNull(0)) return true;
+  const CardController* top = GetLastCard();
+  return top && top->cardType == compareCard.cardType;
+}
+
+bool AreaController::isEnoughSlot(int cardsLength) const {
+  return std::ranges::count_if(slotInfo, [](const SlotInfo& slot) { return !slot.card; }) >= cardsLength;
+}
+
+int AreaController::FrSlotIndex() const {
+  return static_cast<int>(slotInfo.size()) -
+         static_cast<int>(std::ranges::count_if(slotInfo, [](const SlotInfo& slot) { return !slot.card; }));
+}
+
+int AreaController::GetIndex(const CardSlotController& cardSlot) const {
+  for (size_t i = 0; i < slotInfo.size(); ++i) {
+    if (slotInfo[i].cardSlot.Get() == &cardSlot) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int AreaController::GetIndex(const CardController& card) const {
+  for (size_t i = 0; i < slotInfo.size(); ++i) {
+    if (slotInfo[i].card.Get() == &card) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void AreaController::AddCard2CardInfos(CardController& card, int index) { slotInfo.at(index).card = card; }
+
+void AreaController::RemoveCardFmCardInfos(int index) { slotInfo.at(index).card = nullptr; }
+
+bool AreaController::IsCardNull(int index) const {
+  return index < 0 || static_cast<size_t>(index) >= slotInfo.size() || !slotInfo[index].card;
+}
+
+bool AreaController::IsAreaClear() const { return !slotInfo.empty() && IsCardNull(0); }
+
+void AreaController::SetColorCardDeselect(const std::vector<Handle<CardController>>* ignoreCard, float endValue) const {
+  if (!ignoreCard) return;
+  for (const SlotInfo& slot : slotInfo) {
+    if (slot.card && !Contains(*ignoreCard, *slot.card)) slot.card->animationHandle->SetValueColor(endValue);
+  }
+}
+
+bool AreaController::HoldsLockedCard() const {
+  return std::ranges::any_of(slotInfo, [](const SlotInfo& slot) { return slot.card && slot.card->trap().IsLocked(); });
+}
+
+void AreaController::CheckClearArea() {
+  if (*KN_GameManager::CurrentGameState == Kennelo::GameState::LOSE || cardsOnArea.empty()) return;
+  Kennelo::LevelController* board = levelController.Get();
+  if (!board) return;
+  const CardType animal = cardsOnArea.front()->cardType;
+  const auto total = board->allCardCount.find(std::string(CardTypeName(animal)));
+  if (total == board->allCardCount.end() || total->second != static_cast<int>(cardsOnArea.size())) return;
+  if (std::ranges::any_of(cardsOnArea, [animal](const auto& card) { return card->cardType != animal; })) return;
+  if (slotInfo.at(0).card) cacheVisual = slotInfo[0].card->cardType;
+  if (HoldsLockedCard()) return;
+
+  for (size_t i = 0; i < slotInfo.size(); ++i) {
+    CardController* card = slotInfo[i].card.Get();
+    if (!card) continue;
+    card->Clear(static_cast<float>(i) * kClearStagger, kClearSeconds);
+    std::erase(board->allCard, Handle<CardController>(*card));
+    slotInfo[i].card = nullptr;
+  }
+  cardsOnArea.clear();
+  CheckWin();
+}
+
+void AreaController::CheckWin() {
+  Kennelo::LevelController* board = levelController.Get();
+  if (!board || !board->allCard.empty()) return;
+  KN_LevelManager& levels = *board->levelManager;
+  levels.SetWinCharacter(cacheVisual);
+  *KN_GameManager::CurrentGameState = Kennelo::GameState::WIN;
+  levels.Win();
+  if (const UIManager* ui = UIManager::Instance()) {
+    if (const Handle<KN_InGameUI> screen = ui->GetScreenActive<KN_InGameUI>(); screen && screen->fxWin) {
+      screen->fxWin->Play();
+    }
+  }
+  DataManager::IncreaseLevel();
+}
+
+void AreaController::CheckBreakBlindBox() {
+  for (size_t i = 0; i + 1 < slotInfo.size(); ++i) {
+    CardController* card = slotInfo[i].card.Get();
+    if (!card || slotInfo[i + 1].card) continue;
+    auto* box = card->CurrentTrap<BlindBoxObject>();
+    if (box && !card->trap().isUnlock) box->BreakBlindBox();
+  }
+}
+
+CardController* AreaController::GetLastCard() const {
+  for (auto slot = slotInfo.rbegin(); slot != slotInfo.rend(); ++slot) {
+    if (slot->card) return slot->card.Get();
+  }
+  return nullptr;
+}
+
+void AreaController::EnableInteract(bool isEnable) const {
+  if (boxCollider2D) boxCollider2D->SetEnabled(isEnable);
+}
+
+void NewAreaController::Initialize(Kennelo::LevelController& owner) { levelController = owner; }
+
+bool NewAreaController::IsUsed() const { return static_cast<bool>(made); }
+
+void NewAreaController::CreatArea() {
+  Kennelo::LevelController* board = levelController.Get();
+  const Template& build = isLeft ? leftAreaPrefab : rightAreaPrefab;
+  if (!board || !build) return;
+  auto& area = Instantiate<AreaController>(build, &Object(), "area");
+  area.Object().SetLocalPosition({});
+  area.Initialize(*board);
+  board->allAreas.emplace_back(area);
+  made = area;
+}
+
+}  // namespace plumfall

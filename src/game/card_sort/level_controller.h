@@ -1,0 +1,107 @@
+#pragma once
+// The card-sort board: its areas and cards, the taps that pick up a run of equal cards and put it down elsewhere, and
+// the clear and win checks. While a card-sort level is played it is the game manager's mode.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "game/card_sort/kn_tutorial.h"
+#include "game/flow/game_mode.h"
+
+namespace plumfall {
+
+class AreaController;
+class BlindBoxObject;
+class BombObject;
+class CardController;
+class JailObject;
+class KeyJailObject;
+class KN_LevelManager;
+class NewAreaController;
+class SpriteRenderer;
+
+namespace Kennelo {
+
+class LevelController : public GameMode {
+ public:
+  static constexpr float kLiftStagger = 0.1f;
+  static constexpr float kDim = 0.5f;
+  static constexpr float kRayLength = 20;
+
+  // The board is set up through Initialize(levelManager) instead.
+  void Initialize() override {}
+  void LoadLevel() override {}
+  void Clear() override {}
+
+  void Initialize(KN_LevelManager& manager);
+  void OnSelectCards(const std::vector<Handle<CardController>>& cards) const;
+  void OnDeselectCards(const std::vector<Handle<CardController>>& cards) const;
+  // The run arrives reversed: the source's top card lands lowest. onComplete runs once the last card has landed.
+  void OnMovingCards(const std::vector<Handle<CardController>>& fromCards, AreaController& target, Action onComplete);
+  void GetAllAreas(const std::function<void(AreaController&)>& action) const;
+  template <class T>
+  [[nodiscard]] T* GetObject() const {
+    GameObject* parent = raycast.collider ? raycast.collider->Object().Parent() : nullptr;
+    return parent ? parent->Get<T>() : nullptr;
+  }
+  [[nodiscard]] PairingTutorial GetPairingTutorial(int index) const;
+  void UpdateCardGroup(const AreaController& area);
+
+  // The clear check of an area whose jail has opened. During a move it waits for the move's end, and a selection
+  // lifted from that area is put back first.
+  void RequestClearCheck(AreaController& area);
+  // Between the drop and the end of the after-move routine.
+  [[nodiscard]] bool IsMoving() const { return fromArea && toArea && !isPressed; }
+
+  RaycastHit raycast;
+  bool isPressed = false;
+  std::vector<Handle<CardController>> validCards;
+  std::vector<Handle<AreaController>> allAreas;
+  Handle<AreaController> fromArea;
+  Handle<AreaController> toArea;
+  std::map<std::string, int> allCardCount;
+  std::vector<std::string> info;
+  std::vector<Handle<CardController>> allCard;
+  Handle<KN_LevelManager> levelManager;
+  std::vector<std::string> spriteType;
+  Handle<SpriteRenderer> farthestLand;
+  bool isResizeCamera = true;
+  bool isShowTutorial = false;
+  std::vector<PairingTutorial> pairingTutorial;
+  int stepTutorial = 0;
+  std::vector<Handle<BombObject>> bombTraps;
+  std::vector<Handle<JailObject>> jailTraps;
+  std::vector<Handle<KeyJailObject>> keyJails;
+  std::vector<Handle<BlindBoxObject>> blindBoxes;
+  std::vector<Handle<NewAreaController>> newAreas;
+
+ private:
+  void OnUpdate() override;
+  [[nodiscard]] AreaController* TappedArea();
+  void OnFirstTap(AreaController& tapped);
+  void OnSecondTap(AreaController& tapped);
+  void CancelSelection();
+  void AfterMove();
+  void SetAllColliders(bool enabled) const;
+  void RestoreColours() const;
+
+  std::vector<Handle<AreaController>> pendingClearChecks_;
+};
+
+}  // namespace Kennelo
+
+// A board object that shows a picture.
+class ObjectLand : public Component {
+ public:
+  void SetSpriteType(const std::string& picture);
+  [[nodiscard]] SpriteRenderer* spriteRenderer() const { return spriteRenderer_.Get(); }
+
+  bool isPivotCenter = true;
+
+ private:
+  Handle<SpriteRenderer> spriteRenderer_;
+};
+
+}  // namespace plumfall

@@ -1,0 +1,141 @@
+#include "board_solver.h"
+#include "card_sort_test.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/text.h"
+#include "game/card_sort/kn_screens.h"
+#include "game/data/data_level_extractor.h"
+#include "base/archive.h"
+#include "base/format.h"
+#include "game/data/config_manager.h"
+#include "platform/preferences.h"
+#include "support/log_watch.h"
+
+namespace plumfall {
+namespace {
+
+using Kennelo::GameState;
+
+BoardFile PackagedBoard(int level) { return ReadBoardFile(Assets::Read(LevelContainerSO::FilePath(level))).value(); }
+
+class CardSortSolutions : public CardSortTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CardSortSolutions, ASolutionPlayedAsTapsWins) {
+  const int level = GetParam();
+  const BoardFile board = PackagedBoard(level);
+  std::vector<BoardMove> moves;
+  if (board.IsTutorial()) {
+    // The guide lets only the pointed areas take taps, so its own moves are the ones to play.
+    for (const BoardStep& step : board.tutorial) moves.push_back({step.fromArea, step.toArea});
+  } else {
+    moves = SolveBoard(board).value();
+  }
+  Open(level);
+  for (const BoardMove& move : moves) {
+    ASSERT_EQ(State(), GameState::PLAY);
+    Move(static_cast<size_t>(move.from), static_cast<size_t>(move.to));
+  }
+  EXPECT_EQ(State(), GameState::WIN);
+  EXPECT_EQ(DataManager::Level(), level + 1);
+  Await("UIADWinScreen");
+  EXPECT_FALSE(Prefs().HasKey("kn_current_level"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, CardSortSolutions, testing::Range(7, 200, 10));
+
+class CardSortFlow : public CardSortTest {
+ protected:
+  // A plain board: three cats on the left, the fourth on the right, and a dog to keep the board from being won.
+  static BoardFile FourCats(int extraAreas = 0) {
+    BoardFile board;
+    board.areas = {{.left = true, .cards = {Plain(CardType::Cat_Default), Plain(CardType::Cat_Default),
+                                            Plain(CardType::Cat_Default)}},
+                   {.left = false, .cards = {Plain(CardType::Dog_Default), Plain(CardType::Cat_Default)}},
+                   {.left = true, .cards = {}}};
+    for (int i = 0; i < extraAreas; ++i) board.extraAreas.push_back({.left = i % 2 == 0});
+    return board;
+  }
+};
+
+TEST_F(CardSortFlow, TheInPlayButtonsAreDeadOnceTheBoardIsWon) {
+  BoardFile board = FourCats();
+  board.areas[1].cards = {Plain(CardType::Cat_Default)};
+  OpenBoard(board);
+  const int hearts = DataManager::Heart();
+  const Handle<Kennelo::LevelController> won = Board();
+  Move(1, 0, 0.3f);
+  ASSERT_EQ(State(), GameState::WIN);
+  for (const char* button : {"replayBtn", "settingBtn", "addAnAreaBtn"}) Tap(button);
+  Wait(0.3f);
+  EXPECT_FALSE(UIManager::Require().HasPopupShowing());
+  EXPECT_EQ(Board(), won.Get()) << "the won board was dealt again";
+  Await("UIADWinScreen");
+  EXPECT_EQ(DataManager::Level(), kOwnBoardLevel + 1);
+  EXPECT_EQ(DataManager::Heart(), hearts);
+}
+
+TEST_F(CardSortFlow, ExtraAreasComeOneAPressUntilThePlacesAreUsedAndGoWithAReplay) {
+  OpenBoard(FourCats(2));
+  const size_t areas = Board()->allAreas.size();
+  for (const size_t expected : {areas + 1, areas + 2, areas + 2}) {
+    Tap("addAnAreaBtn");
+    Wait(0.2f);
+    EXPECT_EQ(Board()->allAreas.size(), expected);
+  }
+  Move(1, areas);
+  EXPECT_EQ(Animals(areas), std::vector{CardType::Cat_Default});
+
+  Tap("replayBtn");
+  ASSERT_TRUE(RunUntil([&] { return Board() && Board()->allAreas.size() == areas && IsVisible("KN_InGameUI"); }));
+  Wait(2);
+  Tap("addAnAreaBtn");
+  Wait(0.2f);
+  EXPECT_EQ(Board()->allAreas.size(), areas + 1) << "a fresh screen counts its extra areas from the start";
+}
+
+TEST_F(CardSortFlow, RestartingFromTheSettingsIsFreeWithHeartsToSpareAndLeavingCostsOne) {
+  OpenBoard(FourCats());
+  DataManager::AddHeart(2 - DataManager::Heart(), {});
+  Move(1, 2);
+  Tap("settingBtn");
+  TapWhenReady("restartButton");
+  TapWhenReady("confirmButton");
+  ASSERT_TRUE(RunUntil([] { return Board() && Animals(1).size() == 2; }));
+  EXPECT_EQ(DataManager::Heart(), 2);
+
+  Wait(2);
+  Tap("settingBtn");
+  TapWhenReady("mainMenuButton");
+  TapWhenReady("confirmButton");
+  Await("UIMainMenuScreen");
+  EXPECT_EQ(DataManager::Heart(), 1);
+  ASSERT_TRUE(RunUntil([] { return Board() == nullptr; }));
+}
+
+TEST_F(CardSortFlow, AboveTheLastLevelTheReplayedLevelsBoardIsPlayedUnderThePlayersNumber) {
+  int level = DataLevelExtractor::MAX_LEVEL + 1;
+  while (DataLevelExtractor::ConvertLevel(level) % 10 != 7) ++level;
+  const int replayed = DataLevelExtractor::ConvertLevel(level);
+  Open(level);
+  ASSERT_TRUE(Board());
+  size_t cards = 0;
+  for (const BoardArea& area : PackagedBoard(replayed).areas) cards += area.cards.size();
+  EXPECT_EQ(Board()->allCard.size(), cards);
+  EXPECT_EQ(TextOf("levelTxt"), Format("Level {}", level));
+
+  Tap("replayBtn");
+  ASSERT_TRUE(RunUntil([this] { return Board() && IsVisible("KN_InGameUI"); }));
+  Wait(2);
+  EXPECT_EQ(TextOf("levelTxt"), Format("Level {}", level));
+  EXPECT_EQ(Board()->allCard.size(), cards);
+}
+
+TEST_F(CardSortFlow, ARemoteOrderThatMakesALevelWithoutABoardCardSortPlaysThePackagedLevel) {
+  LaunchInMenu(8);
+  ConfigManager::Require().SetListLevelOrder(ToJson(ConfigLevelOrder{"1", "Level,LevelUse,LevelType\n8,17,2\n17,17,2"}));
+  EXPECT_EQ(DataLevelExtractor::GetLevelData(8)->gamemode, LevelData::kMergeLevel);
+  EXPECT_TRUE(WasLogged("which has no board"));
+  EXPECT_EQ(DataLevelExtractor::GetLevelData(17)->gamemode, LevelData::kCardSortLevel);
+}
+
+}  // namespace
+}  // namespace plumfall
