@@ -181,6 +181,8 @@ void NewAreaController::CreatArea() {
   Kennelo::LevelController* board = levelController.Get();
   const Template& build = isLeft ? leftAreaPrefab : rightAreaPrefab;
   if (!board || !build) return;
+  // The place's own picture gives way to the area.
+  for (GameObject* child : Object().Children()) child->SetActive(false);
   auto& area = Instantiate<AreaController>(build, &Object(), "area");
   area.Object().SetLocalPosition({});
   area.Initialize(*board);

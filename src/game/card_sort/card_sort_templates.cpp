@@ -279,10 +279,11 @@ void BuildCardSortBoard(GameObject& root, const BoardFile& file) {
   board.isShowTutorial = file.IsTutorial();
   if (board.isShowTutorial) BuildTutorial(board, content, file, areas);
 
-  // Shrinks a tall board so that its rows stay between the screen's bars.
+  // Shrinks a tall board, or one on a narrow screen, so that its rows stay between the screen's bars and edges.
   const int rows = std::max({leftRows, rightRows, 1});
   const float height = kRowSpacing * static_cast<float>(rows);
-  const float scale = std::min(1.0f, kBoardRoom.y / std::max(height, 1.0f));
+  const float width = 2 * kColumnX + kShelfWidth + 0.2f;
+  const float scale = std::min({1.0f, kBoardRoom.y / height, VisibleRect(Space::World).Width() / width});
   content.SetLocalScale(scale);
   // From the top of the first row's animals to the foot of the last row's shelf.
   const float top = kTopRow + kAnimalSize + kFeetAboveShelf;

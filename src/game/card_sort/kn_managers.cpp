@@ -9,6 +9,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "game/card_sort/kn_screens.h"
 #include "game/card_sort/level_controller.h"
 #include "game/data/building_tables.h"
@@ -97,7 +98,11 @@ void KN_LevelManager::MakeBoard(int boardLevel, int shownLevel) {
   if (game) game->currentMode = currentLevel_.Get();
   currentLevel_->Initialize(*this);
   if (UIManager* ui = Interface(uiManager)) {
-    if (const Handle<KN_InGameUI> screen = ui->GetScreenActive<KN_InGameUI>()) screen->UpdateInfoLevel(shownLevel);
+    if (const Handle<KN_InGameUI> screen = ui->GetScreenActive<KN_InGameUI>()) {
+      screen->UpdateInfoLevel(shownLevel);
+      // A board without places for extra areas has no use for the button.
+      screen->addAnAreaBtn->Object().SetActive(!currentLevel_->newAreas.empty());
+    }
   }
 }
 

@@ -16,6 +16,14 @@
 namespace plumfall {
 
 class CardSortTest : public MenuTest {
+ public:
+  static BoardCard Plain(CardType animal) { return {.animal = static_cast<int>(animal)}; }
+  static BoardCard With(CardType animal, TrapType trap, int setting = 0) {
+    BoardCard card{.animal = static_cast<int>(animal), .trap = static_cast<int>(trap)};
+    (trap == TrapType::BOMB ? card.turns : card.code) = setting;
+    return card;
+  }
+
  protected:
   CardSortTest() { afterStart = WithholdTestAds; }
 
@@ -43,12 +51,6 @@ class CardSortTest : public MenuTest {
     });
   }
 
-  static BoardCard Plain(CardType animal) { return {.animal = static_cast<int>(animal)}; }
-  static BoardCard With(CardType animal, TrapType trap, int setting = 0) {
-    BoardCard card{.animal = static_cast<int>(animal), .trap = static_cast<int>(trap)};
-    (trap == TrapType::BOMB ? card.turns : card.code) = setting;
-    return card;
-  }
 
   [[nodiscard]] static Kennelo::LevelController* Board() {
     const KN_LevelManager* levels = KN_LevelManager::Instance();
