@@ -57,17 +57,19 @@ class CardSortFlow : public CardSortTest {
 };
 
 TEST_F(CardSortFlow, TheInPlayButtonsAreDeadOnceTheBoardIsWon) {
-  BoardFile board = FourCats();
+  BoardFile board = FourCats(1);
   board.areas[1].cards = {Plain(CardType::Cat_Default)};
   OpenBoard(board);
   const int hearts = DataManager::Heart();
   const Handle<Kennelo::LevelController> won = Board();
+  const size_t areas = won->allAreas.size();
   Move(1, 0, 0.3f);
   ASSERT_EQ(State(), GameState::WIN);
   for (const char* button : {"replayBtn", "settingBtn", "addAnAreaBtn"}) Tap(button);
   Wait(0.3f);
   EXPECT_FALSE(UIManager::Require().HasPopupShowing());
-  EXPECT_EQ(Board(), won.Get()) << "the won board was dealt again";
+  ASSERT_EQ(Board(), won.Get()) << "the won board was dealt again";
+  EXPECT_EQ(Board()->allAreas.size(), areas);
   Await("UIADWinScreen");
   EXPECT_EQ(DataManager::Level(), kOwnBoardLevel + 1);
   EXPECT_EQ(DataManager::Heart(), hearts);
