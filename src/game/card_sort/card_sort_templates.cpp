@@ -36,9 +36,9 @@ constexpr float kSlotMargin = 0.68f;
 constexpr float kFeetAboveShelf = 0.2f;
 constexpr float kRowSpacing = 2.3f;
 constexpr float kTopRow = 4.9f;
-// What the board must fit into, leaving the screen's bars clear.
-constexpr Vec2 kBoardRoom{10.8f, 14.6f};
-constexpr float kRoomCentreY = -0.55f;
+// Canvas units that the board leaves to the bars of the screen in play, and to the banner below them.
+constexpr float kTopReserve = 250;
+constexpr float kBottomReserve = 400;
 
 constexpr int kShelfOrder = draw_order::kBackdrop + 10;
 constexpr int kAnimalOrder = kShelfOrder + 10;
@@ -179,6 +179,14 @@ void BuildBlindBox(GameObject& root) {
   box.disappearVFX->playOnEnable = false;
 }
 
+// The part of the world between the screen's bars.
+Rect BoardRoom() {
+  const Rect world = VisibleRect(Space::World);
+  const float perCanvasUnit = world.Height() / VisibleRect(Space::Interface).Height();
+  return {{world.min.x, world.min.y + kBottomReserve * perCanvasUnit},
+          {world.max.x, world.max.y - kTopReserve * perCanvasUnit}};
+}
+
 Template AreaTemplate(bool left, int slots) {
   return [left, slots](GameObject& root) { BuildArea(root, left, slots, true); };
 }
@@ -279,18 +287,17 @@ void BuildCardSortBoard(GameObject& root, const BoardFile& file) {
   board.isShowTutorial = file.IsTutorial();
   if (board.isShowTutorial) BuildTutorial(board, content, file, areas);
 
-  // Shrinks a tall board, or one on a narrow screen, so that its rows stay between the screen's bars and edges.
+  // Shrinks a tall board, or one on a narrow or short screen, so that it stays between the screen's bars and edges.
   const int rows = std::max({leftRows, rightRows, 1});
-  const float height = kRowSpacing * static_cast<float>(rows);
-  const float width = 2 * kColumnX + kShelfWidth + 0.2f;
-  const float scale = std::min({1.0f, kBoardRoom.y / height, VisibleRect(Space::World).Width() / width});
-  content.SetLocalScale(scale);
-  // From the top of the first row's animals to the foot of the last row's shelf.
   const float top = kTopRow + kAnimalSize + kFeetAboveShelf;
   const float bottom = kTopRow - kRowSpacing * static_cast<float>(rows - 1) - kShelfHeight;
-  content.SetLocalPosition({0, kRoomCentreY - (top + bottom) / 2 * scale});
-  board.mapSize = kBoardRoom;
-  board.center = {0, kRoomCentreY};
+  const float width = 2 * kColumnX + kShelfWidth + 0.2f;
+  const Rect room = BoardRoom();
+  const float scale = std::min({1.0f, room.Height() / (top - bottom), room.Width() / width});
+  content.SetLocalScale(scale);
+  content.SetLocalPosition({0, room.Center().y - (top + bottom) / 2 * scale});
+  board.mapSize = room.Size();
+  board.center = room.Center();
 }
 
 namespace {

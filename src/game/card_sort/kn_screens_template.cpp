@@ -31,7 +31,7 @@ void BuildInGameUI(KN_InGameUI& self, GameObject& root) {
   self.removeCharBtn = ui::IconButton(bottom, "removeCharBtn", "icons/trash").At(kBottomLeft, 100, 100).Hidden();
   self.skipLvBtn = ui::IconButton(bottom, "skipLvBtn", "icons/play").At(kBottomRight, -100, 100).Hidden();
   self.inputField =
-      ui::TextField(bar, "inputField", "#", InputContent::Integer).Size(200, 90).At(kTopLeft, 100, -250).Hidden();
+      ui::TextField(bar, "inputField", "#", InputContent::Integer).Size(180, 90).At(kTopLeft, 285, -104).Hidden();
   self.fxWin = ui::Make<ParticleSystem>(root, "fxWin", particles::Confetti()).At(kTop, 0, -300);
   self.fxWin->playOnEnable = false;
 }
