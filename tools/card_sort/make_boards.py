@@ -43,17 +43,11 @@ PLAN = {
 
 
 class Card:
-    __slots__ = ("animal", "trap", "turns", "code", "unlocked", "ident")
+    __slots__ = ("animal", "trap", "turns", "code", "ident")
 
     def __init__(self, animal, ident):
-        self.animal, self.trap, self.turns, self.code, self.unlocked, self.ident = animal, NONE, 0, 0, False, ident
+        self.animal, self.trap, self.turns, self.code, self.ident = animal, NONE, 0, 0, ident
 
-    def locked(self):
-        return self.trap in (JAIL, BOX) and not self.unlocked
-
-
-def key_of(stacks, bombs, unlocked):
-    return (tuple(tuple(c.ident for c in s) for s in stacks), tuple(sorted(bombs.items())), frozenset(unlocked))
 
 
 def solve(areas, capacity, cards, max_nodes=400000):
@@ -124,17 +118,14 @@ def solve(areas, capacity, cards, max_nodes=400000):
             if bombs[ident] < 1:
                 return None
         keys = []
-        cleared = set()
-        if clear_check(stacks, b, unlocked, keys):
-            cleared.add(b)
+        clear_check(stacks, b, unlocked, keys)
         while keys:
             code = keys.pop()
             for i, s in enumerate(stacks):
                 for x in s:
                     if cards[x].trap == JAIL and cards[x].code == code and x not in unlocked:
                         unlocked.add(x)
-                        if clear_check(stacks, i, unlocked, keys):
-                            cleared.add(i)
+                        clear_check(stacks, i, unlocked, keys)
         gone = {x for x in bombs if not any(x in s for s in stacks)}
         for x in gone:
             del bombs[x]
@@ -191,7 +182,7 @@ def deal(level, rng):
     for i, x in enumerate(pile):
         areas[i % filled].append(x)
     capacity = [cap] * areas_n
-    return animals, cards, areas, capacity, extras
+    return cards, areas, capacity, extras
 
 
 def complete_at_start(areas, cards, per):
@@ -320,7 +311,7 @@ def tutorial_steps(cards, areas, capacity, moves):
     return steps
 
 
-def board_json(level, cards, areas, capacity, extras, rng, steps):
+def board_json(cards, areas, capacity, extras, steps):
     half = (len(areas) + 1) // 2
     out = {"areas": [], "extraAreas": [], "tutorial": steps or []}
     for i, s in enumerate(areas):
@@ -345,7 +336,7 @@ def board_json(level, cards, areas, capacity, extras, rng, steps):
 def make(level):
     rng = random.Random(level * 7919)
     for attempt in range(400):
-        animals, cards, areas, capacity, extras = deal(level, rng)
+        cards, areas, capacity, extras = deal(level, rng)
         per = PLAN[level][1]
         if complete_at_start(areas, cards, per):
             continue
@@ -367,7 +358,7 @@ def make(level):
             steps = tutorial_steps(cards, areas, capacity, moves)
             if steps is None:
                 continue
-        return board_json(level, cards, areas, capacity, extras, rng, steps), len(moves)
+        return board_json(cards, areas, capacity, extras, steps), len(moves)
     raise SystemExit(f"no winnable board for level {level}")
 
 

@@ -9,6 +9,7 @@
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/theme/controls.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
@@ -83,6 +84,8 @@ void KN_InGameUI::OnAddAnArea() {
   if (places.empty() || count > static_cast<int>(places.size()) - 1) return;
   places[static_cast<size_t>(count)]->CreatArea();
   ++count;
+  // Every place is used: the button stays, greyed, and does nothing more.
+  if (count == static_cast<int>(places.size())) ui::SetTone(*addAnAreaBtn, ui::Tone::Grey);
 }
 
 void KN_InGameUI::OnRemoveChar() {
