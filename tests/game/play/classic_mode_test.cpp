@@ -50,6 +50,22 @@ TEST_F(Classic, ATicketRevivesOnceAndTheSecondLossPaysThePrize) {
   }));
 }
 
+TEST_F(Classic, TheLoseScreensPrizeIsPaidOnceEvenWhenTheGameIsLeftOverIt) {
+  StartClassic();
+  const int coins = DataManager::Coin();
+  for (const bool tapsHome : {false, true}) {
+    SCOPED_TRACE(tapsHome);
+    LoseAndDecline();
+    if (tapsHome) TapWhenReady("homeBtn");
+    RestartInMenu();
+    RestartInMenu();
+    EXPECT_EQ(DataManager::Coin(), coins + (tapsHome ? 300 : 150));
+    TapWhenReady("classicModeButton");
+    TapWhenReady("UIClassicTutorial/continueButton");
+    AwaitBoard();
+  }
+}
+
 TEST_F(Classic, AnAdRevivesAndAnotherDoublesThePrize) {
   StartClassic();
   const int coins = DataManager::Coin();

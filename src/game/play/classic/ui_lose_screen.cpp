@@ -41,6 +41,7 @@ void UILoseScreen::Active() {
 }
 
 void UILoseScreen::SetUp(int score, int highScore) {
+  if (heldPrize_ == PendingRewardId::None) heldPrize_ = PendingRewards::Hold({{DataTypeResource(RES_type::GOLD), prize}}, {});
   FadeIn();
   const bool isRecord = score > highScore;
   if (score > DataManager::HighScoreClassicMode()) DataManager::SetHighScoreClassicMode(score);
@@ -70,7 +71,9 @@ void UILoseScreen::Reward() {
 
 void UILoseScreen::Pay(int coins) {
   if (std::exchange(paid_, true)) return;
-  DataManager::AddCoin(coins, {}, kCounterDelaySeconds);
+  const bool isHeld = heldPrize_ != PendingRewardId::None;
+  PendingRewards::Credit(std::exchange(heldPrize_, PendingRewardId::None), kCounterDelaySeconds);
+  if (const int rest = isHeld ? coins - prize : coins; rest > 0) DataManager::AddCoin(rest, {}, kCounterDelaySeconds);
   coinFX->Animate(*targetRectCoin, kFlyingCoins);
   homeBtn->Object().SetActive(false);
   rewardBtn->Object().SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The end of a classic run: the score, and a coin prize that an ad doubles.
 
+#include "game/data/pending_rewards.h"
 #include "game/play/screens/end_screen.h"
 
 namespace plumfall {
@@ -39,6 +40,8 @@ class UILoseScreen : public EndScreen {
  private:
   void Pay(int coins);
 
+  // The prize waits in the pending store from the moment it is shown, so leaving the application does not lose it.
+  PendingRewardId heldPrize_ = PendingRewardId::None;
   bool paid_ = false;
 };
 
