@@ -119,10 +119,10 @@ bool Image::IsHit(Vec2 localPoint) const {
   const bool isSliced = mode == ImageMode::Stretch && shown.HasBorder();
   const Borders border = isSliced ? shown.Border() : Borders{};
   const float scale = isSliced ? borderScale : 1;
-  const Vec2 onSprite =
-      isSliced ? Vec2{SlicedFraction(point.x, rect.Width(), size.x, border.left, border.right, scale),
-                      SlicedFraction(point.y, rect.Height(), size.y, border.bottom, border.top, scale)}
-               : Vec2{InverseLerp(0, rect.Width(), point.x), InverseLerp(0, rect.Height(), point.y)};
+  const Vec2 onSprite = isSliced
+                            ? Vec2{SlicedFraction(point.x, rect.Width(), size.x, border.left, border.right, scale),
+                                   SlicedFraction(point.y, rect.Height(), size.y, border.bottom, border.top, scale)}
+                            : Vec2{InverseLerp(0, rect.Width(), point.x), InverseLerp(0, rect.Height(), point.y)};
   return shown.AlphaAt(onSprite) >= alphaHitTestMinimumThreshold;
 }
 

@@ -41,7 +41,8 @@ void UILoseScreen::Active() {
 }
 
 void UILoseScreen::SetUp(int score, int highScore) {
-  if (heldPrize_ == PendingRewardId::None) heldPrize_ = PendingRewards::Hold({{DataTypeResource(RES_type::GOLD), prize}}, {});
+  if (heldPrize_ == PendingRewardId::None)
+    heldPrize_ = PendingRewards::Hold({{DataTypeResource(RES_type::GOLD), prize}}, {});
   FadeIn();
   const bool isRecord = score > highScore;
   if (score > DataManager::HighScoreClassicMode()) DataManager::SetHighScoreClassicMode(score);
