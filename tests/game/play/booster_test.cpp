@@ -47,6 +47,13 @@ TEST_F(Boosters, EvolutionGrowsAFruitButNotTheLargest) {
   EXPECT_EQ(DataManager::Booster(EVOLUTION), 0);
   EXPECT_EQ(DataManager::BuildingHammer(), hammers + 2);
   EXPECT_EQ(Mode().Score(), 0);
+
+  // What was paid for is on the board that comes back, though no autosave was due.
+  Wait(0.5f);
+  RestartInMenu();
+  TapWhenReady("classicModeButton");
+  AwaitBoard();
+  EXPECT_EQ(Sizes(), (Sized{10, 11}));
 }
 
 TEST_F(Boosters, ClearAsksFirstAndIsChargedOnlyWhenItClears) {

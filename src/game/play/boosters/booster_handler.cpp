@@ -73,6 +73,11 @@ void BoosterHandler::CancerBooster(NoticeValue) {
 
 void BoosterHandler::Finish(EBoosterType type) { Observer::Notify(notice::kFinishBooster, type); }
 
+void BoosterHandler::OnFinishBooster(NoticeValue) {
+  boosterUsing_.reset();
+  OnFinished.Emit();
+}
+
 void BoosterHandler::Step() {
   if (!boosterUsing_ || !NeedsTarget(*boosterUsing_) || !Input::PointerDown()) return;
   Devoz* fruit = FruitUnderPointer();

@@ -37,6 +37,8 @@ class BoosterHandler : public Component {
   [[nodiscard]] virtual bool IsMovingFruits() const { return IsShaking(); }
 
   Signal<EBoosterType> OnStarted;
+  // A use has been charged and is over.
+  Signal<> OnFinished;
   // The new type, and where it grew.
   Signal<DevozType, Vec2> OnEvolved;
 
@@ -57,7 +59,7 @@ class BoosterHandler : public Component {
 
  private:
   void OnStartUseBooster(NoticeValue data);
-  void OnFinishBooster(NoticeValue) { boosterUsing_.reset(); }
+  void OnFinishBooster(NoticeValue);
   void CancerBooster(NoticeValue);
   void Bomb(Devoz& fruit);
   void Evolve(Devoz& fruit);

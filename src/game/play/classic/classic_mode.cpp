@@ -39,6 +39,8 @@ std::optional<ClassicDataSave> ReadSavedBoard() {
 void ClassicMode::OnCreate() {
   MergeMode::OnCreate();
   boosters->OnEvolved.Connect(this, &ClassicMode::IncreaseHammer);
+  // A booster has been paid for, so what it did is kept at once rather than at the next autosave.
+  boosters->OnFinished.Connect(this, [this] { saveTimer_ = kAutosaveSeconds; });
 }
 
 void ClassicMode::LoadLevel() {
