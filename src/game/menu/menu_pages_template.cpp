@@ -14,6 +14,7 @@
 #include "game/shop/screens/shop_panel.h"
 #include "game/shop/shop_template.h"
 #include "game/ui/ui_template.h"
+#include "kit/promotion/promo_widgets.h"
 #include "platform/developer_mode.h"
 
 namespace plumfall {
@@ -123,6 +124,7 @@ MenuTabPanel& BuildHomePage(UIMainMenuScreen& menu, GameObject& page) {
   MakeChallengeButton(menu.tournamentButton->Object());
   menu.uiRight.push_back(rightButtons);
   AddOfferButtons(leftButtons, rightButtons, AddSideButton);
+  AddPromoButton(rightButtons).Size(kSideButtonSize);
 
   AddDeveloperControls(menu, page);
   return home;

@@ -25,14 +25,18 @@ PromoGame& AddTile(GameObject& parent, std::string name) {
 
 ui::Widget<WrapperBtOtherGame> AddPromoButton(GameObject& parent) {
   const auto button = ui::Make<WrapperBtOtherGame>(parent, "promoButton").Size(kTileSize);
+  // The tile follows the button's size, which a screen may change.
   button->gameOther = AddTile(button, "gameOther");
+  ui::Place(button->gameOther->Object()).Stretch();
   return button;
 }
 
 ui::Widget<ListOtherGame> AddPromoRow(GameObject& parent) {
-  const auto row = ui::Make<ListOtherGame>(parent, "promoRow").Size(620, 250);
-  const auto list = ui::Group(row, "obList").Hidden();
-  Localise(ui::Label(list, "caption", {}, ui::kCaption).Width(620).In(kTop), "more_games");
+  // The row takes no room in a layout while there is nothing to show.
+  const auto column = ui::Column(parent, "promoRow", 0);
+  const ui::Widget<ListOtherGame> row{column.Object(), column.Object().Add<ListOtherGame>()};
+  const auto list = ui::Box(row, "obList", 620, 250).Hidden();
+  Localise(ui::Label(list, "caption", {}, ui::kStrong).Width(620).In(kTop), "more_games");
   row->obList = list;
   row->obPref = AddTile(ui::Row(list, "tiles", 40).In(kBottom), "promoTile");
   row->spGameDef = Sprite(kWaitingPicture);

@@ -2,6 +2,7 @@
 
 #include "engine/theme/theme.h"
 #include "kit/promotion/promotion_test.h"
+#include "support/menu_test.h"
 
 namespace plumfall {
 namespace {
@@ -78,6 +79,26 @@ TEST_F(PromoWidgets, ADestroyedButtonLeavesItsGameToTheNext) {
   Open(AddPromoButton).Destroy();
   Open(AddPromoButton);
   EXPECT_EQ(Shown(), "a");
+}
+
+using PromoPlaces = WithPromotion<MenuTest>;
+
+// Without a list they take no room; the button waits for a picture that is already in the cache.
+TEST_F(PromoPlaces, TheSettingsAndTheMenuShowTheListOnceItsPicturesAreIn) {
+  LaunchInMenu();
+  Tap("settingButton");
+  Await("UISettingPopup");
+  EXPECT_FALSE(IsVisible("promoRow/obList"));
+  UIManager::Require().HideAllPopup();
+
+  Publish(1, "ab");
+  Tap("settingButton");
+  FinishDownloads();
+  EXPECT_EQ(FindOnView("promoRow/uiImg").size(), 2U);
+  EXPECT_FALSE(IsVisible("promoButton/gameOther"));
+
+  RestartInMenu();
+  EXPECT_TRUE(IsVisible("promoButton/gameOther"));
 }
 
 }  // namespace

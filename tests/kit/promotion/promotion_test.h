@@ -10,14 +10,10 @@
 
 namespace plumfall {
 
-class PromotionTest : public GameTest {
+// Pictures and lists of promoted games, for any whole-game fixture.
+template <typename Fixture>
+class WithPromotion : public Fixture {
  protected:
-  void SetUp() override {
-    beforeStart = [] { Prefs().SetInt("time_splash_scr", 2); };
-    Launch();
-    Wait(2.5f);
-  }
-
   // The address of a picture that can be told by its width.
   std::string Serve(const std::string& path, int width) {
     server.Route(path, {.body = Picture(width, 4, {200, 40, 90, 255}).EncodePng()});
@@ -25,9 +21,9 @@ class PromotionTest : public GameTest {
   }
 
   void FinishDownloads() {
-    Wait(0.05f);
-    ASSERT_TRUE(RunInRealTimeUntil([] { return !Http().IsBusy(); }));
-    Wait(0.05f);
+    this->Wait(0.05f);
+    ASSERT_TRUE(this->RunInRealTimeUntil([] { return !Http().IsBusy(); }));
+    this->Wait(0.05f);
   }
 
   // The game with the letter a is named "a", has the package "com.game.a" and a picture 'a' pixels wide.
@@ -54,6 +50,15 @@ class PromotionTest : public GameTest {
   static CrossPromotion& Promotion() { return CrossPromotion::Instance(); }
 
   LoopbackServer server;
+};
+
+class PromotionTest : public WithPromotion<GameTest> {
+ protected:
+  void SetUp() override {
+    beforeStart = [] { Prefs().SetInt("time_splash_scr", 2); };
+    Launch();
+    Wait(2.5f);
+  }
 };
 
 }  // namespace plumfall

@@ -7,6 +7,7 @@
 #include "game/play/screens/ui_setting_popup.h"
 #include "game/ui/effects/effects_template.h"
 #include "game/ui/ui_template.h"
+#include "kit/promotion/promo_widgets.h"
 
 namespace plumfall {
 namespace {
@@ -67,6 +68,7 @@ void BuildSettingPopup(UISettingPopup& self, GameObject&) {
   self.fanpageButton = addButton("fanpageButton", "icons/globe", "follow_us", ui::Tone::Blue);
   self.restartButton = addButton("restartButton", "icons/replay", "restart", ui::Tone::Green);
   self.mainMenuButton = addButton("mainMenuButton", "icons/home", "main_menu", ui::Tone::Blue);
+  AddPromoRow(panel);
 }
 
 }  // namespace
