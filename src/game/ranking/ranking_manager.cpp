@@ -172,9 +172,8 @@ void RankingManager::UpdateLocalRankingLeaguesPlayer(const DataUser& record, boo
     *found = record;
   } else {
     std::erase_if(players, [&](const DataUser& user) { return IsSameUser(user, record.player_uuid); });
-    const auto below = std::ranges::find_if(players, [&](const DataUser& user) {
-      return user.game_info.score_leagues < record.game_info.score_leagues;
-    });
+    const auto below = std::ranges::find_if(
+        players, [&](const DataUser& user) { return user.game_info.score_leagues < record.game_info.score_leagues; });
     players.insert(below, record);
   }
   dataLeagues.players = std::move(players);

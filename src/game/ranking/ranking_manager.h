@@ -27,8 +27,8 @@ struct DB_GiftLeagues {
 
 using Rewards = std::vector<DataResource>;
 
-// Found through GameManager::GetManagerComponent. Both files are read when it is created; a missing or damaged one reads
-// as an empty record.
+// Found through GameManager::GetManagerComponent. Both files are read when it is created; a missing or damaged one
+// reads as an empty record.
 class RankingManager : public Component, public IManagerComposition {
  public:
   static constexpr std::string_view FILE_DATA_LEAGUES = "data_leagues.asety";

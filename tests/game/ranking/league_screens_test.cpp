@@ -31,9 +31,9 @@ TEST(LeagueZonesTest, MarkersSeparateTheZonesThatTheLeagueHas) {
     int count;
     std::vector<int> markers;
   };
-  for (const Case& c : {Case{ELeaguesRank::Gold, 30, {10, 26}}, Case{ELeaguesRank::Diamond, 30, {25}},
-                        Case{ELeaguesRank::Bronze, 30, {10}}, Case{ELeaguesRank::Gold, 9, {}},
-                        Case{ELeaguesRank::Gold, 20, {10}}}) {
+  for (const Case& c :
+       {Case{ELeaguesRank::Gold, 30, {10, 26}}, Case{ELeaguesRank::Diamond, 30, {25}},
+        Case{ELeaguesRank::Bronze, 30, {10}}, Case{ELeaguesRank::Gold, 9, {}}, Case{ELeaguesRank::Gold, 20, {10}}}) {
     const LeagueZones zones(c.league, c.count, 10, 25);
     std::vector<DataUser> players(static_cast<size_t>(c.count), Rival(0, 0));
     const auto rows = zones.WithMarkers(players);

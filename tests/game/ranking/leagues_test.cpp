@@ -1,9 +1,9 @@
 #include "base/calendar.h"
 #include "core/events/game_event.h"
+#include "core/events/master_observer.h"
 #include "core/time/mg_time.h"
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
-#include "core/events/master_observer.h"
 #include "game/ranking/lists/ranking_extras.h"
 #include "game/ranking/ranking_manager.h"
 #include "support/menu_test.h"
@@ -111,8 +111,8 @@ TEST_F(Leagues, TheXCupIsOfferedAtSomeLevelsOnceADay) {
   WallClock().SetNowMs(login + 10 * kMsPerMinute);
   EXPECT_FALSE(Manager().HasXCupLeagues(12)) << "exactly ten minutes after the login";
   WallClock().SetNowMs(login + 10 * kMsPerMinute + 1);
-  for (const auto& [level, offered] : std::vector<std::pair<int, bool>>{{8, false}, {10, false}, {14, false},
-                                                                        {12, true}, {16, true}}) {
+  for (const auto& [level, offered] :
+       std::vector<std::pair<int, bool>>{{8, false}, {10, false}, {14, false}, {12, true}, {16, true}}) {
     EXPECT_EQ(Manager().HasXCupLeagues(level), offered) << level;
   }
   Manager().ClaimXCupLeagues();
@@ -126,8 +126,8 @@ TEST_F(Leagues, TheXCupWindowIsOpenBetweenItsEndsExcluded) {
   EXPECT_FALSE(Manager().CanXCupLeagues()) << "never claimed";
   const int64_t claimed = WallClock().NowMs();
   Manager().ClaimXCupLeagues();
-  for (const auto& [after, open] : std::vector<std::pair<int64_t, bool>>{
-           {0, false}, {1, true}, {1'799'999, true}, {1'800'000, false}}) {
+  for (const auto& [after, open] :
+       std::vector<std::pair<int64_t, bool>>{{0, false}, {1, true}, {1'799'999, true}, {1'800'000, false}}) {
     WallClock().SetNowMs(claimed + after);
     EXPECT_EQ(Manager().CanXCupLeagues(), open) << after;
   }

@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "game/data/data_user_manager.h"
@@ -7,10 +8,9 @@
 #include "game/data/player_progress.h"
 #include "game/ranking/lists/ranking_template.h"
 #include "game/ranking/lists/ui_rank_user.h"
-#include "kit/language/flag_manager.h"
-#include "engine/ui/image.h"
-#include "game/ui/widgets/golden_text.h"
 #include "game/ranking/ranking_manager.h"
+#include "game/ui/widgets/golden_text.h"
+#include "kit/language/flag_manager.h"
 #include "platform/data_folder.h"
 #include "support/menu_test.h"
 
@@ -98,9 +98,9 @@ TEST_F(RankingLists, ThePlayerFollowsEveryUserWithTheSameValue) {
     // None for the player.
     const char* firstName;
   };
-  for (const Case& c : {Case{"tabLevel", 20, 0, "4", "Ann"}, Case{"tabLevel", 40, 0, "1", nullptr},
-                        Case{"tabLevel", 1, 0, "6", "Ann"}, Case{"tabClassic", 1, 300, "3", "Eve"},
-                        Case{"tabClassic", 1, 10, "6", "Eve"}}) {
+  for (const Case& c :
+       {Case{"tabLevel", 20, 0, "4", "Ann"}, Case{"tabLevel", 40, 0, "1", nullptr}, Case{"tabLevel", 1, 0, "6", "Ann"},
+        Case{"tabClassic", 1, 300, "3", "Eve"}, Case{"tabClassic", 1, 10, "6", "Eve"}}) {
     LaunchInMenu(c.level, [&] { PlayerProgress::SetHighScoreClassicMode(c.classicScore); });
     StoreFive();
     OpenTab(c.tab);

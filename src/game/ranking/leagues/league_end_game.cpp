@@ -46,10 +46,14 @@ Rewards SeasonRewards(RankingManager& manager) {
 
 std::string LeagueOrdinal(int rank) {
   switch (rank) {
-    case 1: return "1ST";
-    case 2: return "2ND";
-    case 3: return "3RD";
-    default: return Format("{}TH", rank);
+    case 1:
+      return "1ST";
+    case 2:
+      return "2ND";
+    case 3:
+      return "3RD";
+    default:
+      return Format("{}TH", rank);
   }
 }
 

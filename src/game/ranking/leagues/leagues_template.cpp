@@ -103,8 +103,7 @@ void BuildEndGame(UIRankLeaguesEndGame& self, GameObject& root) {
   auto& standings = ui::Make<RankingLeaguesPanel>(parts.panel, "rankLeagues").Stretch().Object();
   self.rankLeagues = standings.Require<RankingLeaguesPanel>();
   BuildStandings(*self.rankLeagues, standings);
-  for (const std::string_view cup : kLeagueCups)
-    self.rankLeagues->spLeagues.push_back({Picture(cup), {}, {}, {}});
+  for (const std::string_view cup : kLeagueCups) self.rankLeagues->spLeagues.push_back({Picture(cup), {}, {}, {}});
   auto& result = ui::Make<RankingResultLeagues>(root, "resultLeagues").Stretch().Object();
   self.resultLeagues = result.Require<RankingResultLeagues>();
   BuildResult(*self.resultLeagues, result);
@@ -113,11 +112,11 @@ void BuildEndGame(UIRankLeaguesEndGame& self, GameObject& root) {
   const auto again = ui::Panel(root, "panelRequestAgain").Size(760, 460).Hidden();
   self.panelRequestAgain = again.Object();
   ui::Keyed(ui::Paragraph(again, "text", "", ui::kBody), "league_claim_failed").Size(660, 200).At(0, 70);
-  self.btnRequestClaim = ui::Keyed(ui::TextButton(again, "btnRequestClaim", ""), "retry").Size(320, 120).In(
-      kBottomLeft, 50, 40);
-  self.btnCloseRequest =
-      ui::Keyed(ui::TextButton(again, "btnCloseRequest", "", ui::Tone::Blue), "close").Size(320, 120).In(
-          kBottomRight, -50, 40);
+  self.btnRequestClaim =
+      ui::Keyed(ui::TextButton(again, "btnRequestClaim", ""), "retry").Size(320, 120).In(kBottomLeft, 50, 40);
+  self.btnCloseRequest = ui::Keyed(ui::TextButton(again, "btnCloseRequest", "", ui::Tone::Blue), "close")
+                             .Size(320, 120)
+                             .In(kBottomRight, -50, 40);
   self.objLoading = ui::Icon(root, "objLoading", "fruits/orchard/plum", 150).Hidden().Object();
 }
 
@@ -148,7 +147,8 @@ void BuildReceiveXCup(UIRankingReceiveXCup& self, GameObject&) {
 
 UIRankUser& BuildLeagueRow(GameObject& row) {
   UIRankUser& self = BuildRankUserRow(row);
-  self.objPromotionZone = AddMarker(row, "objPromotionZone", "league_promotion_zone", ui::Tone::Green, "icons/arrow_up");
+  self.objPromotionZone =
+      AddMarker(row, "objPromotionZone", "league_promotion_zone", ui::Tone::Green, "icons/arrow_up");
   self.objWarningZone = AddMarker(row, "objWarningZone", "league_warning_zone", ui::Tone::Red, "icons/arrow_down");
   return self;
 }

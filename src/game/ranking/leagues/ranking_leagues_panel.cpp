@@ -72,8 +72,8 @@ void RankingLeaguesPanel::OnCreate() {
     });
   }
   for (int i = 0; i < std::ssize(btnRankInfor); ++i) {
-    btnRankInfor[i]->onClick.Connect(
-        this, [this, i] { ShowRankGift(i, btnRankInfor[i]->Object(), offsetBtnRankInfor); });
+    btnRankInfor[i]->onClick.Connect(this,
+                                     [this, i] { ShowRankGift(i, btnRankInfor[i]->Object(), offsetBtnRankInfor); });
   }
   if (!btnInfor.empty()) btnInfor[0]->onClick.Connect(this, [this] { ShowInfoRankLeagues(true); });
   if (btnInfor.size() > 1) {
@@ -228,13 +228,13 @@ void RankingLeaguesPanel::showAnimRank() {
   manager->UpdateRankLeagues(fresh);
   const int end = Zones(static_cast<int>(fresh.size())).DisplayPosition(newIndex);
   scroll->ScrollToEnd(end, Guarded([this, fresh, newIndex] {
-    manager->UpdateRankLeagues(fresh);
-    zones_ = Zones(static_cast<int>(fresh.size()));
-    listUserVisual = zones_->WithMarkers(fresh);
-    scroll->Refresh();
-    initUserRanking(*myRank, myData, newIndex);
-    SetShown(blockRaycast, false);
-  }));
+                        manager->UpdateRankLeagues(fresh);
+                        zones_ = Zones(static_cast<int>(fresh.size()));
+                        listUserVisual = zones_->WithMarkers(fresh);
+                        scroll->Refresh();
+                        initUserRanking(*myRank, myData, newIndex);
+                        SetShown(blockRaycast, false);
+                      }));
 }
 
 void RankingLeaguesPanel::onProvideData(GameObject& row, int position) const {

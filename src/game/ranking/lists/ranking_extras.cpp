@@ -43,7 +43,8 @@ void RankingMainBtn::OnStart() {
 
 void RankingMainBtn::HideNoti() {
   if (hideNoti.IsRunning()) return;
-  hideNoti = CallAfter(kHideNotiSeconds, [this] { SetShown(noti, false); }, TimeMode::Unscaled);
+  hideNoti = CallAfter(
+      kHideNotiSeconds, [this] { SetShown(noti, false); }, TimeMode::Unscaled);
 }
 
 void RankingOrderPanel::OnStart() {

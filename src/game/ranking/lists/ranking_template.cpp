@@ -80,7 +80,8 @@ std::vector<DB_GiftLeagues> LeagueRewards() {
     const int scale = league;
     DB_GiftLeagues& row = table.emplace_back();
     row.leaguesRank = static_cast<ELeaguesRank>(league);
-    row.giftRank = {{{gold(300 * scale), tickets(3 * scale)}}, {{gold(200 * scale), tickets(2 * scale)}},
+    row.giftRank = {{{gold(300 * scale), tickets(3 * scale)}},
+                    {{gold(200 * scale), tickets(2 * scale)}},
                     {{gold(100 * scale), tickets(scale)}}};
     row.giftLeagues = {gold(250 * scale)};
   }

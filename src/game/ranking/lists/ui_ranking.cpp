@@ -56,8 +56,9 @@ void RankingGlobalPanel::Initialied(UIRanking& screen, std::vector<DataUser> lis
   }
   users.erase(users.begin(), users.begin() + static_cast<std::ptrdiff_t>(topCount));
 
-  scroll->Initialize(static_cast<int>(users.size()),
-                     Guarded([this](GameObject& row, int index) { initUserRanking(row.Require<UIRankUser>(), users.at(index)); }));
+  scroll->Initialize(static_cast<int>(users.size()), Guarded([this](GameObject& row, int index) {
+                       initUserRanking(row.Require<UIRankUser>(), users.at(index));
+                     }));
   initUserRanking(*myRank, myData);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/signal.h"
 #include "base/color.h"
+#include "base/signal.h"
 #include "game/data/data_user.h"
 #include "game/ui/menu_tab_panel.h"
 

@@ -19,14 +19,12 @@ void VisualScroll::Initialized(int totalCount, Provider provideData, int startId
   RecyclingList& list = List();
   list.spacing = space;
   list.padding = padding;
-  list.Initialize(
-      totalItem,
-      Guarded([this](GameObject& row, int index) {
-        auto& item = row.Require<AbsRowInScroll>();
-        item.SetIndex(index);
-        if (onProvideItem) onProvideItem(item, index);
-      }),
-      startIndex);
+  list.Initialize(totalItem, Guarded([this](GameObject& row, int index) {
+                    auto& item = row.Require<AbsRowInScroll>();
+                    item.SetIndex(index);
+                    if (onProvideItem) onProvideItem(item, index);
+                  }),
+                  startIndex);
   sizeItem = list.RowSpace() - list.spacing;
   limitItem = static_cast<int>(std::floor((list.View().ViewLength() + 2 * expansion) / sizeItem));
 }
@@ -87,31 +85,32 @@ void VisualScroll::MoveRowTo(int from, int to, int space_, Action onDone) {
   const int target = std::max(to - kept, 0);
   row->VisualOnStartMove(Guarded([this, row, from, to, target, onDone] {
     scrollTo(target, Guarded([this, row, from, to, onDone] {
-      RecyclingList& list = List();
-      const Vec2 place = list.PlaceInView(to);
-      const Vec2 at = row->Object().LocalPosition();
-      TweenLocalMove(row->Object(), place, std::abs(place.y - at.y) / getSpeed(1))
-          .OnComplete(this, [this, row, from, to, onDone] {
-            RecyclingList& list = List();
-            const bool isClimb = to < from;
-            const Vec2 shift = ReadingDirection(list.View().axis) * (isClimb ? list.RowSpace() : -list.RowSpace());
-            Sequence shifts = MakeSequence(this);
-            for (int index = isClimb ? to : from + 1; index <= (isClimb ? from - 1 : to); ++index) {
-              if (GameObject* other = list.RowAt(index))
-                shifts.Insert(0, TweenLocalMove(*other, other->LocalPosition() + shift, kShiftSeconds));
-            }
-            shifts.OnComplete(this, [this, row, to, onDone] {
-              row->VisualOnEndMove(Guarded([this, row, to, onDone] {
-                RecyclingList& list = List();
-                list.DropRow(row->Object(), to);
-                lifted_ = nullptr;
-                list.Refresh();
-                list.View().SetEnabled(true);
-                if (onDone) onDone();
-              }));
-            });
-          });
-    }));
+               RecyclingList& list = List();
+               const Vec2 place = list.PlaceInView(to);
+               const Vec2 at = row->Object().LocalPosition();
+               TweenLocalMove(row->Object(), place, std::abs(place.y - at.y) / getSpeed(1))
+                   .OnComplete(this, [this, row, from, to, onDone] {
+                     RecyclingList& list = List();
+                     const bool isClimb = to < from;
+                     const Vec2 shift =
+                         ReadingDirection(list.View().axis) * (isClimb ? list.RowSpace() : -list.RowSpace());
+                     Sequence shifts = MakeSequence(this);
+                     for (int index = isClimb ? to : from + 1; index <= (isClimb ? from - 1 : to); ++index) {
+                       if (GameObject* other = list.RowAt(index))
+                         shifts.Insert(0, TweenLocalMove(*other, other->LocalPosition() + shift, kShiftSeconds));
+                     }
+                     shifts.OnComplete(this, [this, row, to, onDone] {
+                       row->VisualOnEndMove(Guarded([this, row, to, onDone] {
+                         RecyclingList& list = List();
+                         list.DropRow(row->Object(), to);
+                         lifted_ = nullptr;
+                         list.Refresh();
+                         list.View().SetEnabled(true);
+                         if (onDone) onDone();
+                       }));
+                     });
+                   });
+             }));
   }));
 }
 
