@@ -87,11 +87,9 @@ void KN_LevelManager::DiscardBoard() {
 void KN_LevelManager::MakeBoard(int boardLevel, int shownLevel) {
   const std::optional<std::string> path =
       dataManager ? dataManager->levelContainer.GetLevel(boardLevel) : std::nullopt;
+  // The board in play stays: a number typed into the developer's field may name no board.
+  if (!path) return LogWarning("Level {} has no card-sort board", boardLevel);
   DiscardBoard();
-  if (!path) {
-    LogError("Level {} has no card-sort board", boardLevel);
-    return;
-  }
   GameManager* game = GameManager::Instance();
   currentLevel_ = Templates::Instantiate<Kennelo::LevelController>(*path, game ? &game->Object() : nullptr);
   if (!currentLevel_) return;

@@ -7,7 +7,9 @@
 #include "base/archive.h"
 #include "base/format.h"
 #include "game/data/config_manager.h"
+#include "platform/developer_mode.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "support/log_watch.h"
 
 namespace plumfall {
@@ -111,6 +113,33 @@ TEST_F(CardSortFlow, RestartingFromTheSettingsIsFreeWithHeartsToSpareAndLeavingC
   Await("UIMainMenuScreen");
   EXPECT_EQ(DataManager::Heart(), 1);
   ASSERT_TRUE(RunUntil([] { return Board() == nullptr; }));
+}
+
+TEST_F(CardSortFlow, TheDevelopersLevelFieldLoadsABoardOnReturnAndReplayKeepsTheLevelPlayed) {
+  OpenBoard(FourCats(), [] { Settings().Set(kDeveloperSetting, true); });
+  Tap("inputField");
+  Type("27");
+  Send(KeyEvent{Key::Escape});
+  Wait(0.2f);
+  EXPECT_EQ(TextOf("levelTxt"), Format("Level {}", kOwnBoardLevel)) << "no Return, no load";
+
+  Tap("inputField");
+  Send(KeyEvent{Key::Enter});
+  Wait(0.5f);
+  ASSERT_TRUE(Board());
+  size_t cards = 0;
+  for (const BoardArea& area : PackagedBoard(27).areas) cards += area.cards.size();
+  EXPECT_EQ(Board()->allCard.size(), cards);
+  EXPECT_EQ(TextOf("levelTxt"), "Level 27");
+  const Handle<Kennelo::LevelController> loaded = Board();
+  KN_LevelManager::Require().LoadLevel(8);
+  EXPECT_EQ(Board(), loaded.Get()) << "a number without a board keeps the board in play";
+
+  Tap("replayBtn");
+  ASSERT_TRUE(RunUntil([this] { return Board() && IsVisible("KN_InGameUI"); }));
+  Wait(2);
+  EXPECT_EQ(Board()->allCard.size(), 5u) << "a replay deals the adventure level's board";
+  EXPECT_EQ(TextOf("levelTxt"), Format("Level {}", kOwnBoardLevel));
 }
 
 TEST_F(CardSortFlow, AboveTheLastLevelTheReplayedLevelsBoardIsPlayedUnderThePlayersNumber) {
