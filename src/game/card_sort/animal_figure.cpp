@@ -29,8 +29,10 @@ void AddPicture(GameObject& part, Space space, float size) {
 
 void AddClips(Figure& figure, float size) {
   const float hop = size * 0.18f;
-  figure.AddClip("Idle", 2.4f).Pulse(kBody, {1.03f, 0.97f}).Show(kFace, {{0, 1}, {2.25f, 0}}).Show(kHappy, {{0, 0},
-                                                                                                           {2.25f, 1}});
+  figure.AddClip("Idle", 2.4f)
+      .Pulse(kBody, {1.03f, 0.97f})
+      .Show(kFace, {{0, 1}, {2.25f, 0}})
+      .Show(kHappy, {{0, 0}, {2.25f, 1}});
   figure.AddClip("Idle2", 0.5f)
       .Move(kBody, {{0, {0, 0}}, {0.25f, {0, hop}, Ease::OutQuad}, {0.5f, {0, 0}, Ease::InQuad}})
       .Scale(kBody, {{0, {1.06f, 0.94f}}, {0.12f, {0.96f, 1.05f}}, {0.4f, 1}, {0.5f, {1.06f, 0.94f}}})

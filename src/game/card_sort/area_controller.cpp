@@ -4,15 +4,15 @@
 
 #include "core/scene/animation_handle.h"
 #include "engine/physics/collider.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/card_sort/card_controller.h"
-#include "engine/render/effects/particle_system.h"
 #include "game/card_sort/kn_managers.h"
 #include "game/card_sort/kn_screens.h"
-#include "game/ui/ui_manager.h"
 #include "game/card_sort/level_controller.h"
 #include "game/card_sort/trap_objects.h"
 #include "game/data/data_manager.h"
+#include "game/ui/ui_manager.h"
 
 namespace plumfall {
 namespace {

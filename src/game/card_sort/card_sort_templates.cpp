@@ -101,7 +101,8 @@ CardController& BuildCard(GameObject& root, const BoardCard& data, bool left) {
 
   GameObject& look = root.AddChild("character");
   Figure& figure = BuildAnimalFigure(look, card.cardType, Space::World, kAnimalSize);
-  for (SpriteRenderer* part : look.GetAllInChildren<SpriteRenderer>(Inactive::Include)) part->sortingOrder = kAnimalOrder;
+  for (SpriteRenderer* part : look.GetAllInChildren<SpriteRenderer>(Inactive::Include))
+    part->sortingOrder = kAnimalOrder;
   figure.Play("Idle", Repeat::Loop, 1);
   if (left) look.SetLocalScale({-1, 1});
   card.animationHandle = look.Add<AnimationHandle>();

@@ -48,9 +48,12 @@ void KN_GameManager::SetUp(int level) {
 }
 
 void KN_GameManager::Delay(float time, Action onComplete) {
-  CallAfter(time, [onComplete = std::move(onComplete)] {
-    if (onComplete) onComplete();
-  }, TimeMode::Unscaled);
+  CallAfter(
+      time,
+      [onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+      },
+      TimeMode::Unscaled);
 }
 
 int KN_DataManager::Level() { return kCardSortLevel.Get(); }
@@ -85,8 +88,7 @@ void KN_LevelManager::DiscardBoard() {
 }
 
 void KN_LevelManager::MakeBoard(int boardLevel, int shownLevel) {
-  const std::optional<std::string> path =
-      dataManager ? dataManager->levelContainer.GetLevel(boardLevel) : std::nullopt;
+  const std::optional<std::string> path = dataManager ? dataManager->levelContainer.GetLevel(boardLevel) : std::nullopt;
   // The board in play stays: a number typed into the developer's field may name no board.
   if (!path) return LogWarning("Level {} has no card-sort board", boardLevel);
   DiscardBoard();

@@ -8,8 +8,8 @@
 #include "base/text.h"
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_system.h"
-#include "engine/tween/tweens.h"
 #include "engine/theme/controls.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
@@ -157,9 +157,12 @@ void KN_WinScreen::HandleNewChar() {
 
 void KN_WinScreen::TweenPercent(float value, float endValue, float duration) {
   const Handle<Text> label = processText;
-  TweenNumber(this, value, endValue, duration, [label](float number) {
-    if (label) label->text = Format("{}%", static_cast<int>(std::nearbyint(number * 100)));
-  }).SetDelay(kFillDelay).SetEase(Ease::OutQuart);
+  TweenNumber(this, value, endValue, duration,
+              [label](float number) {
+                if (label) label->text = Format("{}%", static_cast<int>(std::nearbyint(number * 100)));
+              })
+      .SetDelay(kFillDelay)
+      .SetEase(Ease::OutQuart);
 }
 
 void KN_WinScreen::OnNextLevel() {
@@ -198,9 +201,12 @@ void KN_LoadingPopupUI::Show(Action closeCallback) {
   KN_GameManager::Require().Delay(kShownSeconds, [self] {
     if (!self) return;
     if (self->animator) self->animator->Play("LoadingHide");
-    self->CallAfter(kHideSeconds, [self] {
-      if (self) self->Hide();
-    }, TimeMode::Unscaled);
+    self->CallAfter(
+        kHideSeconds,
+        [self] {
+          if (self) self->Hide();
+        },
+        TimeMode::Unscaled);
   });
 }
 

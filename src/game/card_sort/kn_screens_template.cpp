@@ -23,10 +23,10 @@ void BuildInGameUI(KN_InGameUI& self, GameObject& root) {
   self.levelTxt = ui::Label(tab, "levelTxt", "", ui::kCaption.Sized(52)).Width(270).At(0, 6);
 
   const auto bottom = ui::Box(root, "bottomUi").Dock(kBottom, 220);
-  self.addAnAreaBtn = ui::Keyed(ui::IconTextButton(bottom, "addAnAreaBtn", "icons/plus", "", ui::Tone::Blue),
-                                "card_sort_add_area")
-                          .Size(480, 150)
-                          .At(kBottom, 0, 100);
+  self.addAnAreaBtn =
+      ui::Keyed(ui::IconTextButton(bottom, "addAnAreaBtn", "icons/plus", "", ui::Tone::Blue), "card_sort_add_area")
+          .Size(480, 150)
+          .At(kBottom, 0, 100);
   // Kept for the board's own use; the player never sees them.
   self.removeCharBtn = ui::IconButton(bottom, "removeCharBtn", "icons/trash").At(kBottomLeft, 100, 100).Hidden();
   self.skipLvBtn = ui::IconButton(bottom, "skipLvBtn", "icons/play").At(kBottomRight, -100, 100).Hidden();
@@ -43,10 +43,9 @@ void BuildLoseScreen(KN_LoseScreen& self, GameObject& root) {
   ui::Icon(panel, "bomb", "card_sort/bomb", 240).At(0, 60);
   ui::Keyed(ui::Label(panel, "message", "", ui::kStrong), "card_sort_bomb").Width(760).At(0, -140);
   self.homeBtn = ui::IconButton(root, "homeBtn", "icons/home").At(-230, -420);
-  self.replayBtn =
-      ui::Keyed(ui::IconTextButton(root, "replayBtn", "icons/replay", "", ui::Tone::Green), "replay_title")
-          .Size(460, 156)
-          .At(110, -420);
+  self.replayBtn = ui::Keyed(ui::IconTextButton(root, "replayBtn", "icons/replay", "", ui::Tone::Green), "replay_title")
+                       .Size(460, 156)
+                       .At(110, -420);
 }
 
 Figure& BuildUiAnimal(GameObject& parent, std::string name, float size, Vec2 at) {
@@ -67,8 +66,9 @@ void BuildWinScreen(KN_WinScreen& self, GameObject& root) {
   self.processText = ui::Label(well, "processText", "0%", ui::kNumber.Sized(96)).Width(300).At(150, -30);
   self.homeBtn = ui::IconButton(root, "homeBtn", "icons/home").At(-330, -560);
   self.replayBtn = ui::IconButton(root, "replayBtn", "icons/replay").At(-150, -560);
-  self.nextLevelBtn = ui::Keyed(ui::TextButton(root, "nextLevelBtn", "", ui::Tone::Green), "card_sort_next").Size(380, 156).At(
-      170, -560);
+  self.nextLevelBtn = ui::Keyed(ui::TextButton(root, "nextLevelBtn", "", ui::Tone::Green), "card_sort_next")
+                          .Size(380, 156)
+                          .At(170, -560);
 }
 
 void BuildLoadingPopup(KN_LoadingPopupUI& self, GameObject& root) {
@@ -77,8 +77,9 @@ void BuildLoadingPopup(KN_LoadingPopupUI& self, GameObject& root) {
   ui::Keyed(ui::Label(plate, "label", "", ui::kStrong), "card_sort_loading").Width(540);
   self.mainPopUp = plate.Object();
   auto& animator = root.Add<Figure>();
-  animator.AddClip("LoadingShow", 0.3f).Fade("plate", {{0, 0}, {0.3f, 1}}).Scale("plate", {{0, 0.8f},
-                                                                                       {0.3f, 1, Ease::OutBack}});
+  animator.AddClip("LoadingShow", 0.3f)
+      .Fade("plate", {{0, 0}, {0.3f, 1}})
+      .Scale("plate", {{0, 0.8f}, {0.3f, 1, Ease::OutBack}});
   animator.AddClip("LoadingHide", 0.5f).Fade("plate", {{0, 1}, {0.5f, 0}});
   (void)veil;
 }

@@ -34,11 +34,20 @@ void LevelController::Initialize(KN_LevelManager& manager) {
     TrapObject* trap = card->currentTrap.Get();
     if (!trap) continue;
     switch (card->trap().trapType) {
-      case TrapType::BOMB: bombTraps.emplace_back(dynamic_cast<BombObject*>(trap)); break;
-      case TrapType::JAIL: jailTraps.emplace_back(dynamic_cast<JailObject*>(trap)); break;
-      case TrapType::KEY_JAIL: keyJails.emplace_back(dynamic_cast<KeyJailObject*>(trap)); break;
-      case TrapType::BLIND_BOX: blindBoxes.emplace_back(dynamic_cast<BlindBoxObject*>(trap)); break;
-      case TrapType::NONE: break;
+      case TrapType::BOMB:
+        bombTraps.emplace_back(dynamic_cast<BombObject*>(trap));
+        break;
+      case TrapType::JAIL:
+        jailTraps.emplace_back(dynamic_cast<JailObject*>(trap));
+        break;
+      case TrapType::KEY_JAIL:
+        keyJails.emplace_back(dynamic_cast<KeyJailObject*>(trap));
+        break;
+      case TrapType::BLIND_BOX:
+        blindBoxes.emplace_back(dynamic_cast<BlindBoxObject*>(trap));
+        break;
+      case TrapType::NONE:
+        break;
     }
   }
   for (const Handle<JailObject>& jail : jailTraps) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/card_sort/card_sort_types.h"
 #include "engine/scene/component.h"
+#include "game/card_sort/card_sort_types.h"
 
 namespace plumfall {
 

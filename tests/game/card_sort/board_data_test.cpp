@@ -81,7 +81,8 @@ TEST(CardSortBoards, EveryBoardStartsFair) {
     for (const BoardArea& area : board.areas) {
       if (area.cards.empty()) continue;
       const int animal = area.cards.front().animal;
-      const bool oneAnimal = std::ranges::all_of(area.cards, [animal](const BoardCard& c) { return c.animal == animal; });
+      const bool oneAnimal =
+          std::ranges::all_of(area.cards, [animal](const BoardCard& c) { return c.animal == animal; });
       EXPECT_FALSE(oneAnimal && static_cast<int>(area.cards.size()) == perAnimal[animal]) << "complete at the start";
     }
     for (const auto& [animal, count] : perAnimal) {

@@ -37,9 +37,7 @@ struct State {
   }
 };
 
-bool IsTrap(const Rules& rules, int card, TrapType type) {
-  return rules.cards[card].trap == static_cast<int>(type);
-}
+bool IsTrap(const Rules& rules, int card, TrapType type) { return rules.cards[card].trap == static_cast<int>(type); }
 
 bool IsLocked(const Rules& rules, const State& state, int card) {
   return (IsTrap(rules, card, TrapType::JAIL) || IsTrap(rules, card, TrapType::BLIND_BOX)) &&

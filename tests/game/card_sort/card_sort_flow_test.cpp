@@ -1,12 +1,12 @@
+#include "base/archive.h"
+#include "base/format.h"
 #include "board_solver.h"
 #include "card_sort_test.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/text.h"
 #include "game/card_sort/kn_screens.h"
-#include "game/data/data_level_extractor.h"
-#include "base/archive.h"
-#include "base/format.h"
 #include "game/data/config_manager.h"
+#include "game/data/data_level_extractor.h"
 #include "platform/developer_mode.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -49,10 +49,11 @@ class CardSortFlow : public CardSortTest {
   // A plain board: three cats on the left, the fourth on the right, and a dog to keep the board from being won.
   static BoardFile FourCats(int extraAreas = 0) {
     BoardFile board;
-    board.areas = {{.left = true, .cards = {Plain(CardType::Cat_Default), Plain(CardType::Cat_Default),
-                                            Plain(CardType::Cat_Default)}},
-                   {.left = false, .cards = {Plain(CardType::Dog_Default), Plain(CardType::Cat_Default)}},
-                   {.left = true, .cards = {}}};
+    board.areas = {
+        {.left = true,
+         .cards = {Plain(CardType::Cat_Default), Plain(CardType::Cat_Default), Plain(CardType::Cat_Default)}},
+        {.left = false, .cards = {Plain(CardType::Dog_Default), Plain(CardType::Cat_Default)}},
+        {.left = true, .cards = {}}};
     for (int i = 0; i < extraAreas; ++i) board.extraAreas.push_back({.left = i % 2 == 0});
     return board;
   }
@@ -162,7 +163,8 @@ TEST_F(CardSortFlow, AboveTheLastLevelTheReplayedLevelsBoardIsPlayedUnderThePlay
 
 TEST_F(CardSortFlow, ARemoteOrderThatMakesALevelWithoutABoardCardSortPlaysThePackagedLevel) {
   LaunchInMenu(8);
-  ConfigManager::Require().SetListLevelOrder(ToJson(ConfigLevelOrder{"1", "Level,LevelUse,LevelType\n8,17,2\n17,17,2"}));
+  ConfigManager::Require().SetListLevelOrder(
+      ToJson(ConfigLevelOrder{"1", "Level,LevelUse,LevelType\n8,17,2\n17,17,2"}));
   EXPECT_EQ(DataLevelExtractor::GetLevelData(8)->gamemode, LevelData::kMergeLevel);
   EXPECT_TRUE(WasLogged("which has no board"));
   EXPECT_EQ(DataLevelExtractor::GetLevelData(17)->gamemode, LevelData::kCardSortLevel);

@@ -6,8 +6,8 @@
 #include "engine/scene/templates.h"
 #include "game/card_sort/area_controller.h"
 #include "game/card_sort/board_file.h"
-#include "game/card_sort/card_sort_templates.h"
 #include "game/card_sort/card_controller.h"
+#include "game/card_sort/card_sort_templates.h"
 #include "game/card_sort/kn_managers.h"
 #include "game/card_sort/level_controller.h"
 #include "support/menu_test.h"
@@ -50,7 +50,6 @@ class CardSortTest : public MenuTest {
       if (prepare) prepare();
     });
   }
-
 
   [[nodiscard]] static Kennelo::LevelController* Board() {
     const KN_LevelManager* levels = KN_LevelManager::Instance();
