@@ -88,6 +88,9 @@ TEST_F(CardSortFlow, ExtraAreasComeOneAPressUntilThePlacesAreUsedAndGoWithARepla
   }
   Move(1, areas);
   EXPECT_EQ(Animals(areas), std::vector{CardType::Cat_Default});
+  // It came from the right and turned to face the other way on the left.
+  EXPECT_LT(Area(areas).slotInfo[0].card->character().LocalScale().x, 0);
+  EXPECT_GT(Area(1).slotInfo[0].card->character().LocalScale().x, 0);
 
   Tap("replayBtn");
   ASSERT_TRUE(RunUntil([&] { return Board() && Board()->allAreas.size() == areas && IsVisible("KN_InGameUI"); }));
