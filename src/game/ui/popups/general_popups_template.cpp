@@ -1,6 +1,7 @@
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_presets.h"
 #include "game/data/wallet.h"
+#include "kit/ads/native/native_slot_template.h"
 #include "game/ui/popups/popup_receive_gift.h"
 #include "game/ui/popups/popups_template.h"
 #include "game/ui/popups/ui_buy_more_heart.h"
@@ -116,6 +117,10 @@ void BuildBuyMoreHeart(UIBuyMoreHeart& popup, GameObject&) {
   popup.buyHeart5 = coins;
   popup.priceTexts = coins.Part<Text>("label");
   popup.buyHeart1 = ad;
+
+  // On the veil, so that it fades with the popup. The panel moves up, clear of it.
+  frame.panel.At(0, 110);
+  popup.nativeAdObj = ui::Place(AddNativeAdSlot(frame.dim, E_PlacementNative::nt_shop).Object()).In(kBottom, 0, 30);
 }
 
 void BuildTakeBreak(UITakeBreakPopup& popup, GameObject&) {

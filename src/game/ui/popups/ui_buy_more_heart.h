@@ -37,7 +37,7 @@ class UIBuyMoreHeart : public PopupUI {
   std::vector<Handle<Image>> hearts;
   // Full, empty.
   std::array<Sprite, 2> statusSprs;
-  // An ad that the opener has hidden, to be shown again on closing. May be absent.
+  // The popup's in-game native ad. May be absent.
   Handle<GameObject> nativeAdObj;
   // Coins for one heart.
   int price = 300;
