@@ -168,7 +168,8 @@ void InappHelper::ProcessPurchase(const StoreProduct& product) {
   if (WasGranted(product)) return Complete(product);
 
   const std::optional<Purchase> purchase = TakePurchase(product);
-  if (purchase && !SDKManager::isDeviceTest()) ReportPurchase(product, buyWhere);
+  // A report that fails is logged; the goods still arrive.
+  if (purchase && !SDKManager::isDeviceTest()) RunIsolated([&] { ReportPurchase(product, buyWhere); });
   if (purchase && purchase->callback) return handlePurchaseSuc(product, purchase->callback);
 
   // A product that this run's catalogue lacks can be granted by a later one.
