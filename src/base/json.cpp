@@ -193,8 +193,15 @@ bool Json::operator==(const Json& other) const {
 std::string EscapeJson(std::string_view text) {
   constexpr std::u32string_view kEscaped = U"\"\\\b\f\n\r\t";
   constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+  const auto isPlain = [](char byte) { return byte >= ' ' && byte != '"' && byte != '\\' && byte < '\x7f'; };
   std::string escaped;
+  escaped.reserve(text.size());
   while (!text.empty()) {
+    // Most texts are plain: their runs are copied as they stand, and only the rest is decoded.
+    const size_t plain = static_cast<size_t>(std::ranges::find_if_not(text, isPlain) - text.begin());
+    escaped.append(text.substr(0, plain));
+    text.remove_prefix(plain);
+    if (text.empty()) break;
     const char32_t character = TakeCharacter(text);
     if (const size_t index = kEscaped.find(character); index != kEscaped.npos) {
       escaped += {'\\', kEscapeLetters[index]};

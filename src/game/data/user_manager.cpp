@@ -1,5 +1,7 @@
 #include "game/data/user_manager.h"
 
+#include <charconv>
+
 #include "base/format.h"
 #include "base/random.h"
 #include "core/events/game_event.h"
@@ -23,11 +25,11 @@ constexpr float kNumberedNameChance = 0.5f;
 constexpr float kGoldenNamePercent = 5;
 constexpr int kGlobalRankingSize = 100;
 
-// "xyz_", a version 4 UUID, "_" and a digit. The ranking challenge asks for tens of thousands in one frame, so the
-// digits come from the game's generator rather than from the system's entropy.
-std::string getNewUserId(Random& random) {
+// "xyz_", a version 4 UUID, "_" and a digit, written over the record's own text. The ranking challenge asks for tens
+// of thousands in one frame, so the digits come from the game's generator rather than from the system's entropy.
+void WriteNewUserId(Random& random, std::string& id) {
   constexpr std::string_view kHexDigits = "0123456789abcdef";
-  std::string id = "xyz_********-****-4***-8***-************_0";
+  id = "xyz_********-****-4***-8***-************_0";
   uint64_t bits = 0;
   int digitsUsed = 0;
   for (char& digit : id) {
@@ -36,16 +38,28 @@ std::string getNewUserId(Random& random) {
     digit = kHexDigits[bits & 0xf];
   }
   id.back() = kHexDigits[static_cast<size_t>(random.Range(0, 10))];
-  return id;
 }
 
-std::string getNewUserName(Random& random, const Name& names) {
-  if (random.Value() < kUnnamedChance) return Format("User#{:04}", random.Range(0, 100'000));
+// At least that many digits, with leading zeros.
+void AppendNumber(std::string& text, int number, int leastDigits = 1) {
+  char digits[12];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+  text.append(static_cast<size_t>(std::max<ptrdiff_t>(leastDigits - (end - digits), 0)), '0').append(digits, end);
+}
+
+// "User#0042", or a name from the table, half of them with a number after it.
+void WriteNewUserName(Random& random, const Name& names, std::string& name) {
+  if (random.Value() < kUnnamedChance) {
+    name = "User#";
+    AppendNumber(name, random.Range(0, 100'000), 4);
+    return;
+  }
   const bool isNumbered = random.Value() < kNumberedNameChance;
-  const std::string& name = random.Pick(names.namesUser);
-  return isNumbered ? name + std::to_string(random.Range(0, 100)) : name;
+  name = random.Pick(names.namesUser);
+  if (isNumbered) AppendNumber(name, random.Range(0, 100));
 }
 
+// Tens of thousands at a time: each field is written in place, without temporaries.
 void FillWithSimulatedUsers(UserManager::Users& users, int size) {
   const Name& names = Name::Tables();
   if (size <= 0 || names.namesUser.empty() || names.countries.empty()) return;
@@ -54,9 +68,9 @@ void FillWithSimulatedUsers(UserManager::Users& users, int size) {
   users.reserve(static_cast<size_t>(size));
   while (std::ssize(users) < size) {
     DataUser& user = users.emplace_back();
-    user.player_uuid = getNewUserId(random);
+    WriteNewUserId(random, user.player_uuid);
     user.platform = AppConfig::platformName;
-    user.name = getNewUserName(random, names);
+    WriteNewUserName(random, names, user.name);
     user.country = random.Pick(names.countries);
     user.game_info.SetAvatarId(RandomAvatarId());
     user.game_info.type_player = DataGame::kSimulatedUser;

@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "base/archive.h"
@@ -60,11 +61,16 @@ TEST_F(UsersTest, TheFileKeepsTheIdentityButNoPasswordCountryOrRank) {
 TEST_F(UsersTest, ACrowdOfSimulatedUsersIsDistinctAndDrawable) {
   Launch();
   const UserManager::Users users = Others().GetListDataUserRandom(5000);
+  // "User#" and at least four digits, or a name of the table with at most two digits after it.
+  const std::regex kNameShape(R"(User#\d{4,5}|[^#]*[^#\d]\d{0,2})");
+  const std::regex kIdShape("xyz_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-8[0-9a-f]{3}-[0-9a-f]{12}_[0-9]");
   std::set<std::string> ids;
   std::set<int> avatars;
   int golden = 0;
   for (const DataUser& user : users) {
     ASSERT_FALSE(user.game_info.IsPlayer() || user.name.empty() || user.country.empty());
+    ASSERT_TRUE(std::regex_match(user.name, kNameShape)) << user.name;
+    ASSERT_TRUE(std::regex_match(user.player_uuid, kIdShape)) << user.player_uuid;
     ids.insert(user.player_uuid);
     avatars.insert(user.game_info.avatar_id());
     golden += user.game_info.has_golden_name;
