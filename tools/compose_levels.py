@@ -151,9 +151,9 @@ class Composer:
         water = self.met("water") and rng.random() < 0.2
         if water:
             self.level["hasWater"] = True
-            # Fruits float: what is fixed near the floor is out of reach, so only what sinks or stands high is used.
-            pieces = [p for p in (self.cups if self.met("cup") else None, self.rocks if self.met("rock") else None,
-                                  lambda: self.floor_row(y_lift=2.1)) if p]
+            # Fruits float: what lies near the floor is out of reach, so only cups, which catch what sinks onto them,
+            # and a row at the surface are used.
+            pieces = [self.cups] * self.met("cup") + [lambda: self.floor_row(y_lift=2.1)]
             rng.choice(pieces)()
         else:
             pieces = [self.floor_row, self.pyramid]
@@ -182,7 +182,7 @@ class Composer:
                 {"itemID": kind, "itemType": goal_type, "requireAmount": max(1, round(placed * share))})
             used_ids.add(kind)
         if not self.level["missionRequires"] or self.rng.random() < 0.4:
-            size = self.rng.randint(5, 6 + (self.tier > 2) + (self.tier > 6))
+            size = self.rng.randint(5 + (self.tier > 4), 6 + (self.tier > 2) + (self.tier > 5))
             while size in used_ids:
                 size += 1
             amount = 1 if size >= 7 else self.rng.randint(1, 2 + (self.tier > 3))
@@ -195,9 +195,9 @@ class Composer:
         if self.breather and kind != "none":
             kind = self.rng.choice([kind, "none"])
         if kind == "moves":
-            self.level["hasMoveCount"], self.level["moveAmount"] = True, int(round((45 + 4 * load) * slack, -1))
+            self.level["hasMoveCount"], self.level["moveAmount"] = True, int(round((30 + 3 * load) * slack, -1))
         elif kind == "time":
-            self.level["timeCount"], self.level["timeRemaining"] = True, int(round((130 + 10 * load) * slack, -1))
+            self.level["timeCount"], self.level["timeRemaining"] = True, int(round((100 + 8 * load) * slack, -1))
         elif kind == "score":
             self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 200 * (3 + self.tier)
 

@@ -79,6 +79,7 @@ TEST_F(LevelOutcome, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) 
     return IsVisible("TestAd");
   }));
   WatchAd();
+  EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(2 * CherryPrize()));
   Await("UIMainMenuScreen");
   EXPECT_EQ(DataManager::Coin(), 2 * CherryPrize());
 }

@@ -79,6 +79,8 @@ void UIADWinScreen::DoubleCoin() {
 }
 
 void UIADWinScreen::PayDouble() {
+  // The coins that fly are the doubled ones, so the count says so.
+  addCoinAmountText->text = std::to_string(2 * coinReward_);
   Pay(2 * coinReward_, "bonus");
   LogEventManager::LogAdsReward({Gold(2 * coinReward_)}, "win_level", "claim_x2_gold");
   DelayedCall(this, kLeaveSeconds, BackToMenu);
