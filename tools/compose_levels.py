@@ -161,12 +161,15 @@ class Composer:
             pieces += [self.cups] * self.met("cup") + [self.hanging_bugs] * self.met("bug")
             for piece in rng.sample(pieces, 1 if self.breather or self.tier < 2 else 2):
                 piece()
+        # Over water the pile floats high, and a shelf above it would leave no room to play.
         obstacle = rng.random()
-        if not self.breather and obstacle < 0.2 and not water:
+        if self.breather or water:
+            obstacle = 1
+        if obstacle < 0.2:
             self.chain()
-        elif not self.breather and obstacle < 0.4 and not self.level.get("cups"):
+        elif obstacle < 0.4 and not self.level.get("cups"):
             self.mover()
-        elif not self.breather and obstacle < 0.55:
+        elif obstacle < 0.55:
             self.rotators()
         self.goals()
         self.limits()
@@ -191,6 +194,8 @@ class Composer:
     def limits(self):
         load = sum(g["requireAmount"] * (3 if g["itemType"] == FRUIT_GOAL else 1) for g in self.level["missionRequires"])
         slack = 1.6 if self.breather else max(1.0, 1.45 - 0.05 * self.tier)
+        # Three goals ask for work in several places at once.
+        slack *= 1.25 if len(self.level["missionRequires"]) >= 3 else 1
         kind = self.rng.choice(["moves", "time", "score", "none"] if self.n > 20 else ["moves", "none"])
         if self.breather and kind != "none":
             kind = self.rng.choice([kind, "none"])
