@@ -4,7 +4,8 @@
 
 #include "base/archive.h"
 #include "base/format.h"
-#include "kit/language/mutil_language.h"
+#include "engine/ui/text.h"
+#include "kit/language/text_mutil.h"
 
 namespace plumfall {
 
@@ -41,9 +42,12 @@ ChapterProgress::ChapterProgress(const DB_ChapterQuest& chapter, const DataChapt
 
 std::string ChapterProgress::Text() const { return Format("{}/{}", built, total); }
 
-std::string ChapterLabel(const DB_ChapterQuest& chapter) {
-  return chapter.chapterType == EChapterType::EVENT ? Localised("chapter_event")
-                                                    : Localised("chapter_x", chapter.id + 1);
+void ShowChapterLabel(Text& label, const DB_ChapterQuest& chapter) {
+  if (chapter.chapterType == EChapterType::EVENT) {
+    Localise(label, "chapter_event");
+  } else {
+    Localise(label, "chapter_x", chapter.id + 1);
+  }
 }
 
 }  // namespace plumfall

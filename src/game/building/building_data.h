@@ -8,6 +8,8 @@
 
 namespace plumfall {
 
+class Text;
+
 // The chapter being built.
 struct DataChapter {
   void Fields(Archive& a);
@@ -52,7 +54,7 @@ struct ChapterProgress {
   std::vector<DB_BuildingQuest> openQuests;
 };
 
-// "Chapter 2", or "Event".
-[[nodiscard]] std::string ChapterLabel(const DB_ChapterQuest& chapter);
+// "Chapter 2", or "Event", in the player's language also after a change of language.
+void ShowChapterLabel(Text& label, const DB_ChapterQuest& chapter);
 
 }  // namespace plumfall

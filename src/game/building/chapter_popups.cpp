@@ -56,8 +56,11 @@ void UIBuildingNewChapter::Show(Action closeCallback) {
   objNewChapter->SetActive(!isFullQuest_);
   objComingSoon->SetActive(isFullQuest_);
   btnUnlock->Object().GetInChildren<Text>()->text = Localised(isFullQuest_ ? "ok" : "chapter_unlock");
-  txtChapter->text = next ? ChapterLabel(*next) : Localised("coming_soon");
-  if (!next) return;
+  if (!next) {
+    Localise(*txtChapter, "coming_soon");
+    return;
+  }
+  ShowChapterLabel(*txtChapter, *next);
   txtChapterName->text = Localised(next->title);
   imgChapter->sprite = next->bannerChapter;
   PreloadBuildingArea(next->path);

@@ -51,7 +51,7 @@ void UIBuilding::SetupButton() {
   comingSoonHolder->SetActive(isComplete && !manager.GetNextChapter());
 
   const ChapterProgress progress = manager.Progress();
-  txtChapter->text = ChapterLabel(manager.CurrentChapter());
+  ShowChapterLabel(*txtChapter, manager.CurrentChapter());
   txtProgress->text = progress.Text();
   imgProgress->fillAmount = progress.Fraction();
   UpdateBadge();

@@ -62,7 +62,7 @@ void UIStory::UpdateBanner(ChapterBannerInfo& banner, const DB_ChapterQuest& cha
   const ChapterProgress progress = BuildingManager::Require().Progress();
   banner.banner->sprite = chapter.bannerChapter;
   banner.title->text = Localised(chapter.title);
-  banner.chapter->text = ChapterLabel(chapter);
+  ShowChapterLabel(*banner.chapter, chapter);
   banner.lockObject->SetActive(!isUnlocked);
   banner.unLockObject->SetActive(isFinished);
   banner.fillBar->Object().Parent()->SetActive(!isFinished);

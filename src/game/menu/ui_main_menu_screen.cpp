@@ -24,6 +24,7 @@
 #include "game/ui/tutorial/ui_tutorial.h"
 #include "game/ui/ui_manager.h"
 #include "kit/language/mutil_language.h"
+#include "kit/language/text_mutil.h"
 
 namespace plumfall {
 namespace {
@@ -169,7 +170,11 @@ void UIMainMenuScreen::SwipePanel(int newIndex, bool ignoreAnimate) {
 
 void UIMainMenuScreen::UpdateBuildProgress() {
   const ChapterProgress progress = BuildingManager::Require().Progress();
-  buildProgressText->text = progress.IsAllBuilt() ? Localised("complete") : progress.Text();
+  if (progress.IsAllBuilt()) {
+    Localise(*buildProgressText, "complete");
+  } else {
+    MutilLanguage::setTextWithKey(buildProgressText.Get(), "", progress.Text());
+  }
 }
 
 Sprite UIMainMenuScreen::GetAvatarById(int avatarId) {
@@ -181,7 +186,7 @@ void UIMainMenuScreen::UpdateAvatarDisplay() {
   if (const Sprite avatar = GetAvatarById(DataManager::CurrentAvatarSelect())) avatarDisplay->sprite = avatar;
 }
 
-void UIMainMenuScreen::ShowLevel() { currentLevelTexts->text = Localised("level_x", DataManager::Level()); }
+void UIMainMenuScreen::ShowLevel() { Localise(*currentLevelTexts, "level_x", DataManager::Level()); }
 
 void UIMainMenuScreen::MoveUIElements(Action onDone) { SlideEdges(kEdgeTravel, std::move(onDone)); }
 void UIMainMenuScreen::MoveUIElementsBack(Action onDone) { SlideEdges(-kEdgeTravel, std::move(onDone)); }

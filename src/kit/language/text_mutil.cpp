@@ -96,14 +96,29 @@ void TextMutil::setNewPosition(Vec2 offset) {
   Object().SetAnchoredPosition(*rootPosition_ + offset);
 }
 
-TextMutil& Localise(GameObject& object, std::string key, StateCapText stateCap) {
+namespace {
+
+TextMutil& LocaliseWith(GameObject& object, std::string key, StateCapText stateCap, FormatText stateFormat,
+                        std::string value) {
   Text& element = *Handle(object.GetInChildren<Text>(Inactive::Include));
   auto& localised = element.Object().GetOrAdd<TextMutil>();
   localised.key = std::move(key);
   localised.stateCap = stateCap;
+  localised.stateFormat = stateFormat;
+  localised.objectFormat = std::move(value);
   // At once, so that a layout can measure it.
-  element.text = MutilLanguage::getStringWithKey(localised.key, stateCap);
+  element.text = MutilLanguage::getStringWithKey(localised.key, stateCap, stateFormat, localised.objectFormat);
   return localised;
+}
+
+}  // namespace
+
+TextMutil& Localise(GameObject& object, std::string key, StateCapText stateCap) {
+  return LocaliseWith(object, std::move(key), stateCap, FormatText::None, {});
+}
+
+TextMutil& Localise(GameObject& object, std::string key, const PatternArgument& value, StateCapText stateCap) {
+  return LocaliseWith(object, std::move(key), stateCap, FormatText::F_String, value.text);
 }
 
 }  // namespace plumfall

@@ -60,11 +60,19 @@ class TextMutil : public Component {
   std::optional<Vec2> rootPosition_;
 };
 
-// For templates: makes the first text element at or under the object show that key, now and after a change of language.
+// Makes the first text element at or under the object show that key, now and after a change of language. Templates
+// and screens alike: a text that a screen sets once stays in the language it was set in unless it is set this way.
 TextMutil& Localise(GameObject& object, std::string key, StateCapText stateCap = StateCapText::None);
+// The same with a value for the key's placeholder: Localise(label, "level_x", 12).
+TextMutil& Localise(GameObject& object, std::string key, const PatternArgument& value,
+                    StateCapText stateCap = StateCapText::None);
 
 inline TextMutil& Localise(const Component& widget, std::string key, StateCapText stateCap = StateCapText::None) {
   return Localise(widget.Object(), std::move(key), stateCap);
+}
+inline TextMutil& Localise(const Component& widget, std::string key, const PatternArgument& value,
+                           StateCapText stateCap = StateCapText::None) {
+  return Localise(widget.Object(), std::move(key), value, stateCap);
 }
 
 }  // namespace plumfall

@@ -3,6 +3,7 @@
 #include "game/menu/menu_offers.h"
 #include "game/menu/ui_main_menu_screen.h"
 #include "support/menu_test.h"
+#include "support/remote_config_test.h"
 
 namespace plumfall {
 namespace {
@@ -175,6 +176,26 @@ TEST(MenuOffer, FollowsTheConfiguredLevelOrElseEveryFifth) {
     EXPECT_EQ(ChooseMenuOffer(kPacks, c.level, c.configured, c.fallback, notWeekend), c.offer) << c.level;
   }
   EXPECT_FALSE(ChooseMenuOffer(kPacks, 5, -1, 0, [](PackType) { return false; }));
+}
+
+// The menu stands behind the language gate of a first start, with labels that it filled itself.
+using MenuBehindTheGate = RemoteConfigTest;
+
+TEST_F(MenuBehindTheGate, ItsOwnLabelsTakeUpEachLanguageAtOnce) {
+  LaunchWithText(R"({"cf_show_langage":1})");
+  Await("UIMainMenuScreen");
+  for (const auto& [language, level, chapter] :
+       {std::tuple{"language_fr", "Niveau 1", "Chapitre 1"}, {"language_en", "Level 1", "Chapter 1"}}) {
+    TapWhenReady(language);
+    EXPECT_EQ(TextOf("currentLevelTexts"), level);
+    EXPECT_EQ(TextOf("txtChapter"), chapter);
+  }
+  TapWhenReady("language_fr");
+  TapWhenReady("DoneBtn");
+  DataManager::SetLevel(7);
+  Restart();
+  Await("UIMainMenuScreen");
+  EXPECT_EQ(TextOf("currentLevelTexts"), "Niveau 7");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
-#include "kit/language/mutil_language.h"
+#include "kit/language/text_mutil.h"
 
 namespace plumfall {
 namespace {
@@ -16,7 +16,7 @@ constexpr float kScrollSpeed = -0.3f;
 
 void LevelScrollView::OnStart() {
   Object().Require<RecyclingList>().Initialize(totalLevels, [](GameObject& row, int index) {
-    if (Text* label = row.GetInChildren<Text>()) label->text = Localised("level_x", index + 1);
+    if (Text* label = row.GetInChildren<Text>()) Localise(*label, "level_x", index + 1);
   });
 }
 
