@@ -34,7 +34,7 @@ int AdsHelperWrapper::ShowGift(const std::string& location, AdCallBack onSuccess
   const AdCallBack onState = UntilFirstEnd([onSuccess = std::move(onSuccess)](AD_State state) {
     if (state == AD_State::AD_REWARD_OK) Report(onSuccess, state);
     if (!EndsShow(state)) return;
-    Report(onSuccess, AD_State::AD_REWARD_FAIL);
+    Report(onSuccess, IsRewardOK() ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL);
     if (*countShowFull > 1) LogExtraAds();
   });
   AdsHelper* helper = AdsHelper::Instance();
@@ -74,6 +74,9 @@ void AdsHelperWrapper::ShowCollapseBanner(const std::string& place) {
   HideCollapseBanner();
   SetBannerShowState(true, place);
 }
+
+void AdsHelperWrapper::ShowRectBanner(const std::string& /*place*/, AD_BANNER_POS /*bannerPos*/,
+                                      bool /*isCheckShowConfig*/) {}
 
 void AdsHelperWrapper::HideCollapseBanner() {
   if (AdsHelper* helper = AdsHelper::Instance()) helper->hideBannerCollapse(false);

@@ -13,6 +13,8 @@ class AdsHelperWrapper {
  public:
   // Full-screen ads shown since the last request.
   static inline AppStatic<int> countShowFull;
+  // Seconds; kept for callers that ask, and read by nothing here.
+  static inline AppStatic<int, 15> AdsPace;
   // A notice for the player.
   static inline AppStatic<Signal<const std::string&>> OnNotice;
   // For the play log, as a request ends: the level, the mode's number and the ads shown beyond the first.
@@ -29,7 +31,16 @@ class AdsHelperWrapper {
   static void SetBannerShowState(bool showState, const std::string& location = {});
   static void ShowCollapseBanner(const std::string& place);
   static void HideCollapseBanner();
+  // The rectangle banner opens with its own popups, so the game never asks for it here.
+  static void ShowRectBanner(const std::string& place, AD_BANNER_POS bannerPos, bool isCheckShowConfig);
   static void HideRectBanner();
+
+  // A closing ad reports AD_REWARD_OK instead of AD_REWARD_FAIL while this holds. Nothing sets it: set, it would pay
+  // every reward twice.
+  [[nodiscard]] static bool IsRewardOK() { return *isRewardOK_; }
+
+ private:
+  static inline AppStatic<bool> isRewardOK_;
 };
 
 }  // namespace plumfall
