@@ -9,12 +9,14 @@ then reads what the game had committed, the preferences database and the other f
 - every preference the restarted game holds must match the committed one, except where a start may move it on;
 - what the game had acknowledged before the kill must be on disk: each round the harness sets a marker preference,
   runs a frame and reads the marker back, and the database read after the kill must hold that marker or a later one;
-- the amounts and levels the restarted game holds are those committed before the kill, so nothing earned is lost.
+- the amounts and levels the restarted game holds are those committed before the kill, so nothing earned is lost
+  (unless rewards were pending at the kill: the start credits those).
 
 Usage: kill_and_restart.py BUILD_FOLDER [--kills N] [--seed S] [--data DIR] [--keep]
 """
 
 import argparse
+import json
 import os
 import queue
 import random
@@ -40,6 +42,7 @@ def stored_name(name):
 # Amounts and levels: a start must load each as it was committed. Hearts refill on a start, so they may grow.
 AMOUNTS = stored_name("game_res_")
 REFILLED = stored_name("heart")
+PENDING = "pending_rewards"
 
 
 class Failure(Exception):
@@ -121,7 +124,9 @@ def round_of_play(build, data, rng, number, log, last_marker):
     before = committed(data)
     game = Game(build, data, rng.randrange(1 << 31), log)
     try:
-        keys = [key for key in sorted(before) if key.startswith(AMOUNTS) and REFILLED not in key]
+        # Rewards granted but not yet credited when the game was killed are credited by the start.
+        credited = json.loads(before.get(PENDING, "{}")).get("grants")
+        keys = [key for key in sorted(before) if key.startswith(AMOUNTS) and REFILLED not in key and not credited]
         game.send(f"await {MENU} {START_PATIENCE_SECONDS}", *(f"pref {key}" for key in keys))
         for key in keys:
             loaded = game.answer(START_PATIENCE_SECONDS)

@@ -24,7 +24,8 @@ struct Damage {
 constexpr Damage kDamages[] = {
     {"cut", [](const std::string& content, Random&) { return content.substr(0, content.size() / 2); }},
     {"emptied", [](const std::string&, Random&) { return std::string(); }},
-    {"noise", [](const std::string& content, Random& random) {
+    {"noise",
+     [](const std::string& content, Random& random) {
        std::string noise(std::max<size_t>(content.size(), 64), '\0');
        for (char& byte : noise) byte = static_cast<char>(random.Range(0, 256));
        return noise;
