@@ -1,8 +1,8 @@
-// A seeded mutation fuzzer over what the game reads from outside: tables, level files, remote values and their ad
-// grammars, the store's catalogue, backend replies and the retry file of analytics events. It is off by default:
+// A seeded mutation fuzzer over what the game reads from outside: JSON (remote values, backend replies), tables, level
+// files, the ad grammars, the store's catalogue and the retry file of analytics events. It is off by default:
 //   test_app --gtest_also_run_disabled_tests --gtest_filter='*Fuzz*'
-// PLUMFALL_FUZZ_SECONDS (10) bounds each input kind and PLUMFALL_FUZZ_SEED (1) seeds it. An input that breaks a parser
-// is printed; keep it in the table of found cases below, which runs with every test run.
+// PLUMFALL_FUZZ_SECONDS (10) bounds each input kind and PLUMFALL_FUZZ_SEED (1) seeds it. An input that breaks a reader
+// is printed: keep it as a case of that reader's own test, beside the mend.
 
 #include <gtest/gtest.h>
 
