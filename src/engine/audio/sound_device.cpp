@@ -150,7 +150,8 @@ std::unique_ptr<AudioOutput> OpenSoundDevice() {
     return std::make_unique<MixerOutput>();
   }
   LogWarning("no sound device, so the game is silent: {}", SDL_GetError());
-  if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The driver stays up for the rest of the process: taking it down waits for its hot-plug thread, which wakes ten
+  // times a second, and would hold up the first frame by as much.
   return std::make_unique<SilentAudioOutput>();
 }
 
