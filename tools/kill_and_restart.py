@@ -10,7 +10,7 @@ then reads what the game had committed, the preferences database and the other f
 - what the game had acknowledged before the kill must be on disk: each round the harness sets a marker preference,
   runs a frame and reads the marker back, and the database read after the kill must hold that marker or a later one;
 - the amounts and levels the restarted game holds are those committed before the kill, so nothing earned is lost
-  (unless rewards were pending at the kill: the start credits those).
+  (unless rewards were pending at the kill: the start credits those), and the store's count of purchases stays.
 
 Usage: kill_and_restart.py BUILD_FOLDER [--kills N] [--seed S] [--data DIR] [--keep]
 """
@@ -43,6 +43,7 @@ def stored_name(name):
 AMOUNTS = stored_name("game_res_")
 REFILLED = stored_name("heart")
 PENDING = "pending_rewards"
+PAID = "paid purchases"
 
 
 class Failure(Exception):
@@ -163,6 +164,15 @@ def check_after_kill(data, number, acknowledged, earned):
     if after.get(MARKER, 0) < acknowledged:
         raise Failure(f"round {number}: marker {acknowledged} was acknowledged, the disk holds {after.get(MARKER)}")
     earned.update((key, value) for key, value in after.items() if key.startswith(AMOUNTS))
+    # The store keeps its own account: a purchase it has counted stays counted.
+    account = Path(data) / "store" / "account.json"
+    try:
+        paid = json.loads(account.read_text()).get("paidCount", 0) if account.exists() else 0
+    except ValueError:
+        raise Failure(f"round {number}: the store's account is damaged") from None
+    if paid < earned.get(PAID, 0):
+        raise Failure(f"round {number}: the store counted {earned[PAID]} purchases, now {paid}")
+    earned[PAID] = paid
 
 
 def main():
@@ -184,7 +194,8 @@ def main():
             for number in range(1, options.kills + 1):
                 marker = round_of_play(options.build, data, rng, number, log, marker)
                 check_after_kill(data, number, marker, earned)
-                print(f"kill {number}: marker {marker} committed, {len(earned)} amounts kept", flush=True)
+                print(f"kill {number}: marker {marker} committed, {len(earned) - 1} amounts kept, "
+                      f"{earned[PAID]} purchases", flush=True)
             # The last start after the last kill.
             round_of_play(options.build, data, rng, options.kills + 1, log, marker)
     except Failure as failure:
