@@ -2,10 +2,12 @@
 #include "kit/ads/ads_helper.h"
 #include "kit/store/handle_sub.h"
 #include "kit/store/inapp_helper.h"
+#include "platform/analytics_service.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
+#include "support/log_watch.h"
 
 namespace plumfall {
 namespace {
@@ -140,6 +142,19 @@ TEST_F(StoreTest, PurchasesAreReportedUnderTheEndOfTheirStoreId) {
                            "IAP_suc_m_example_plumfall_gold_1", "IAP_fail_m_example_plumfall_gold_2"}) {
     EXPECT_NE(journal.find(text), std::string::npos) << text;
   }
+}
+
+TEST_F(StoreTest, APurchaseArrivesWhenItsReportsFail) {
+  struct BrokenAnalytics : EngineAnalytics {
+    void CustomEvent(const std::string&, const EventParameters&) override { throw std::runtime_error("offline"); }
+  };
+  StartAfter();
+  EngineAnalytics::Install(std::make_unique<BrokenAnalytics>());
+  Buy("removeads");
+  EXPECT_EQ(answers, std::vector{PurchaseCallback::kSucceeded});
+  EXPECT_TRUE(AdsHelper::isRemoveAds());
+  EXPECT_EQ(StoreStandIn::Get().PendingCount(), 0);
+  EXPECT_GT(TakeLoggedErrors("offline"), 0);
 }
 
 TEST_F(StoreTest, ASubscriptionRewardsOnceADayThroughRenewalAndKeepsAdsAwayUntilItExpires) {
