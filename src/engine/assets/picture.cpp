@@ -125,6 +125,18 @@ std::optional<Picture> Picture::FromSvg(std::string_view document, int width) {
   return ToPicture(SurfacePointer(IMG_LoadSizedSVG_RW(StreamOver(document).get(), width, 0)));
 }
 
+void Picture::KeepPixelFormats() {
+  // Decoded bitmaps, drawn SVG and rendered glyphs, and what they are converted to.
+  static const bool kept = [] {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_XBGR8888}) {
+      SDL_AllocFormat(format);
+    }
+    return true;
+  }();
+  static_cast<void>(kept);
+}
+
 std::string Picture::EncodePng() const {
   std::string bytes;
   if (IsEmpty() || IMG_SavePNG_RW(ViewAsSurface(*this).get(), StreamInto(bytes).get(), 0) != 0) return {};

@@ -33,6 +33,10 @@ class Picture {
   [[nodiscard]] static std::optional<Picture> Decode(std::string_view bytes);
   // Draws an SVG document that many pixels wide. Only for our own files.
   [[nodiscard]] static std::optional<Picture> FromSvg(std::string_view document, int width);
+  // SDL keeps one description of each pixel format for all its surfaces, made with the first and freed with the
+  // last, under a lock that the thread checker cannot see. Called on the main thread before another thread makes
+  // pictures, this holds the usual ones for good, so that no description is ever handed from one thread to another.
+  static void KeepPixelFormats();
   // Empty for an empty picture.
   [[nodiscard]] std::string EncodePng() const;
 

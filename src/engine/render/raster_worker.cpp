@@ -13,7 +13,10 @@ void RasterJob::Run() {
 }
 
 void RasterWorker::Add(RasterJob job, Priority priority) {
-  if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  if (!thread_.joinable()) {
+    Picture::KeepPixelFormats();
+    thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  }
   const std::lock_guard lock(mutex_);
   waiting_.insert(priority == Priority::Visible ? waiting_.begin() : waiting_.end(), std::move(job));
   wake_.notify_one();

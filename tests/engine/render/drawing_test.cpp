@@ -5,6 +5,7 @@
 #include "engine/render/render_test.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text/fonts.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 
@@ -186,6 +187,24 @@ TEST_F(Drawing, ALiveWindowSharpensALargePictureUntilItMatchesAScreenshot) {
   EXPECT_FALSE(matches());
   for (int tries = 0; tries < 2000 && !matches(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(matches());
+}
+
+TEST_F(Drawing, TheWorkerRasterisesWhileTheMainThreadDrawsGlyphsAndPictures) {
+  CountingDevice device;
+  const FrameAllowance allowance(Pace::Live);
+  SpriteCache cache(device, allowance);
+  const Sprite backdrop("backdrops/orchard");
+  for (const float scale : {0.3f, 0.5f, 0.7f}) cache.Preload(backdrop, scale);
+  // SDL's pixel formats are shared by every surface that either thread makes and frees meanwhile.
+  for (char32_t character = U'A'; character <= U'Z'; ++character) {
+    EXPECT_FALSE(Fonts::Get().Rasterize(character, 64, 0).picture.IsEmpty());
+    EXPECT_FALSE(Sprite("icons/coin").Source()->Rasterize(1).picture.IsEmpty());
+  }
+  for (int tries = 0; tries < 2000 && device.made < 3; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cache.BeginFrame();
+  }
+  EXPECT_EQ(device.made, 3);
 }
 
 TEST_F(Drawing, TexturesStayWithinTheirBudget) {
