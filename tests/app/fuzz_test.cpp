@@ -14,6 +14,7 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "core/storage/csv_serializer.h"
+#include "game/backend/backend_replies.h"
 #include "game/data/level_data.h"
 #include "kit/ad_networks/common/plugin_settings.h"
 #include "kit/ad_surfaces/surface_rotation.h"
@@ -80,6 +81,17 @@ std::vector<Reader> Readers() {
        [](std::string_view text) {
          Catalogues catalogues;
          (void)InappUtil::parserDataSkus(text, catalogues);
+       }},
+      {"backend replies",
+       {R"({"success": true, "message": "", "data": {"access_token": "abc", "token_type": "Bearer"}})",
+        R"({"success": true, "data": {"rank": 2, "list": [{"name": "a", "score": 3, "country": "us"}]}})",
+        R"({"status": 1, "message": "ok", "rewards": [{"amount": 5, "type": 2}]})", R"({"version": 3, "data": "{}"})"},
+       [](std::string_view text) {
+         (void)FromJson<DataReceiveOnGetAccessToken>(text);
+         (void)FromJson<DataRankingGlobalReceive>(text);
+         (void)FromJson<DataReceiveOnDownloadLevel>(text);
+         (void)FromJson<ApiResultOb>(text);
+         (void)FromJson<GiftCodeOb>(text);
        }},
       {"http date", {"Mon, 28 Dec 2026 22:18:24 GMT"}, [](std::string_view text) { (void)ParseHttpDate(text); }},
   };
