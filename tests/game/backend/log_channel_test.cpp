@@ -194,7 +194,13 @@ TEST_F(Channel, OneMoreEventOnTenThousandCostsLessThanAFrame) {
     seconds = std::min(seconds, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
   }
   RecordProperty("microseconds", static_cast<int>(seconds * 1e6));
-  EXPECT_LT(seconds, Time::kFixedStep);
+#ifdef __SANITIZE_THREAD__
+  // The thread checker makes every memory access several times slower.
+  constexpr double kSlowdown = 10;
+#else
+  constexpr double kSlowdown = 1;
+#endif
+  EXPECT_LT(seconds, Time::kFixedStep * kSlowdown);
   EXPECT_TRUE(ContainsText(Prefs().GetString("logs_cache"), R"("sequenceId":10005)"));
 }
 
