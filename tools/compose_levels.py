@@ -5,7 +5,7 @@ A level introducing something, and the first twenty, are laid out by hand and ne
 from a few deliberate patterns (a floor row, a pyramid, fruits in ice, rocks, cups, bugs, a chain, water, a mover,
 rotators), each only once the player has met its pieces, with goals counted from what is placed. Difficulty rises
 by the level's tier, and every fifth level is a breather. The order table keeps any row of another level type, so
-levels made by another mode stay theirs. Run from the checkout: tools/compose_levels.py [--seed N]
+levels made by another mode stay theirs, and those numbers get no merge file and no limits row. Run from the checkout: tools/compose_levels.py [--seed N]
 """
 
 import argparse
@@ -223,21 +223,31 @@ def level_file(number):
     return LEVELS / f"Level_{MERGE_TYPE}" / f"Level{number:05d}.json"
 
 
-def write_tables():
-    order_path = LEVELS / "ConfigLevelOrder.csv"
+ORDER = LEVELS / "ConfigLevelOrder.csv"
+
+
+def other_modes():
+    """The order table's rows of another level type, by level number."""
     kept = {}
-    for row in order_path.read_text().splitlines()[1:]:
+    for row in ORDER.read_text().splitlines()[1:]:
         level, use, kind = row.split(",")
         if int(kind) != MERGE_TYPE:
             kept[int(level)] = row
+    return kept
+
+
+def write_tables(kept):
     order, limits = ["Level,LevelUse,LevelType"], ["level,hasTime,requireTime,hasScore,requireScore,hasMove,requireMove"]
     for number in range(1, LAST_LEVEL + 1):
-        order.append(kept.get(number, f"{number},{number},{MERGE_TYPE}"))
+        if number in kept:
+            order.append(kept[number])
+            continue
+        order.append(f"{number},{number},{MERGE_TYPE}")
         level = json.loads(level_file(number).read_text())
         flag = lambda key: "true" if level.get(key) else "false"
         limits.append(f"{number},{flag('timeCount')},{level.get('timeRemaining', 0)},{flag('hasScoreCount')},"
                       f"{level.get('scoreRemaining', 0)},{flag('hasMoveCount')},{level.get('moveAmount', 0)}")
-    order_path.write_text("\n".join(order) + "\n")
+    ORDER.write_text("\n".join(order) + "\n")
     (LEVELS / f"ConfigLevel_{MERGE_TYPE}.csv").write_text("\n".join(limits) + "\n")
 
 
@@ -246,14 +256,18 @@ def main():
     parser.add_argument("--seed", type=int, default=20261228)
     parser.add_argument("--reformat", action="store_true", help="rewrite the hand-laid files in the common layout")
     arguments = parser.parse_args()
+    kept = other_modes()
     for number in range(1, LAST_LEVEL + 1):
+        if number in kept:
+            level_file(number).unlink(missing_ok=True)
+            continue
         if number in HAND_LAID:
             if arguments.reformat:
                 level_file(number).write_text(dump(json.loads(level_file(number).read_text())))
             continue
         # Each level has its own stream, so changing one pattern leaves the other levels as they were.
         level_file(number).write_text(dump(Composer(number, random.Random(arguments.seed * 1000 + number)).compose()))
-    write_tables()
+    write_tables(kept)
 
 
 if __name__ == "__main__":
