@@ -11,6 +11,7 @@
 #include "game/ui/ui_extention.h"
 #include "game/ui/widgets/list_res_ui.h"
 #include "kit/language/mutil_language.h"
+#include "kit/startup/app_config.h"
 #include "kit/store/handle_sub.h"
 #include "kit/store/inapp_helper.h"
 
@@ -87,6 +88,8 @@ void SubPack::Setup() {
   BasePack::Setup();
   btnPolicy->onClick.Connect(this, InappHelper::onclickPolicy);
   btnTermOfUs->onClick.Connect(this, InappHelper::onclickTermsofuse);
+  // Both lead to the policy's address; without one they would be links that open nothing.
+  legalLinks->SetActive(!AppConfig::urlPolicy().empty());
 }
 
 void SubPack::InitGroupPack(const GroupPack& group, const GroupPackData& row) {

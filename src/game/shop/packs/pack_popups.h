@@ -72,11 +72,12 @@ class PackNoAdsFull : public BasePack {
   bool hasPaused_ = false;
 };
 
-// The subscription, with its two legal links.
+// The subscription, with its two legal links, shown only when the policy's address is set.
 class SubPack : public BasePack {
  public:
   Handle<Button> btnPolicy;
   Handle<Button> btnTermOfUs;
+  Handle<GameObject> legalLinks;  // the row holding both
 
  private:
   void Setup() override;

@@ -179,6 +179,7 @@ void BuildSubscription(SubPack& pack) {
   };
   pack.btnPolicy = addLink("btnPolicy", "shop_privacy");
   pack.btnTermOfUs = addLink("btnTermOfUs", "shop_terms");
+  pack.legalLinks = links;
 }
 
 void BuildMiniBoosterOffer(PackMiniBoosterOffer& pack) {
