@@ -87,7 +87,14 @@ SpriteCache::Raster* SpriteCache::MakeDo(Entry& entry, int bucket) {
   if (!isSharp && isSmall && !allowance_.IsSpent()) return &MakeNow(entry, bucket);
   if (hasSettled || (!isSharp && !sharpOneIsQueued)) Queue(entry, bucket, RasterWorker::Priority::Visible);
   if (nearest || allowance_.IsSpent()) return nearest;
-  return &MakeNow(entry, std::min(bucket, BucketAtLeast(std::sqrt(kStandInPixels / PixelsAt(entry.sprite, 1)))));
+  const int standIn = std::min(bucket, BucketAtLeast(std::sqrt(kStandInPixels / PixelsAt(entry.sprite, 1))));
+  // A vector picture costs the reading of its whole document at any size, which for a large one is more than a
+  // frame: its stand-in is made off the main thread too, ahead of the sharp one.
+  if (entry.sprite.Source()->isVector) {
+    Queue(entry, standIn, RasterWorker::Priority::Visible);
+    return nullptr;
+  }
+  return &MakeNow(entry, standIn);
 }
 
 SpriteCache::Raster& SpriteCache::MakeNow(Entry& entry, int bucket) {
