@@ -104,5 +104,20 @@ TEST_F(LevelSelectionTest, TheLimitsCacheFollowsTheRemoteStatisticsAndTheirVersi
   EXPECT_EQ(Config().GetLevelStatsConfig().version, 2);
 }
 
+// The default limits are keyed by the player's level number, each level's own table by its file's.
+TEST_F(GameDataTest, ThePackagedDefaultLimitsAreThoseOfEachLevel) {
+  Launch();
+  Levels::SetLevelConfigCache(1, Levels::MAX_LEVEL);
+  const auto& cache = *Levels::ListLevelConfigCache;
+  ASSERT_EQ(cache.size(), static_cast<size_t>(Levels::MAX_LEVEL));
+  for (int level = 1; level <= Levels::MAX_LEVEL; ++level) {
+    std::optional<DB_LevelConfig> own = Levels::GetLevelConfig(level);
+    const std::optional<DB_LevelConfig>& fallback = cache[static_cast<size_t>(level - 1)];
+    ASSERT_TRUE(own && fallback) << level;
+    own->level = level;
+    EXPECT_EQ(ToJson(*own), ToJson(*fallback)) << level;
+  }
+}
+
 }  // namespace
 }  // namespace plumfall
