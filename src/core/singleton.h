@@ -4,6 +4,7 @@
 // A class that overrides OnCreate or OnDestroy calls the base's too.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -56,11 +57,13 @@ class SceneSingleton : public Component, public RequiredInstance<T> {
 
 }  // namespace detail
 
-// Found in the scene, never created. A second one is reported and left alone.
+// Found in the scene, never created. A second one is reported and left alone. Asking is locked for each T, so that two
+// threads cannot both search for the same manager.
 template <class T>
 class Singleton : public detail::SceneSingleton<T> {
  public:
   [[nodiscard]] static T* Instance() {
+    const std::scoped_lock lock(lock_);
     if (T* held = Singleton::Held()) return held;
     T* found = Singleton::Search();
     if (Singleton::HasRival()) detail::LogSingletonAmbiguous();
@@ -81,6 +84,9 @@ class Singleton : public detail::SceneSingleton<T> {
     }
   }
   void OnDestroy() override { Destroy(); }
+
+ private:
+  static inline std::recursive_mutex lock_;
 };
 
 // Found in the scene, where it is expected: asking for an absent one is an error. The newest one wins.
