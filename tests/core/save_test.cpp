@@ -133,8 +133,9 @@ TEST_F(SaveTest, NoRecordAndAnUnknownModeTouchNothing) {
 }
 
 TEST_F(SaveTest, TheByteAndAwaitableFormsShareTheFormat) {
-  SaveLoadUtil::SaveDataBytes(ToUtf16Bytes(ToJson(kShort)), "save");
-  EXPECT_EQ(SaveLoadUtil::LoadDataBytes("save"), ToUtf16Bytes(ToJson(kShort)));
+  SaveLoadUtil::SaveDataBytes(ToUtf16Bytes(ToJson(kShort)), "save", false, TypeSave::None);
+  EXPECT_EQ(SaveLoadUtil::LoadDataBytes("save", false, TypeSave::None), ToUtf16Bytes(ToJson(kShort)));
+  EXPECT_EQ(Load("save"), kShort);
 
   std::optional<Progress> loaded;
   Make<Component>().StartRoutine(SaveLoadUtil::LoadDataAsync("save", false, TypeSave::Encryption, loaded));

@@ -64,11 +64,13 @@ std::optional<std::string> SaveLoadUtil::ByteFromFile(std::string_view fileName,
   return ReadBytes(fileName, KeyOf(password), isCacheStream);
 }
 
-bool SaveLoadUtil::SaveDataBytes(std::string_view data, std::string_view fileName, bool isCacheStream) {
+bool SaveLoadUtil::SaveDataBytes(std::string_view data, std::string_view fileName, bool isCacheStream,
+                                 TypeSave /*typeSave*/) {
   return WriteBytes(data, fileName, PASSWORD(), isCacheStream);
 }
 
-std::optional<std::string> SaveLoadUtil::LoadDataBytes(std::string_view fileName, bool isCacheStream) {
+std::optional<std::string> SaveLoadUtil::LoadDataBytes(std::string_view fileName, bool isCacheStream,
+                                                       TypeSave /*typeSave*/) {
   return ReadBytes(fileName, PASSWORD(), isCacheStream);
 }
 

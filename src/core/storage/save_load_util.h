@@ -57,9 +57,11 @@ class SaveLoadUtil {
   [[nodiscard]] static std::optional<std::string> ByteFromFile(std::string_view fileName, std::string_view password,
                                                                bool isCacheStream);
 
-  // Bytes that are always encrypted.
-  static bool SaveDataBytes(std::string_view data, std::string_view fileName, bool isCacheStream = false);
-  [[nodiscard]] static std::optional<std::string> LoadDataBytes(std::string_view fileName, bool isCacheStream = false);
+  // Bytes that are always encrypted, whatever `typeSave` says.
+  static bool SaveDataBytes(std::string_view data, std::string_view fileName, bool isCacheStream = false,
+                            TypeSave typeSave = TypeSave::Encryption);
+  [[nodiscard]] static std::optional<std::string> LoadDataBytes(std::string_view fileName, bool isCacheStream = false,
+                                                                TypeSave typeSave = TypeSave::Encryption);
 
   // The file's bytes as they are. A load leaves an empty file where there was none.
   static bool SaveDataFS(std::string_view data, std::string_view fileName, bool cacheStream);
