@@ -17,7 +17,7 @@ namespace plumfall {
 namespace {
 
 constexpr size_t kShortestReportedName = 4;
-constexpr size_t kReportedCharacters = 18;
+constexpr size_t kReportedUnits = 18;
 
 struct MediaSource {
   MediaSourceType type;
@@ -75,10 +75,11 @@ void CopyToEventLog(const Json& data) {
   Myapi::LogEventApi::Instance()->LogEvent(Myapi::MyEventLog::AdsMaxConversionData, body.Write(), true);
 }
 
+// Lengths are in UTF-16 units.
 void ReportIfChanged(const char* key, const char* eventPrefix, const std::string& name) {
-  if (name == Prefs().GetString(key) || CharacterCount(name) < kShortestReportedName) return;
+  if (name == Prefs().GetString(key) || Utf16Length(name) < kShortestReportedName) return;
   Prefs().SetString(key, name);
-  FIRhelper::logEvent(eventPrefix + FirstCharacters(name, kReportedCharacters));
+  FIRhelper::logEvent(eventPrefix + FirstUtf16Units(name, kReportedUnits));
 }
 
 void WriteToServiceLog(const char* callback, const std::string& text) {

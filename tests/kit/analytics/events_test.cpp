@@ -92,6 +92,18 @@ TEST_F(Attribution, TheMediaSourceIsStoredAndReportedWhenItChanges) {
   receive("{\"media_source\": ");
   EXPECT_EQ(Reports("meName_Facebook Ads").size(), 1u);
   EXPECT_EQ(Reports("meCam_été_0123456789_012").size(), 1u);
+
+  // A peach is two UTF-16 units: two are long enough to report, and the first eighteen units hold nine.
+  const std::string peach = "\U0001F351";
+  for (const int peaches : {2, 12}) {
+    std::string campaign;
+    for (int i = 0; i < peaches; ++i) campaign += peach;
+    receive(Json().Set("campaign", campaign).Write());
+  }
+  EXPECT_EQ(Reports("meCam_" + peach + peach).size(), 1u);
+  std::string nine;
+  for (int i = 0; i < 9; ++i) nine += peach;
+  EXPECT_EQ(Reports("meCam_" + nine).size(), 1u);
   Restart();
   EXPECT_EQ(SDKManager::Instance()->mediaType, MediaSourceType::Facebook_Ads);
 }
