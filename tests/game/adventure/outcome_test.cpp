@@ -162,6 +162,22 @@ TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
   ExpectFreshAttemptForAHeart("out_of_time");
 }
 
+TEST_F(LevelOutcome, AGoalThatLandsBehindTheTimeOfferWinsOnceSecondsAreBought) {
+  Play(Timed(LevelWith({FruitGoal(Size2)}), 2));
+  DropAt(-2);
+  Wait(1.5f);
+  PlacePair(Size1, 2);
+  Await("UIBuyMorePopup", 2);
+  Wait(kTokenSeconds);
+  EXPECT_EQ(Missing(), 0);
+  EXPECT_EQ(DataManager::Level(), kPlainLevel);
+
+  TapWhenReady("UIBuyMorePopup/buyAD");
+  WatchAd();
+  Await("UIADWinScreen");
+  EXPECT_EQ(DataManager::Heart(), 5);
+}
+
 TEST_F(LevelOutcome, TheLastHeartLeadsThroughTheHeartShopToTheMenu) {
   RunOutOfTime([] { DataManager::DecreaseHeart(4); });
   TapWhenReady("UIBuyMorePopup/closeButton");

@@ -37,7 +37,7 @@ void UIADWinScreen::Active() {
   claim_ = Claim::Open;
   buttonHolder->SetActive(true);
   x2CoinButton->Object().SetActive(DataManager::Level() >= kFirstDoubledLevel);
-  PopIn(nextButton->Object(), kNextButtonDelay, kFadeSeconds);
+  PopIn(nextButton->Object(), kNextButtonDelay, kFadeSeconds, Ease::OutQuart);
   PlayJingle("WinSound");
   ShowBanners("win_adventure");
 }

@@ -38,4 +38,7 @@ class UIMissionContainer : public PopupUI {
 // A bare dialog on the subject of goals. Nothing opens it.
 class UIMissionPopup : public PopupUI {};
 
+// Marks where a goal's details would go. It has no behaviour, and nothing uses it.
+class UIQuestInfo : public Component {};
+
 }  // namespace plumfall

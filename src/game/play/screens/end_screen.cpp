@@ -34,8 +34,8 @@ void EndScreen::FadeIn(Action then) {
   if (then) fade.OnComplete(this, std::move(then));
 }
 
-void EndScreen::PopIn(GameObject& button, float delay, float seconds) {
-  TweenScale(button, 1, seconds).From(0).SetDelay(delay);
+void EndScreen::PopIn(GameObject& button, float delay, float seconds, Ease ease) {
+  TweenScale(button, 1, seconds).From(0).SetDelay(delay).SetEase(ease);
 }
 
 }  // namespace plumfall

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tween/ease.h"
 #include "game/ui/screen_ui.h"
 
 namespace plumfall {
@@ -29,7 +30,7 @@ class EndScreen : public ScreenUI {
 
   void FadeIn(Action then = {});
   // Grows a button from nothing after a delay.
-  static void PopIn(GameObject& button, float delay, float seconds);
+  static void PopIn(GameObject& button, float delay, float seconds, Ease ease = Ease::OutQuad);
 };
 
 }  // namespace plumfall
