@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
+#include "game/play/merge/dropper.h"
 #include "level_fixtures.h"
 
 namespace plumfall {
@@ -50,6 +52,24 @@ TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {
   AwaitGone("UIStartTutorial");
   EXPECT_EQ(TextOf("remainTimeCount"), "01:30");
   EXPECT_FALSE(UIManager::Require().HasPopupShowing());
+}
+
+// The jar is framed by the world camera, so on a wide screen it is narrower in canvas units than on a tall one.
+TEST_F(LevelStart, TheFirstSwipeGuideStaysBetweenTheJarWalls) {
+  for (const Vec2 size : {Vec2{432, 960}, Vec2{720, 960}}) {
+    SCOPED_TRACE(size.x);
+    options.size = size;
+    Play(LevelWith(), 1);
+    const float wall = Mode().dropper->halfWidth;
+    const float left = WorldToInterface({-wall, 0}).x;
+    const float right = WorldToInterface({wall, 0}).x;
+    for (const char* part : {"UIStartTutorial/track/left", "UIStartTutorial/track/right", "UIStartTutorial/hand"}) {
+      const Rect rect = Await(part).WorldRect();
+      EXPECT_GE(rect.min.x, left) << part;
+      EXPECT_LE(rect.max.x, right) << part;
+    }
+    Quit();
+  }
 }
 
 TEST_F(LevelStart, ABoosterIsPresentedAndGuidedOnlyOnce) {

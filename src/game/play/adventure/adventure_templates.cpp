@@ -40,6 +40,7 @@ void BuildAdventureMode(GameObject& root) {
   mode.framing->topRoom = 242;
   mode.missions = root.Add<MissionTracker>();
   mode.intro = root.Add<LevelIntro>();
+  mode.intro->dropper = mode.dropper;
   boosters.fxBombTemplate = BuildFruitBombEffect;
   boosters.playArea = mode.GetBoundsMap();
   auto& fittings = root.Add<BoxFittings>();

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "engine/render/camera.h"
 #include "game/data/config_manager.h"
 #include "game/data/data_manager.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/adventure/ui_mission_container.h"
 #include "game/play/boosters/booster_popups.h"
 #include "game/play/boosters/ui_booster_panel.h"
+#include "game/play/merge/dropper.h"
 #include "game/ui/popups/offer_popups.h"
 #include "game/ui/tutorial/tutorial_popups.h"
 #include "game/ui/tutorial/ui_tutorial.h"
@@ -47,10 +49,19 @@ void LevelIntro::ShowBonusTime(bool isTimed) {
 
 void LevelIntro::CheckAndUnlockBooster() {
   const int level = DataManager::Level();
-  if (UIStartTutorial::HasPage(level)) ShowPopup<UIStartTutorial>();
+  if (UIStartTutorial::HasPage(level)) ShowHelpPage();
   for (const BoosterUnlock& unlock : kBoosterUnlocks) {
     if (unlock.level == level) ShowUnlockBoosterPopup(unlock.type);
   }
+}
+
+void LevelIntro::ShowHelpPage() {
+  const auto page = ShowPopup<UIStartTutorial>();
+  if (!dropper) return;
+  // The jar stands in the world, whose camera frames it differently on each screen shape.
+  const float left = WorldToInterface({-dropper->halfWidth, 0}).x;
+  const float right = WorldToInterface({dropper->halfWidth, 0}).x;
+  page->FitSwipe(left, right);
 }
 
 void LevelIntro::ShowUnlockBoosterPopup(EBoosterType type) {

@@ -8,6 +8,7 @@
 
 namespace plumfall {
 
+class Dropper;
 class UILevelModeScreen;
 
 class LevelIntro : public Component {
@@ -17,7 +18,11 @@ class LevelIntro : public Component {
   // The bought seconds have reached the timer.
   Signal<float> OnBonusTime;
 
+  // Its reach between the walls is where the first level's guide shows the swipe.
+  Handle<Dropper> dropper;
+
  private:
+  void ShowHelpPage();
   void ShowBonusTime(bool isTimed);
   void CheckAndUnlockBooster();
   void ShowUnlockBoosterPopup(EBoosterType type);

@@ -1,5 +1,7 @@
 #include "game/ui/tutorial/tutorial_popups.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
@@ -7,8 +9,13 @@
 namespace plumfall {
 namespace {
 
-constexpr float kSwipeEndX = -400;
+// The hand sweeps from this share of the track right of its middle to this share left of it.
+constexpr float kSwipeFrom = 0.4f;
+constexpr float kSwipeTo = -0.46f;
 constexpr float kSwipeSeconds = 2.5f;
+// The arrows at the track's ends reach this far beyond it, and the message this far over each wall.
+constexpr float kArrowOverhang = 65;
+constexpr float kMessageOverWall = 70;
 
 }  // namespace
 
@@ -19,11 +26,28 @@ void UIStartTutorial::Initialize(UIManager& manager) {
 
 void UIStartTutorial::Show(Action closeCallback) {
   PopupUI::Show(std::move(closeCallback));
-  if (!hand) return;
-  TweenMoveX(*hand, kSwipeEndX, kSwipeSeconds, MoveSpace::Local)
+  StartSwipe();
+}
+
+void UIStartTutorial::FitSwipe(float left, float right) {
+  if (!track) return;
+  const float width = right - left;
+  track->SetSize({std::max(0.0f, width - 2 * kArrowOverhang), track->Size().y});
+  track->SetLocalPosition({(left + right) / 2, track->LocalPosition().y});
+  message->SetSize({width + 2 * kMessageOverWall, message->Size().y});
+  message->SetLocalPosition({(left + right) / 2, message->LocalPosition().y});
+  StartSwipe();
+}
+
+void UIStartTutorial::StartSwipe() {
+  if (!hand || !track) return;
+  KillTweens(*hand);
+  const float middle = track->LocalPosition().x;
+  const float length = track->Size().x;
+  hand->SetLocalPosition({middle + kSwipeFrom * length, hand->LocalPosition().y});
+  TweenMoveX(*hand, middle + kSwipeTo * length, kSwipeSeconds, MoveSpace::Local)
       .SetEase(Ease::InOutQuad)
-      .SetLoops(kLoopForever, LoopType::Yoyo)
-      .SetId(this);
+      .SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 void UIStartTutorial::Hide() {

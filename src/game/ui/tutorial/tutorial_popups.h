@@ -16,13 +16,19 @@ class UIStartTutorial : public PopupUI {
   void Show(Action closeCallback) override;
   void Hide() override;
 
-  // Swipes on the first level's page, which any press closes.
+  // Lays the first level's guide between the jar's inner walls, given in canvas units from the middle.
+  void FitSwipe(float left, float right);
+
+  // Swipes along the track on the first level's page, which any press closes.
   Handle<GameObject> hand;
+  Handle<GameObject> track;
+  Handle<GameObject> message;
   // Absent on that page, and for a level without one.
   Handle<Button> closeButton;
 
  private:
   void OnUpdate() override;
+  void StartSwipe();
 };
 
 class UIClassicTutorial : public PopupUI {

@@ -41,11 +41,14 @@ ui::Widget<Figure> AddHand(GameObject& parent) {
 
 void AddSwipePage(UIStartTutorial& popup, GameObject& root) {
   ui::Veil(popup).Tint(ui::kDim.WithAlpha(0.5f));
+  // Sized for a tall screen's jar; the level fits it to the jar that it shows.
   const auto track = ui::Art(root, "track", "theme/rounded").Size(860, 64).Tint(kWhite.WithAlpha(0.35f));
   ui::Icon(track, "left", "icons/arrow_left", 110).At(kLeft, -10, 0);
   ui::Icon(track, "right", "icons/arrow_right", 110).At(kRight, 10, 0);
-  ui::Keyed(ui::Paragraph(root, "message", {}, ui::kHeading), "help_swipe").Width(900).Pivot(kBottom).At(0, 110);
-  const auto hand = AddHand(root).At(340, 0);
+  popup.track = track;
+  popup.message =
+      ui::Keyed(ui::Paragraph(root, "message", {}, ui::kHeading), "help_swipe").Width(990).Pivot(kBottom).At(0, 110);
+  const auto hand = AddHand(root);
   hand->Play("Click");
   popup.hand = hand;
 }
