@@ -227,7 +227,7 @@ UIBuilding& AddBuildingWidget(GameObject& page, GameObject& buttonParent) {
 UIStory& AddStoryList(GameObject& page, GameObject& listArea) {
   auto& story = page.Add<UIStory>();
   const auto list = ui::ScrollList(listArea, "scrollRect", 36);
-  list->content->Require<LinearLayout>().padding = {0, 120, 0, 90};
+  list->content->Require<LinearLayout>().padding = {0, 120, 0, 30};
   story.bannerParent = list->content;
   story.bannerPrefab = BuildChapterBanner;
 

@@ -27,11 +27,13 @@ constexpr Vec2 kFruitCard{270, 290};
 constexpr Vec2 kFruitPitch{330, 316};
 constexpr int kFruitsPerRow = 3;
 
-// Gives the page a backdrop and a heading, and gives the room that is left between the heading and the tab bar.
+// Gives the page a backdrop and a heading, unless the key is empty, and gives the room that is left between the
+// heading and the tab bar.
 ui::Widget<GameObject> AddPageFrame(GameObject& page, std::string_view backdrop, std::string headingKey) {
   ui::Backdrop(page, "backdrop", backdrop);
-  const auto content =
-      ui::Group(page, "content").Stretch({0, kMenuTopBarHeight + kHeadingHeight, 0, kMenuTabBarHeight});
+  const float top = kMenuTopBarHeight + (headingKey.empty() ? 0 : kHeadingHeight);
+  const auto content = ui::Group(page, "content").Stretch({0, top, 0, kMenuPageBottom});
+  if (headingKey.empty()) return content;
   ui::Keyed(ui::Ribbon(page, "heading", "", ui::Tone::Purple), std::move(headingKey))
       .Width(620)
       .In(kTop, 0, -kMenuTopBarHeight);
@@ -134,7 +136,7 @@ MenuTabPanel& BuildStoryPage(UIMainMenuScreen& menu, GameObject& page) {
   const auto content = AddPageFrame(page, "backdrops/beach", "tab_story");
   // The list runs up to a rail behind the heading, and disappears under it.
   constexpr float kRailDepth = kMenuTopBarHeight + 60;
-  content.Stretch({0, kRailDepth, 0, kMenuTabBarHeight - 30});
+  content.Stretch({0, kRailDepth, 0, kMenuPageBottom});
   const auto rail = ui::Art(page, "rail", "play/plank").Width(6000).At(kTop, 0, -kRailDepth);
   rail.Object().SetSiblingIndex(content.Object().SiblingIndex() + 1);
   const auto progress = ui::Counter(page, "buildProgressText", "icons/hammer").Width(190);
@@ -150,11 +152,12 @@ MenuTabPanel& BuildStoryPage(UIMainMenuScreen& menu, GameObject& page) {
 }
 
 MenuTabPanel& BuildShopPage(UIMainMenuScreen&, GameObject& page) {
-  return BuildShop(page, {0, kMenuTopBarHeight, 0, kMenuTabBarHeight});
+  return BuildShop(page, {0, kMenuTopBarHeight, 0, kMenuPageBottom});
 }
 
 MenuTabPanel& BuildRankingPage(UIMainMenuScreen&, GameObject& page) {
-  const auto content = AddPageFrame(page, "backdrops/winter", "tab_ranking");
+  // The tab bar names the page, and the list takes the heading's room.
+  const auto content = AddPageFrame(page, "backdrops/winter", "");
   return BuildRankingScreen(page, content.Object());
 }
 

@@ -167,8 +167,8 @@ void AddOfferScheduler(GameObject& managers) {
 ShopPanel& BuildShop(GameObject& page, Margins bars) {
   auto& shop = page.Add<ShopPanel>();
   ui::Backdrop(page, "backdrop", "backdrops/orchard");
-  // The list disappears under the awning and under the tab bar.
-  const auto view = ui::ScrollList(page, "scrollRect", 0).Stretch({0, bars.top, 0, bars.bottom - 30});
+  // The list disappears under the awning, and above the tab bar.
+  const auto view = ui::ScrollList(page, "scrollRect", 0).Stretch(bars);
   AddAwning(page);
   shop.scrollRect = view;
   GameObject& list = *view->content;

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/menu/menu_offers.h"
@@ -61,6 +62,21 @@ TEST_F(MainMenu, APageSlidesInFromTheSideOfItsTab) {
   Wait(0.3f);
   Tap("storyTab");
   EXPECT_EQ(FindObject("storyPage")->AnchoredPosition().x, 0);
+}
+
+// Seen over a page, the selected tab would hide what the page shows at rest.
+TEST_F(MainMenu, EveryPageEndsAboveItsRaisedTab) {
+  options.size = Vec2{720, 960};
+  LaunchInMenu();
+  for (const auto& [tab, content] : {std::pair{"shopTab", "shopPage/scrollRect"},
+                                     {"storyTab", "storyPage/scrollRect"},
+                                     {"rankingTab", "rankingPage/content"},
+                                     {"collectTab", "collectPage/content"}}) {
+    Tap(tab);
+    Wait(1);
+    const float tabTop = Await(Format("{}/picture", tab)).WorldRect().max.y;
+    EXPECT_GE(Await(content).WorldRect().min.y, tabTop) << tab;
+  }
 }
 
 TEST_F(MainMenu, PlayingWithoutAHeartOffersHearts) {

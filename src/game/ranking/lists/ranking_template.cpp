@@ -18,7 +18,7 @@ constexpr float kPodiumScale = 0.7f;
 constexpr Vec2 kPodiumSize{720 * kPodiumScale, 560 * kPodiumScale};
 // The list takes this share of the panel from the bottom, and the podium stands on it; on a short screen the podium
 // shrinks.
-constexpr float kListShare = 0.64f;
+constexpr float kListShare = 0.68f;
 constexpr float kListSide = 40;
 constexpr float kGap = 14;
 
