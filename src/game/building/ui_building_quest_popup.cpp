@@ -112,6 +112,18 @@ void UIBuildingQuestPopup::LayOut(const std::vector<DB_BuildingQuest>& quests) {
                               cell.btnBuilding->onClick.Connect(this, [this, held = Handle(cell)] { Build(*held); });
                             });
   RebuildLayout(questHolder->Object());
+  FitToQuests();
+}
+
+// A group holds two or three quests: the well, and the panel with it, take the height of the cells laid out.
+void UIBuildingQuestPopup::FitToQuests() {
+  const GameObject& holder = questHolder->Object();
+  GameObject& well = *holder.Parent();
+  // The cells hang from the well's top, and keep the same margin below them.
+  const float margin = -holder.OffsetMax().y;
+  const float growth = holder.Size().y + 2 * margin - well.Size().y;
+  well.SetSize(well.Size() + Vec2{0, growth});
+  mainPopUp->SetSize(mainPopUp->Size() + Vec2{0, growth});
 }
 
 void UIBuildingQuestPopup::Build(BuildingQuestContainer& cell) {

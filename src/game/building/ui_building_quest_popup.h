@@ -57,6 +57,7 @@ class UIBuildingQuestPopup : public BuildingPopup {
  private:
   void ShowProgress(const ChapterProgress& progress);
   void LayOut(const std::vector<DB_BuildingQuest>& quests);
+  void FitToQuests();
   void Build(BuildingQuestContainer& cell);
   void TickOff(const std::vector<DB_BuildingQuest>& pending, int builtId);
   void CountUp(bool isGroupFinished);

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "core/storage/save_load_util.h"
 #include "game/building/building_manager.h"
 #include "game/building/building_template.h"
@@ -54,6 +55,23 @@ TEST_F(Building, ABuildSpendsHammersShowsTheObjectAndSurvivesARestart) {
   EXPECT_FALSE(IsVisible("objects/plum_tree"));
   EXPECT_FALSE(IsVisible("buildButton/noti"));
   EXPECT_EQ(TextOf("buildButton"), "Chapter 1 1/7");
+}
+
+TEST_F(Building, TheQuestListIsAsTallAsTheGroupThatItOffers) {
+  LaunchWithHammers(3);
+  Tap("buildButton");
+  for (const int cells : {2, 3}) {
+    Wait(2);
+    const Rect well = Await("UIBuildingQuestPopup/well").WorldRect();
+    const Rect first = Await("BuildingQuestContainer#1").WorldRect();
+    const Rect last = Await(Format("BuildingQuestContainer#{}", cells)).WorldRect();
+    EXPECT_FALSE(IsVisible(Format("BuildingQuestContainer#{}", cells + 1)));
+    EXPECT_NEAR(last.min.y - well.min.y, well.max.y - first.max.y, 1) << cells << " cells";
+    if (cells == 2) {
+      BuildFirstOffered();
+      BuildFirstOffered();
+    }
+  }
 }
 
 TEST_F(Building, EveryChapterCanBeBuiltByTapsAndPaysItsGiftOnce) {
