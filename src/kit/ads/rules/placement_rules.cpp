@@ -48,6 +48,7 @@ AdCfPlacement* PlacementRules::Get(const std::string& placement, int defaultFlag
 }
 
 void PlacementRules::Merge(std::string_view table) {
+  if (table.size() < kShortestTable) return;
   const std::optional<Json> parsed = Json::Parse(table);
   if (!parsed || !parsed->IsObject()) return WarnOfFault("the table is not a JSON object");
   for (const auto& [key, entry] : parsed->Members()) {
@@ -63,7 +64,7 @@ void PlacementRules::Merge(std::string_view table) {
 void PlacementRules::MergeStoredTable() {
   std::string table = Prefs().GetString("cf_ads_placement");
   if (table.empty()) table = Assets::Find("cfadsplacement").value_or("");
-  if (table.size() >= kShortestTable) Merge(table);
+  Merge(table);
 }
 
 void PlacementRules::ResetCounts() {

@@ -35,6 +35,7 @@ class PlacementRules {
   AdCfPlacement* Get(const std::string& placement, int defaultFlag);
 
   // Merges {"name,alias": {"flag": 1, ...}, ...}, as far as its first fault. Counters and known aliases are kept.
+  // A text too short to hold an entry is ignored.
   void Merge(std::string_view table);
   // Merges the table last received, or else the packaged one.
   void MergeStoredTable();
