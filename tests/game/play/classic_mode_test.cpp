@@ -128,6 +128,18 @@ TEST_F(Classic, TheBoardSurvivesQuittingAndARestartEmptiesIt) {
   EXPECT_EQ(Mode().Score(), 0);
 }
 
+TEST_F(Classic, TheMenuKeepsTheDropsSinceTheLastAutosave) {
+  StartClassic();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::ClassicSaveData().empty(); }));
+  PlaceOnFloor(Size7, 2);
+  Wait(0.5f);
+  TapWhenReady("pauseButton");
+  TapWhenReady("mainMenuButton");
+  Await("UIMainMenuScreen");
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), Sized{7});
+}
+
 TEST_F(Classic, ALossBehindTheTransitionOffersNothing) {
   StartClassic();
   TapWhenReady("pauseButton");

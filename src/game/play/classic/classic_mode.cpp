@@ -60,6 +60,9 @@ void ClassicMode::LoadLevel() {
 }
 
 void ClassicMode::Clear() {
+  // A run that is left for the menu goes on from where it was, not from the last autosave: the pause before leaving
+  // stops the autosave. A restart empties the stored board again after this.
+  if (IsRunLive() && !IsMerging() && !boosters->IsMovingFruits()) Save(false);
   MergeMode::Clear();
   // A run that is lost behind the transition must not sell a continue for a board that is gone.
   if (offer_ && offer_->isShowing()) offer_->Hide();

@@ -56,7 +56,7 @@ void MergeMode::BeginPlay(PlayScreen& screen, DevozType first) {
   screen.SetNextDevoz(first);
 }
 
-bool MergeMode::IsPlaying() const { return ready_ && !isEnded && GameStatus::GameState() == EGameState::RUNNING; }
+bool MergeMode::IsPlaying() const { return IsRunLive() && GameStatus::GameState() == EGameState::RUNNING; }
 
 void MergeMode::StepPlay() {
   for (const int count : combos_.UpdateCombo(Time::Delta())) PayCombo(count);

@@ -41,6 +41,8 @@ class MergeMode : public GameMode {
   [[nodiscard]] int Score() const { return score; }
   // Loaded, not ended and not paused.
   [[nodiscard]] bool IsPlaying() const;
+  // Loaded and not ended, paused or not.
+  [[nodiscard]] bool IsRunLive() const { return ready_ && !isEnded; }
   // Two fruits have left the board, and the one that they make has not yet joined it.
   [[nodiscard]] bool IsMerging() const { return mergesUnderWay_ > 0; }
 
