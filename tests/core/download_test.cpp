@@ -64,6 +64,48 @@ TEST_F(DownloadTest, AFailedWriteIsReportedAndALostDownloaderIsSilent) {
   EXPECT_EQ(results, std::vector{-1});
 }
 
+TEST_F(DownloadTest, AFailingAddressIsAskedAgainAfterAGrowingDelayAndLoggedOnce) {
+  const auto loggedFailures = [] {
+    const std::string log = LoggedText();
+    int count = 0;
+    for (size_t at = log.find("DownLoadUtil err="); at != std::string::npos; at = log.find("DownLoadUtil err=", at + 1))
+      ++count;
+    return count;
+  };
+  double delay = DownLoadUtil::kFirstRetrySeconds;
+  for (int failure = 0; failure < 8; ++failure) {
+    DownLoadUtil::downloadText("a", "", note);
+    Answer(HttpOutcome::ConnectionError);
+    platform.Time().Advance(delay - 0.5);
+    DownLoadUtil::downloadText("a", "", note);
+    EXPECT_TRUE(http->open.empty()) << failure;
+    platform.Time().Advance(0.5);
+    delay = std::min(delay * 2, DownLoadUtil::kLongestRetrySeconds);
+  }
+  EXPECT_EQ(results, std::vector(16, DownLoadUtil::kFailed));
+  EXPECT_EQ(loggedFailures(), 1);
+
+  // An answer forgets the failures: the next one is logged and waits the first delay again.
+  DownLoadUtil::downloadText("a", "", note);
+  Answer(HttpOutcome::Success);
+  Files().Delete("caches/" + DownLoadUtil::url2nameData("a", DownloadKind::Text));
+  DownLoadUtil::downloadText("a", "", note);
+  Answer(HttpOutcome::ErrorStatus);
+  platform.Time().Advance(DownLoadUtil::kFirstRetrySeconds);
+  DownLoadUtil::downloadText("a", "", note);
+  Answer(HttpOutcome::ErrorStatus);
+  EXPECT_EQ(loggedFailures(), 2);
+}
+
+TEST_F(DownloadTest, RequestsQueuedBehindAFailureOfTheirAddressFailWithIt) {
+  DownLoadUtil::downloadImg("a.png", "", note);
+  DownLoadUtil::downloadImg("a.png", "", note);
+  DownLoadUtil::downloadText("b", "", note);
+  Answer(HttpOutcome::ConnectionError);
+  EXPECT_EQ(results, (std::vector{-1, -1}));
+  EXPECT_EQ(http->open.front().first, "b");
+}
+
 TEST_F(DownloadTest, ACacheNameHoldsNoFolder) {
   EXPECT_EQ(DownLoadUtil::url2nameData("???.b/c", DownloadKind::Text), "Pz8_LmIvYw==.txt");
   EXPECT_TRUE(DownLoadUtil::url2nameData("a.jpeg", DownloadKind::Image).ends_with(".jpeg"));

@@ -1,9 +1,12 @@
 #include "core/storage/down_load_util.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/clock.h"
 #include "platform/crypto.h"
 #include "platform/data_folder.h"
 #include "platform/http.h"
@@ -15,6 +18,8 @@ constexpr size_t kShortestPath = 3;
 // With the dot.
 constexpr size_t kShortestExtension = 3;
 constexpr size_t kLongestExtension = 5;
+// Enough doublings to pass any cap.
+constexpr int kMostDoublings = 30;
 
 AppStatic<Handle<DownLoadUtil>> instance;
 
@@ -23,11 +28,9 @@ std::string_view UsualExtension(DownloadKind kind) {
   return kind == DownloadKind::Image ? ".jpg" : ".dat";
 }
 
+// A failed request is logged, or not, by NoteOutcome.
 bool Store(const Object4DownloadUtil& request, const HttpResponse& response) {
-  if (!response.Succeeded()) {
-    LogWarning("dodev: DownLoadUtil err={}", response.error);
-    return false;
-  }
+  if (!response.Succeeded()) return false;
   if (request.receiver) {
     RunIsolated([&] { request.receiver(response.body); });
     return true;
@@ -93,6 +96,7 @@ void DownLoadUtil::Download(std::string_view operation, Object4DownloadUtil requ
     request.path = CachePathOf(request.url, request.typeData);
     if (FileExists(request.path)) return TakeAndCall(request.cb, kDone);
   }
+  if (downloader->IsWaitingToRetry(request.url)) return TakeAndCall(request.cb, kFailed);
   downloader->listLoad_.push_back(std::move(request));
   if (downloader->listLoad_.size() == 1) return downloader->StartOldest();
   LogInfo("dodev: DownLoadUtil-doDownloadData: pending");
@@ -103,6 +107,12 @@ void DownLoadUtil::OnCreate() {
 }
 
 void DownLoadUtil::StartOldest() {
+  // Requests queued behind a failure of their address fail with it.
+  while (!listLoad_.empty() && IsWaitingToRetry(listLoad_.front().url)) {
+    RunIsolated([&] { TakeAndCall(listLoad_.front().cb, kFailed); });
+    listLoad_.pop_front();
+  }
+  if (listLoad_.empty()) return;
   HttpRequest get;
   get.url = listLoad_.front().url;
   LogInfo("dodev: DownLoadUtil={}, type={}", get.url, static_cast<int>(listLoad_.front().typeData));
@@ -112,10 +122,28 @@ void DownLoadUtil::StartOldest() {
 void DownLoadUtil::Finish(const HttpResponse& response) {
   // The request stays at the front during its callback, so that one made there waits its turn.
   Object4DownloadUtil& request = listLoad_.front();
+  NoteOutcome(request.url, response);
   const int result = Store(request, response) ? kDone : kFailed;
   RunIsolated([&] { TakeAndCall(request.cb, result); });
   listLoad_.pop_front();
   if (!listLoad_.empty()) StartOldest();
+}
+
+void DownLoadUtil::NoteOutcome(const std::string& url, const HttpResponse& response) {
+  if (response.Succeeded()) {
+    retries_.erase(url);
+    return;
+  }
+  Retry& retry = retries_[url];
+  if (retry.failures == 0) LogWarning("dodev: DownLoadUtil err={}", response.error);
+  const double delay = kFirstRetrySeconds * std::exp2(std::min(retry.failures, kMostDoublings));
+  retry.notBefore = Clock().MonotonicSeconds() + std::min(delay, kLongestRetrySeconds);
+  ++retry.failures;
+}
+
+bool DownLoadUtil::IsWaitingToRetry(const std::string& url) const {
+  const auto found = retries_.find(url);
+  return found != retries_.end() && Clock().MonotonicSeconds() < found->second.notBefore;
 }
 
 }  // namespace plumfall

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/scene/component.h"
 
@@ -28,10 +29,16 @@ struct Object4DownloadUtil {
 
 // A path is a full one, and always fetched afresh. Without one the file goes to the cache, and a file that is already
 // there is done at once. Nothing happens, and nothing is called back, while the scene has no downloader.
+//
+// An address whose request failed is not asked again for a while: kFirstRetrySeconds after the first failure, twice as
+// long after each further one, up to kLongestRetrySeconds. Until then a download of it fails at once. Its first failure
+// is logged; the ones after it are not, until it answers again.
 class DownLoadUtil : public Component {
  public:
   static constexpr int kDone = 1;
   static constexpr int kFailed = -1;
+  static constexpr double kFirstRetrySeconds = 5;
+  static constexpr double kLongestRetrySeconds = 300;
 
   // The first one created, or null.
   [[nodiscard]] static DownLoadUtil* Instance();
@@ -55,9 +62,19 @@ class DownLoadUtil : public Component {
   void OnCreate() override;
   void StartOldest();
   void Finish(const HttpResponse& response);
+  void NoteOutcome(const std::string& url, const HttpResponse& response);
+  [[nodiscard]] bool IsWaitingToRetry(const std::string& url) const;
+
+  struct Retry {
+    int failures = 0;
+    // On the steady clock, in seconds.
+    double notBefore = 0;
+  };
 
   // The first one is running.
   std::deque<Object4DownloadUtil> listLoad_;
+  // By address, the ones whose last request failed.
+  std::unordered_map<std::string, Retry> retries_;
 };
 
 }  // namespace plumfall

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/storage/down_load_util.h"
 #include "engine/assets/picture.h"
 #include "kit/ad_surfaces/ad_canvas_helper.h"
 #include "platform/http.h"
@@ -34,7 +35,7 @@ class HouseCreatives : public GameTest {
   LoopbackServer server;
 };
 
-TEST_F(HouseCreatives, APictureIsLoadedOnceAndAFailedOneIsAskedForAgain) {
+TEST_F(HouseCreatives, APictureIsLoadedOnceAndAFailedOneIsAskedForAgainAfterAWhile) {
   AdCanvasHelper& registry = StartRegistry();
   std::vector<std::pair<std::string, int>> delivered;
   const auto collect = [&](TTAdCanvas& creative, const AdTexturePtr& texture) {
@@ -42,17 +43,18 @@ TEST_F(HouseCreatives, APictureIsLoadedOnceAndAFailedOneIsAskedForAgain) {
     EXPECT_EQ(texture->name, AdCanvasHelper::kTextureName);
   };
 
-  for (int round = 0; round < 2; ++round) {
-    registry.getTTDefault(nullptr, AdCanvasSize::Size6x5, collect);
-    registry.getTTDefault(nullptr, AdCanvasSize::Size6x5, collect);
-    FinishDownloads();
-  }
-  EXPECT_EQ(delivered, (std::vector<std::pair<std::string, int>>{{"store", 7}, {"store", 7}}));
   const auto asked = [&](std::string_view path) {
     return std::ranges::count(server.Requests(), std::string(path), &ReceivedRequest::path);
   };
+  for (int round = 0; round < 3; ++round) {
+    if (round == 2) Wait(DownLoadUtil::kFirstRetrySeconds);
+    registry.getTTDefault(nullptr, AdCanvasSize::Size6x5, collect);
+    registry.getTTDefault(nullptr, AdCanvasSize::Size6x5, collect);
+    FinishDownloads();
+    EXPECT_EQ(asked("/missing.png"), round < 2 ? 1 : 2) << round;
+  }
+  EXPECT_EQ(delivered, (std::vector<std::pair<std::string, int>>(3, {"store", 7})));
   EXPECT_EQ(asked("/house.png"), 1);
-  EXPECT_EQ(asked("/missing.png"), 2);
 }
 
 }  // namespace
