@@ -27,6 +27,9 @@ constexpr bool kCacheStream = true;
 
 DataUser& Player() { return DataManager::Require().DataUserManager().GetDataUser(); }
 
+// The live adventure level: the player's record takes it only at start-up.
+int PlayerLevel() { return DataManager::Level(); }
+
 std::vector<float> Shuffled(std::span<const float> rates) {
   std::vector<float> table(rates.begin(), rates.end());
   Helper::Shuffle(table);
@@ -90,7 +93,7 @@ void EventRaceManager::StartJoinEvent() {
   const std::vector<float> winRates = Shuffled(rules_->winRates);
   const std::vector<float> offline = Shuffled(rules_->speedRates);
   const std::vector<float> online = Shuffled(rules_->speedRates);
-  const int level = player.game_info.level;
+  const int level = PlayerLevel();
 
   DataEventRace race;
   for (size_t i = 0; i < users.size(); ++i) {
@@ -119,7 +122,7 @@ void EventRaceManager::UpdateInforPlayer() {
   const DataUser& player = Player();
   DataUser& racer = dataEvent_.userEvents[index].dataUser;
   racer.name = player.name;
-  racer.game_info.level = player.game_info.level;
+  racer.game_info.level = PlayerLevel();
   racer.game_info.has_golden_name = player.game_info.has_golden_name;
 }
 
@@ -167,12 +170,12 @@ void EventRaceManager::updateUser(EUpdateEventRaceTime reason) {
   for (int i = 0; i < std::ssize(racers); ++i) {
     DataUserEventRace& racer = racers[i];
     if (racer.dataUser.player_uuid == player.player_uuid) {
-      racer.dataUser.game_info.level = player.game_info.level;
+      racer.dataUser.game_info.level = PlayerLevel();
       racer.timeUpdateLevel = now;
       if (racer.Level() >= goal && racer.timeComplete == 0) racer.timeComplete = now;
       playerIndex = i;
     } else {
-      updateComponentInfor(racer, goal, player, reason);
+      updateComponentInfor(racer, goal, reason);
     }
     if (!racer.HasFinished()) continue;
     ++finishedCount;
@@ -193,8 +196,7 @@ void EventRaceManager::updateUser(EUpdateEventRaceTime reason) {
   if (position < std::ssize(giftRank)) Decide(ERaceFinish::Won);
 }
 
-void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, const DataUser& player,
-                                            EUpdateEventRaceTime reason) {
+void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason) {
   if (racer.HasFinished()) return;
   const int64_t now = MGTime::GetUtcTime();
   int& level = racer.dataUser.game_info.level;
@@ -204,7 +206,7 @@ void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, 
     if (level >= goal) racer.timeComplete = now;
   };
   if (reason == EUpdateEventRaceTime::complete_level) {
-    const bool isFirstLevel = player.game_info.level == dataEvent_.startLevel + 1;
+    const bool isFirstLevel = PlayerLevel() == dataEvent_.startLevel + 1;
     const float roll = isFirstLevel ? rules_->firstLevelRoll : SharedRandom().Value();
     if (roll < racer.winRate) {
       ++level;

@@ -82,7 +82,7 @@ class EventRaceManager final : public Component, public IManagerComposition {
 
   void updateEvent(EUpdateEventRaceTime reason);
   void updateUser(EUpdateEventRaceTime reason);
-  void updateComponentInfor(DataUserEventRace& racer, int goal, const DataUser& player, EUpdateEventRaceTime reason);
+  void updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason);
   void Decide(ERaceFinish finish);
   void RestartTimer();
   Routine RunTimer();

@@ -39,11 +39,8 @@ class RaceEvent : public EventsTest {
     }
   }
 
-  // The race reads the level from the player's record, which takes the adventure level at each start.
-  static void SetPlayerLevel(int level) {
-    DataManager::SetLevel(level);
-    User().game_info.level = level;
-  }
+  // Only the live adventure level: the player's record keeps the level it took at start-up.
+  static void SetPlayerLevel(int level) { DataManager::SetLevel(level); }
   static DataUserEventRace& Racer(int index) { return Race().DataEvent().userEvents.at(index); }
   static int Gained(int index) { return Racer(index).Level() - kStartLevel; }
   static ERaceFinish Finish() { return Race().DataEvent().Finish(); }
