@@ -128,7 +128,7 @@ TEST_F(Classic, TheBoardSurvivesQuittingAndARestartEmptiesIt) {
   EXPECT_EQ(Mode().Score(), 0);
 }
 
-TEST_F(Classic, TheMenuKeepsTheDropsSinceTheLastAutosave) {
+TEST_F(Classic, ARunLeftForTheMenuOrQuitKeepsItsLatestDrops) {
   StartClassic();
   ASSERT_TRUE(RunUntil([] { return !DataManager::ClassicSaveData().empty(); }));
   PlaceOnFloor(Size7, 2);
@@ -138,6 +138,13 @@ TEST_F(Classic, TheMenuKeepsTheDropsSinceTheLastAutosave) {
   Await("UIMainMenuScreen");
   ResumeClassic();
   EXPECT_EQ(Sizes(), Sized{7});
+
+  PlaceOnFloor(Size3, -2);
+  Wait(0.5f);
+  TapWhenReady("pauseButton");
+  RestartInMenu();
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), (Sized{3, 7}));
 }
 
 TEST_F(Classic, ALossBehindTheTransitionOffersNothing) {

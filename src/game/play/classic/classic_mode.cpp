@@ -60,9 +60,8 @@ void ClassicMode::LoadLevel() {
 }
 
 void ClassicMode::Clear() {
-  // A run that is left for the menu goes on from where it was, not from the last autosave: the pause before leaving
-  // stops the autosave. A restart empties the stored board again after this.
-  if (IsRunLive() && !IsMerging() && !boosters->IsMovingFruits()) Save(false);
+  // A restart empties the stored board again after this.
+  KeepRun();
   MergeMode::Clear();
   // A run that is lost behind the transition must not sell a continue for a board that is gone.
   if (offer_ && offer_->isShowing()) offer_->Hide();
@@ -86,6 +85,17 @@ void ClassicMode::OnUpdate() {
   Autosave();
   adBreak.AdsTimmer();
   StepPlay();
+}
+
+void ClassicMode::OnApplicationPause(bool paused) {
+  if (paused) KeepRun();
+}
+
+void ClassicMode::OnApplicationQuit() { KeepRun(); }
+
+// A run that is left goes on from where it was, not from the last autosave, which a pause stops.
+void ClassicMode::KeepRun() const {
+  if (IsRunLive() && !IsMerging() && !boosters->IsMovingFruits()) Save(false);
 }
 
 void ClassicMode::Autosave() {

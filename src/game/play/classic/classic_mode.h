@@ -24,12 +24,16 @@ class ClassicMode : public MergeMode {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   void OnMerge(const Merge& merge) override;
   void OnScoreChanged(int oldScore) override;
   void OnLineCrossed() override { OnLose("classic_over_line"); }
 
   void Restore(const ClassicDataSave& saved);
   void Autosave();
+  // Saves a run that is under way, when the board is quiet.
+  void KeepRun() const;
   void ContinueGame();
   void DeclineContinue(const std::string& reason);
   void EndRun();
