@@ -133,7 +133,7 @@ void BuildMiniShop(UIMinishopPopup& popup, GameObject& /*root*/) {
   popup.btnClose = frame.closeButton;
   frame.closeButton->Object().name = "btnClose";
   popup.txtTitle = frame.title;
-  ui::WalletCorner(frame, {.hearts = false, .shortcuts = false});
+  ui::WalletRow(frame, {.hearts = false, .shortcuts = false});
   popup.ticketPackTypes.assign(kTicketPacks.begin(), kTicketPacks.end());
   popup.goldPackTypes.assign(kGoldPacks.begin(), kGoldPacks.end());
   popup.ticketPackPf = CellTemplate<TicketPack>(kMiniShopCell);

@@ -23,6 +23,17 @@ class Classic : public MergeTest {
   }
 };
 
+// The offer's wallet rides on its panel, and leaves the board's own controls under the veil alone.
+TEST_F(Classic, TheContinueOfferKeepsItsWalletOffTheBoardsControls) {
+  options.size = Vec2{432, 960};
+  StartClassic();
+  CrossLoseLine();
+  const Rect wallet = Await("UIContinue/wallet").WorldRect();
+  for (const char* control : {"pauseButton", "nextDevozIconImage"}) {
+    EXPECT_FALSE(wallet.Overlaps(Await(control).WorldRect())) << control;
+  }
+}
+
 TEST_F(Classic, ATicketRevivesOnceAndTheSecondLossPaysThePrize) {
   StartClassic([] { DataManager::AddTicket(2, "test"); });
   const int tickets = DataManager::Ticket();

@@ -86,7 +86,7 @@ void BuildBuyMoreBooster(UIBuyMoreBooster& self, GameObject&) {
   const auto frame = ui::Dialog(self, "buy_booster_title");
   self.closeButton = frame.closeButton;
   BuildCard(self.card, frame.panel);
-  ui::WalletCorner(frame, {.hearts = false, .gold = false});
+  ui::WalletRow(frame, {.hearts = false, .gold = false});
   const auto ticket = ui::PriceButton(frame.panel, "buyCoin", "1", "icons/ticket").Width(580);
   self.ticketButton = ticket;
   self.ticketText = ticket.Part<Text>("label");

@@ -99,7 +99,7 @@ void BuildBuyMoreHeart(UIBuyMoreHeart& popup, GameObject&) {
   popup.title = frame.title;
   popup.close = frame.closeButton;
   popup.statusSprs = {Sprite("icons/heart"), Sprite("icons/heart_empty")};
-  ui::WalletCorner(frame, {.hearts = false, .tickets = false});
+  ui::WalletRow(frame, {.hearts = false, .tickets = false});
 
   const auto well = ui::Well(frame.panel, "well").Size(748, 370);
   const auto row = ui::Row(well, "hearts", 4).At(0, 76);

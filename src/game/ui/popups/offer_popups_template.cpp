@@ -11,7 +11,7 @@ namespace {
 ui::PopupParts OfferFrame(TicketOrAdOffer& offer, const std::string& titleKey) {
   const auto frame = ui::Dialog(offer, titleKey);
   offer.closeButton = frame.closeButton;
-  ui::WalletCorner(frame, {.hearts = false, .gold = false});
+  ui::WalletRow(frame, {.hearts = false, .gold = false});
   return frame;
 }
 

@@ -117,9 +117,11 @@ Widget<ResourceUI> ResourceBar(GameObject& parent, std::string name, ResourceBar
   return {row, bar};
 }
 
-Widget<ResourceUI> WalletCorner(const PopupParts& frame, ResourceBarOptions options) {
-  Place(frame.dim).Stretch();
-  return ResourceBar(frame.dim, "wallet", options).In(kTopLeft, 28, -24);
+// Not on the veil, where it would lie over the screen's own counters and buttons.
+Widget<ResourceUI> WalletRow(const PopupParts& frame, ResourceBarOptions options) {
+  const auto wallet = ResourceBar(frame.panel, "wallet", options);
+  wallet.Object().SetAsFirstSibling();
+  return wallet;
 }
 
 Widget<GoldenText> GoldenName(GameObject& parent, std::string name, float fontSize) {

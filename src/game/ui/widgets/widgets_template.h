@@ -44,8 +44,8 @@ struct ResourceBarOptions {
 // A row of counters, 96 high and 256 wide for each.
 Widget<ResourceUI> ResourceBar(GameObject& parent, std::string name, ResourceBarOptions options = {});
 
-// What the player has to pay with, in the top left corner of a popup's veil.
-Widget<ResourceUI> WalletCorner(const PopupParts& frame, ResourceBarOptions options);
+// What the player has to pay with, at the top of a popup's panel, under its title.
+Widget<ResourceUI> WalletRow(const PopupParts& frame, ResourceBarOptions options);
 
 // 400 wide and one line high.
 Widget<GoldenText> GoldenName(GameObject& parent, std::string name, float fontSize = 46);
