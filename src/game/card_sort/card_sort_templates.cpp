@@ -30,6 +30,8 @@ namespace {
 // World units. An area is a shelf with its animals standing on it; the stack grows from the wall inwards.
 constexpr float kColumnX = 2.7f;
 constexpr float kShelfWidth = 4.9f;
+// What a narrow screen keeps clear beside the outer shelves.
+constexpr float kSideMargin = 0.4f;
 constexpr float kShelfHeight = 0.98f;
 constexpr float kAnimalSize = 1.34f;
 constexpr float kSlotMargin = 0.68f;
@@ -292,7 +294,7 @@ void BuildCardSortBoard(GameObject& root, const BoardFile& file) {
   const int rows = std::max({leftRows, rightRows, 1});
   const float top = kTopRow + kAnimalSize + kFeetAboveShelf;
   const float bottom = kTopRow - kRowSpacing * static_cast<float>(rows - 1) - kShelfHeight;
-  const float width = 2 * kColumnX + kShelfWidth + 0.2f;
+  const float width = 2 * kColumnX + kShelfWidth + 2 * kSideMargin;
   const Rect room = BoardRoom();
   const float scale = std::min({1.0f, room.Height() / (top - bottom), room.Width() / width});
   content.SetLocalScale(scale);
