@@ -68,14 +68,24 @@ void BuildMissionButton(GameObject& root) {
 void BuildPicker(UISelectMission& self, GameObject& root) {
   ui::Place(root).Stretch();
   ui::Dim(root);
-  const auto panel = ui::Panel(root, "panel").Size(1020, 1180);
+  // Room for three rows of the grid; no item type fills more than two.
+  const auto panel = ui::Panel(root, "panel").Size(1020, 760);
   ui::TitlePlate(panel, "title", "Pick an item").At(kTop, 0, 10);
   self.closeButton = ui::CloseButton(panel);
   self.tabHolder = ui::Row(panel, "tabHolder", 8).At(kTop, 0, -170);
   self.tabButtonPrefab = ui::TextButton(*self.tabHolder, "Devoz", "Devoz", ui::Tone::Grey).Size(150, 90);
   self.buttonHolder = ui::Grid(panel, "buttonHolder", 6, {130, 130}, {16, 16}).In(kTop, 0, -250);
+  self.emptyNote = ui::Label(panel, "emptyNote", "Nothing of this kind to pick", ui::kBody)
+                       .Width(860)
+                       .At(kTop, 0, -400);
   self.missionButtonPrefab = BuildMissionButton;
   root.SetActive(false);
+}
+
+// The picked item's picture, on a slot that shows where it goes before anything is picked.
+ui::Widget<Image> PickedIcon(GameObject& row, float size) {
+  const auto slot = ui::Well(row, "slot").Size(size + 20);
+  return ui::Icon(slot, "iconMissionImage", "", size);
 }
 
 // A named line of a form: its caption on the left, then the controls.
@@ -111,7 +121,7 @@ void BuildLevelInfoPanel(UILevelInfoPanel& self, GameObject& root, UISelectMissi
   self.holderMission = ui::Row(goals, "holderMission", 16);
   const auto pick = FormRow(form, "pick", "Goal");
   self.selectMissionButton = ui::TextButton(pick, "selectMissionButton", "Pick", ui::Tone::Blue).Size(170, 100);
-  self.iconMissionImage = ui::Icon(pick, "iconMissionImage", "", 96);
+  self.iconMissionImage = PickedIcon(pick, 96);
   self.requireMissionAmountInput =
       ui::TextField(pick, "requireMissionAmountInput", "0", InputContent::Integer).Size(170, 96);
   const auto edits = ui::Row(form, "edits", 24);
@@ -125,11 +135,12 @@ void BuildLevelInfoPanel(UILevelInfoPanel& self, GameObject& root, UISelectMissi
 // Over the palette, so that the board stays live while it is open.
 void BuildFruitTargetPanel(UIFruitTargetPanel& self, GameObject& root, std::string title, UISelectMission& picker) {
   ui::Place(root).Dock(kBottom, kPaletteHeight);
-  const auto panel = ui::Panel(root, "panel").Stretch({10, 40, 40, 0});
+  // It covers the palette's frame with its own, and keeps its close button on the screen.
+  const auto panel = ui::Panel(root, "panel").Stretch();
   ui::Label(panel, "title", std::move(title), ui::kStrong).Width(300).In(kTopLeft, 50, -40).Align(kLeft);
-  self.closeButton = ui::CloseButton(panel);
-  const auto row = ui::Row(panel, "controls", 20).At(0, -30);
-  self.iconMissionImage = ui::Icon(row, "iconMissionImage", "", 110);
+  self.closeButton = ui::CloseButton(panel).At(kTopRight, -70, -36);
+  const auto row = ui::Row(panel, "controls", 20).At(0, -36);
+  self.iconMissionImage = PickedIcon(row, 90);
   self.selectMissionButton = ui::TextButton(row, "selectMissionButton", "Pick", ui::Tone::Blue).Size(190, 110);
   self.addMissionButton = ui::TextButton(row, "addMissionButton", "Set").Size(190, 110);
   self.clearButton = ui::TextButton(row, "clearButton", "Clear", ui::Tone::Grey).Size(190, 110);

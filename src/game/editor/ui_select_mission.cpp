@@ -66,6 +66,7 @@ void UISelectMission::ChangeTab(int index) {
     listMissionButton[i]->SetActive(i < listed.size());
     if (i < listed.size()) listMissionButton[i]->SetData(*listed[i]);
   }
+  if (emptyNote) emptyNote->SetActive(listed.empty());
 }
 
 void UISelectMission::Close() { Object().SetActive(false); }

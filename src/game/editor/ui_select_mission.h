@@ -49,6 +49,8 @@ class UISelectMission final : public Component {
   Handle<Button> tabButtonPrefab;
   Template missionButtonPrefab;
   Handle<GameObject> buttonHolder;
+  // Stands in for the grid on a tab that lists nothing.
+  Handle<GameObject> emptyNote;
   // Tab i stands for item type i.
   std::vector<Handle<Button>> listTabButton;
   std::vector<Handle<UISelectMissionButton>> listMissionButton;

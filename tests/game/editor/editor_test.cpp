@@ -200,6 +200,11 @@ TEST_F(LevelEditor, TheCupPanelGivesTheCupOnlyAPickedFruit) {
   Tap("uiSelectMission/Cup");
   EXPECT_FALSE(IsVisible("missionButton#2"));
   EXPECT_EQ(picker.listMissionButton.size(), 11u);
+  EXPECT_FALSE(IsVisible("uiSelectMission/emptyNote"));
+  // No avatar is an item, so that tab says it has nothing rather than showing a bare panel.
+  Tap("uiSelectMission/Avatar");
+  EXPECT_FALSE(IsVisible("missionButton"));
+  EXPECT_TRUE(IsVisible("uiSelectMission/emptyNote"));
   Tap("uiSelectMission/Devoz");
   Tap("missionButton#3");
   Tap("uICupInfoPanel/addMissionButton");
