@@ -28,7 +28,6 @@ struct DateTime {
   // The midnight at which this day began.
   [[nodiscard]] DateTime Date() const { return {year, month, day}; }
   [[nodiscard]] DateTime AddMs(int64_t ms) const;
-  [[nodiscard]] DateTime AddDays(int days) const { return AddMs(days * kMsPerDay); }
 
   friend auto operator<=>(const DateTime&, const DateTime&) = default;
 

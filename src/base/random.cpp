@@ -6,7 +6,6 @@ namespace plumfall {
 namespace {
 
 constexpr int kFloatBits = 24;
-constexpr int kDoubleBits = 53;
 
 AppStatic<Random> sharedRandom;
 
@@ -40,17 +39,6 @@ float Random::Range(float low, float high) {
 }
 
 float Random::Value() { return static_cast<float>(NextBits() >> (64 - kFloatBits)) / ((1 << kFloatBits) - 1); }
-
-double Random::NextDouble() {
-  return static_cast<double>(NextBits() >> (64 - kDoubleBits)) / (uint64_t{1} << kDoubleBits);
-}
-
-Vec2 Random::InsideUnitCircle() {
-  while (true) {
-    const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-    if (Dot(point, point) <= 1) return point;
-  }
-}
 
 Random& SharedRandom() { return *sharedRandom; }
 

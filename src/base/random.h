@@ -20,9 +20,6 @@ class Random {
   float Range(float low, float high);
   // From 0 to 1, both included.
   float Value();
-  // From 0 up to, but without, 1.
-  double NextDouble();
-  Vec2 InsideUnitCircle();
 
   // One item of a list that is not empty.
   template <class List>

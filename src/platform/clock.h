@@ -20,7 +20,6 @@ class TimeSource {
   // What the local zone adds to UTC at that instant.
   [[nodiscard]] virtual int64_t UtcOffsetMs(int64_t unixMs) const = 0;
 
-  [[nodiscard]] DateTime UtcNow() const { return DateTime::FromUnixMs(NowMs()); }
   [[nodiscard]] DateTime LocalNow() const { return ToLocal(NowMs()); }
   [[nodiscard]] DateTime ToLocal(int64_t unixMs) const;
   [[nodiscard]] int64_t FromLocal(const DateTime& local) const;

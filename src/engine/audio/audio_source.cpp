@@ -16,11 +16,6 @@ void AudioSource::SetVolume(float volume) {
   RefreshVoices();
 }
 
-void AudioSource::SetMuted(bool muted) {
-  muted_ = muted;
-  RefreshVoices();
-}
-
 void AudioSource::Play() {
   for (const Voice& voice : voices_) {
     if (!voice.isOneShot) AudioOutput::Get().Stop(voice.id);
@@ -60,7 +55,7 @@ void AudioSource::Start(const AudioClip& sound, float volumeScale, bool isOneSho
   if (!sound || !IsActiveAndEnabled()) return;
   AudioOutput& output = AudioOutput::Get();
   std::erase_if(voices_, [&](const Voice& voice) { return !output.IsActive(voice.id); });
-  const VoiceId id = output.Play({sound, Loudness() * volumeScale, std::max(pitch, kLowestPitch), loop && !isOneShot});
+  const VoiceId id = output.Play({sound, volume_ * volumeScale, std::max(pitch, kLowestPitch), loop && !isOneShot});
   voices_.push_back({id, volumeScale, isOneShot});
   if (Stage::Get().IsPaused() || *globalPause_) RefreshVoices();
 }
@@ -72,7 +67,7 @@ void AudioSource::SetVoicesPaused(bool paused) {
 
 void AudioSource::RefreshVoices() const {
   for (const Voice& voice : voices_) {
-    AudioOutput::Get().SetVolume(voice.id, Loudness() * voice.volumeScale);
+    AudioOutput::Get().SetVolume(voice.id, volume_ * voice.volumeScale);
     AudioOutput::Get().SetPaused(voice.id, voice.paused || Stage::Get().IsPaused() || *globalPause_);
   }
 }

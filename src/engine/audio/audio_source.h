@@ -19,11 +19,8 @@ class AudioSource final : public Component {
 
   bool playOnEnable = false;
 
-  // From 0 to 1. It and the mute switch also reach the sounds that are playing.
-  [[nodiscard]] float Volume() const { return volume_; }
+  // From 0 to 1. It also reaches the sounds that are playing.
   void SetVolume(float volume);
-  [[nodiscard]] bool IsMuted() const { return muted_; }
-  void SetMuted(bool muted);
 
   // Starts `clip` from its beginning.
   void Play();
@@ -55,13 +52,11 @@ class AudioSource final : public Component {
   void Start(const AudioClip& sound, float volumeScale, bool isOneShot);
   void SetVoicesPaused(bool paused);
   void RefreshVoices() const;
-  [[nodiscard]] float Loudness() const { return muted_ ? 0 : volume_; }
 
   static inline AppStatic<bool> globalPause_;
 
   std::vector<Voice> voices_;
   float volume_ = 1;
-  bool muted_ = false;
 };
 
 }  // namespace plumfall

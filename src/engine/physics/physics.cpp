@@ -45,8 +45,6 @@ struct NearestHit final : b2RayCastCallback {
 
 }  // namespace
 
-Vec2 Physics::Gravity() { return FromBox2d(PhysicsWorld::Get().Simulation().GetGravity()); }
-
 void Physics::SetGravity(Vec2 gravity) {
   b2World& simulation = PhysicsWorld::Get().Simulation();
   simulation.SetGravity(ToBox2d(gravity));

@@ -28,7 +28,6 @@ struct RaycastHit {
 // Queries see every transform write made so far.
 class Physics {
  public:
-  [[nodiscard]] static Vec2 Gravity();
   static void SetGravity(Vec2 gravity);
 
   // Solid colliders come before triggers.

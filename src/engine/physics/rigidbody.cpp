@@ -45,10 +45,6 @@ void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
   if (body_) body_->Raw().SetAngularVelocity(degreesPerSecond * kRadiansPerDegree);
 }
 
-void Rigidbody::AddForce(Vec2 force) {
-  if (body_) body_->Raw().ApplyForceToCenter(ToBox2d(force), true);
-}
-
 void Rigidbody::AddImpulse(Vec2 impulse) {
   if (body_) body_->Raw().ApplyLinearImpulseToCenter(ToBox2d(impulse), true);
 }

@@ -44,8 +44,7 @@ class Rigidbody final : public Component, public ContactEvents {
   // In degrees per second.
   [[nodiscard]] float AngularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
-  // A force acts during the next step; an impulse changes the velocity at once.
-  void AddForce(Vec2 force);
+  // Changes the velocity at once.
   void AddImpulse(Vec2 impulse);
 
   [[nodiscard]] bool IsSleeping() const;

@@ -33,7 +33,6 @@ class Camera : public Component {
   void SetOrthographicSize(float halfHeight);
 
   [[nodiscard]] Vec2 WorldToScreenPoint(Vec2 point) const { return ToScreen().MapPoint(point); }
-  [[nodiscard]] Vec2 ScreenToWorldPoint(Vec2 pixel) const { return ToScreen().Inverse().MapPoint(pixel); }
   [[nodiscard]] Affine ToScreen() const;
 
   // What the main camera shows where nothing is drawn.

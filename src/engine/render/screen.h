@@ -31,8 +31,6 @@ class Screen {
   [[nodiscard]] static float PixelsPerCanvasUnit() { return Width() / kCanvasWidth; }
   // The play area in canvas units: 1080 wide and at least 1440 high.
   [[nodiscard]] static Vec2 CanvasSize() { return {kCanvasWidth, Height() * kCanvasWidth / Width()}; }
-  // The whole window in canvas units, for backdrops and veils.
-  [[nodiscard]] static Vec2 FullCanvasSize() { return Size() / PixelsPerCanvasUnit(); }
 };
 
 }  // namespace plumfall

@@ -27,8 +27,6 @@ TaskId Component::CallAfter(float seconds, Action action, TimeMode mode) {
   return Stage::Get().Tasks().CallAfter(*this, seconds, std::move(action), mode);
 }
 
-void Component::CancelAllCalls() { Stage::Get().Tasks().StopAll(*this, TaskKind::DelayedCall); }
-
 void Component::RefreshLifeCycle() {
   if (!created_ && !ended_ && object_->ActiveInHierarchy()) {
     created_ = true;

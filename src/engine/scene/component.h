@@ -50,7 +50,6 @@ class Component : public Tracked {
 
   // Calls back after that much time, on a later frame at the earliest. Deactivating does not stop it; destroying does.
   TaskId CallAfter(float seconds, Action action, TimeMode mode = TimeMode::Scaled);
-  void CancelAllCalls();
 
  protected:
   // A copy is unattached and at the start of its life.

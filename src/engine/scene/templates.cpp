@@ -23,12 +23,6 @@ const Template* Templates::Find(std::string_view path) {
   return found == registry->end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> Templates::Paths() {
-  std::vector<std::string> paths;
-  for (const auto& [path, build] : *registry) paths.push_back(path);
-  return paths;
-}
-
 GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
   const Template* build = Find(path);
   if (!build) {

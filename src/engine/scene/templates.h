@@ -28,7 +28,6 @@ class Templates {
   static void Register(std::string path, Template build);
   // Null when nothing is registered under the path.
   [[nodiscard]] static const Template* Find(std::string_view path);
-  [[nodiscard]] static std::vector<std::string> Paths();
 
   // The new object is named after the last part of the path. An unknown path logs an error and gives null.
   static GameObject* Instantiate(std::string_view path, GameObject* parent);

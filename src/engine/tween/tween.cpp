@@ -74,7 +74,6 @@ Tween Tween::SetSpeedBased() const { return Assign(*this, Node(), &TweenNode::sp
 
 Tween Tween::SetRelative() const { return Assign(*this, Node(), &ValueNode::relative, true); }
 
-Tween Tween::SetSnapping() const { return Assign(*this, Node(), &ValueNode::snapping, true); }
 
 Tween Tween::From(float start) const { return StartFrom(*this, Node(), {start, start, start, start}); }
 

@@ -57,8 +57,6 @@ class Tween {
   Tween SetSpeedBased() const;
   // Takes the end value as an offset from the start value.
   Tween SetRelative() const;
-  // Rounds to whole units.
-  Tween SetSnapping() const;
   // Jumps to that value at once and starts from it. One number serves both axes.
   Tween From(float start) const;
   Tween From(Vec2 start) const;

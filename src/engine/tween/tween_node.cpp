@@ -173,7 +173,6 @@ void ValueNode::Show(float progress, int64_t pass, Direction /*direction*/) {
   TweenValue value{aside.x, aside.y};
   for (size_t i = 0; i < width; ++i) {
     value[i] += std::lerp((*from)[i], to[i], covered);
-    if (snapping) value[i] = std::round(value[i]);
   }
   set(value);
 }

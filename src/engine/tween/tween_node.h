@@ -94,7 +94,6 @@ class ValueNode final : public TweenNode {
   // How many of the numbers are in use.
   size_t width = 1;
   bool relative = false;
-  bool snapping = false;
   // May change the end value, or the length that a speed refers to, once the start value is known.
   std::function<void(const TweenValue& from, TweenValue& to, float& length)> prepare;
   // Added to the first two numbers, for a way that is not straight.

@@ -18,7 +18,6 @@ struct VectorProperty {
 };
 
 constexpr VectorProperty kScale{&Transform::LocalScale, &Transform::SetLocalScale};
-constexpr VectorProperty kSizeDelta{&Transform::SizeDelta, &Transform::SetSizeDelta};
 constexpr int kSamplesPerPathLeg = 16;
 
 VectorProperty PositionIn(MoveSpace space) {
@@ -181,18 +180,10 @@ Tween TweenPath(GameObject& object, std::vector<Vec2> points, float seconds, Pat
   return Launch(std::move(node));
 }
 
-Tween TweenSizeDelta(GameObject& object, Vec2 to, float seconds) {
-  return Launch(VectorNode(object, kSizeDelta, to, seconds));
-}
-
 Tween TweenScale(GameObject& object, Vec2 to, float seconds) { return Launch(VectorNode(object, kScale, to, seconds)); }
 
 Tween TweenScaleX(GameObject& object, float to, float seconds) {
   return TweenAxis(object, kScale, &Vec2::x, to, seconds);
-}
-
-Tween TweenScaleY(GameObject& object, float to, float seconds) {
-  return TweenAxis(object, kScale, &Vec2::y, to, seconds);
 }
 
 Tween TweenRotate(GameObject& object, float toDegrees, float seconds) {

@@ -34,11 +34,9 @@ enum class PathType { Linear, CatmullRom };
 Tween TweenPath(GameObject& object, std::vector<Vec2> points, float seconds, PathType type = PathType::CatmullRom,
                 MoveSpace space = MoveSpace::World);
 
-Tween TweenSizeDelta(GameObject& object, Vec2 to, float seconds);
 Tween TweenScale(GameObject& object, Vec2 to, float seconds);
 inline Tween TweenScale(GameObject& object, float to, float seconds) { return TweenScale(object, {to, to}, seconds); }
 Tween TweenScaleX(GameObject& object, float to, float seconds);
-Tween TweenScaleY(GameObject& object, float to, float seconds);
 
 // The local rotation, by the numbers: from 0 to 720 is two turns.
 Tween TweenRotate(GameObject& object, float toDegrees, float seconds);

@@ -9,8 +9,6 @@ void Canvas::Modify(DrawState& state) const {
   state.order = sortingOrder;
 }
 
-float Canvas::ScaleFactor() { return Screen::PixelsPerCanvasUnit(); }
-
 void Canvas::OnCreate() {
   Screen::Resized().Connect(this, &Canvas::FollowScreen);
   FollowScreen();

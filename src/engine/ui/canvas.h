@@ -13,8 +13,6 @@ class Canvas final : public DrawModifier {
   explicit Canvas(int order = 0) : sortingOrder(order) {}
 
   void Modify(DrawState& state) const override;
-  // Screen pixels to a canvas unit.
-  [[nodiscard]] static float ScaleFactor();
 
   // Higher is drawn, and hit, above lower. It replaces the inherited order; a SortingGroup adds to it.
   int sortingOrder;

@@ -22,7 +22,6 @@ class InputState : public Tracked {
   Frame frame;
   Vec2 position;
   bool held = false;
-  bool pressBeganOverInterface = false;
 
  private:
   void BeginFrame() {
@@ -48,8 +47,7 @@ class InputState : public Tracked {
   void Press(Vec2 point) {
     GameObject* target = Raycast(point);
     held = frame.down = true;
-    pressBeganOverInterface = target != nullptr;
-    frame.touchedInterface |= pressBeganOverInterface;
+    frame.touchedInterface |= target != nullptr;
     Input::OnPress->Emit(target);
     dispatcher_.Press(point, target);
   }
@@ -88,8 +86,6 @@ bool Input::PointerHeld() { return state->held || state->frame.down; }
 bool Input::PointerUp() { return state->frame.up; }
 
 Vec2 Input::PointerPosition() { return state->position; }
-
-bool Input::PressBeganOverInterface() { return state->pressBeganOverInterface; }
 
 bool Input::KeyDown(Key key) { return std::ranges::count(state->frame.keys, key) > 0; }
 

@@ -21,8 +21,6 @@ class Input {
   [[nodiscard]] static bool PointerUp();
   // In screen pixels; see ScreenToWorld and ScreenToInterface.
   [[nodiscard]] static Vec2 PointerPosition();
-  // Whether the current or latest press landed on the interface.
-  [[nodiscard]] static bool PressBeganOverInterface();
   // Was pressed in this frame.
   [[nodiscard]] static bool KeyDown(Key key);
 

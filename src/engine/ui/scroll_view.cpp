@@ -62,11 +62,6 @@ float ScrollView::OffsetOf(const GameObject& descendant) const {
   return Clamped(Dot(corner - LeadingCorner(*content), ReadingDirection(axis)));
 }
 
-float ScrollView::NormalizedPosition() const {
-  const float fromStart = InverseLerp(0, MaxOffset(), Offset());
-  return axis == Axis::Vertical ? 1 - fromStart : fromStart;
-}
-
 void ScrollView::SetNormalizedPosition(float position) {
   SetOffset(MaxOffset() * (axis == Axis::Vertical ? 1 - position : position));
 }

@@ -22,7 +22,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   [[nodiscard]] float OffsetOf(const GameObject& descendant) const;
 
   // As everywhere, y is up: 0 is the bottom of a vertical view and the left end of a horizontal one.
-  [[nodiscard]] float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
 
   [[nodiscard]] float ViewLength() const { return Along(axis, Object().Size()); }
