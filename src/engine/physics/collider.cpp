@@ -172,11 +172,6 @@ Collider& Collider::Resurface() {
   return *this;
 }
 
-void CircleCollider::SetRadius(float radius) {
-  radius_ = radius;
-  MarkStale();
-}
-
 std::vector<ColliderPiece> CircleCollider::Pieces(const Affine& map) const {
   return {{{map.origin}, radius_ * std::max(map.xAxis.Length(), map.yAxis.Length())}};
 }

@@ -89,7 +89,6 @@ class CircleCollider final : public Collider {
 
   // Before scaling.
   [[nodiscard]] float Radius() const { return radius_; }
-  void SetRadius(float radius);
 
  private:
   [[nodiscard]] std::vector<ColliderPiece> Pieces(const Affine& map) const override;

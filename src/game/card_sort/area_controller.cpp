@@ -175,8 +175,6 @@ void AreaController::EnableInteract(bool isEnable) const {
 
 void NewAreaController::Initialize(Kennelo::LevelController& owner) { levelController = owner; }
 
-bool NewAreaController::IsUsed() const { return static_cast<bool>(made); }
-
 void NewAreaController::CreatArea() {
   Kennelo::LevelController* board = levelController.Get();
   const Template& build = isLeft ? leftAreaPrefab : rightAreaPrefab;
@@ -187,7 +185,6 @@ void NewAreaController::CreatArea() {
   area.Object().SetLocalPosition({});
   area.Initialize(*board);
   board->allAreas.emplace_back(area);
-  made = area;
 }
 
 }  // namespace plumfall

@@ -75,13 +75,11 @@ class NewAreaController : public Component {
   void Initialize(Kennelo::LevelController& owner);
   // Makes the area, empty, and appends it to the board.
   void CreatArea();
-  [[nodiscard]] bool IsUsed() const;
 
   Template leftAreaPrefab;
   Template rightAreaPrefab;
   bool isLeft = false;
   Handle<Kennelo::LevelController> levelController;
-  Handle<AreaController> made;
 };
 
 }  // namespace plumfall
