@@ -41,18 +41,27 @@ int64_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   return value;
 }
 
-// The longer side that a PNG or JPEG claims, read before decoding: a tiny file can ask for gigabytes.
-std::optional<int64_t> ClaimedSide(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+struct ClaimedSize {
+  int64_t width = 0;
+  int64_t height = 0;
+};
+
+// The size that a PNG or JPEG claims, read before decoding: a tiny file can ask for gigabytes.
+std::optional<ClaimedSize> Claimed(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return ClaimedSize{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
   if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
   for (size_t at = 2; BigEndian(bytes, at, 1) == 0xff;) {
     const int64_t marker = BigEndian(bytes, at + 1, 1);
     const bool startsFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    if (startsFrame) return ClaimedSize{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
     const bool isPadding = marker == 0xff;
     at += isPadding ? 1 : 2 + BigEndian(bytes, at + 2, 2);
   }
   return std::nullopt;
+}
+
+bool IsDecodable(const ClaimedSize& size) {
+  return size.width > 0 && size.height > 0 && std::max(size.width, size.height) <= kLargestSide;
 }
 
 // Averages pixels with each colour weighted by its opacity.
@@ -113,11 +122,17 @@ Picture::Picture(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
-  const std::optional<int64_t> side = ClaimedSide(bytes);
-  if (!side || *side > kLargestSide) return std::nullopt;
+  const std::optional<ClaimedSize> size = Claimed(bytes);
+  if (!size || !IsDecodable(*size)) return std::nullopt;
   const StreamPointer stream = StreamOver(bytes);
   const bool isPng = IMG_isPNG(stream.get());
   return ToPicture(SurfacePointer(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
+}
+
+std::optional<PictureSize> Picture::SizeOf(std::string_view bytes) {
+  const std::optional<ClaimedSize> size = Claimed(bytes);
+  if (!size || !IsDecodable(*size)) return std::nullopt;
+  return PictureSize{static_cast<int>(size->width), static_cast<int>(size->height)};
 }
 
 std::optional<Picture> Picture::FromSvg(std::string_view document, int width) {

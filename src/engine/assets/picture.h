@@ -23,6 +23,11 @@ struct Pixel {
   friend bool operator==(Pixel, Pixel) = default;
 };
 
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
 // Rows run from the top down, as in the files.
 class Picture {
  public:
@@ -31,6 +36,9 @@ class Picture {
 
   // None unless the bytes are a sound PNG or JPEG of at most 8192 pixels a side.
   [[nodiscard]] static std::optional<Picture> Decode(std::string_view bytes);
+  // The size that a PNG or JPEG states before its pixels, read without decoding them, which takes far longer. None
+  // where Decode would surely give none.
+  [[nodiscard]] static std::optional<PictureSize> SizeOf(std::string_view bytes);
   // Draws an SVG document that many pixels wide. Only for our own files.
   [[nodiscard]] static std::optional<Picture> FromSvg(std::string_view document, int width);
   // SDL keeps one description of each pixel format for all its surfaces, made with the first and freed with the

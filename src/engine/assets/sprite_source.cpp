@@ -49,8 +49,9 @@ std::shared_ptr<const SpriteSource> SpriteSource::Load(std::string_view name) {
     source->asset = asset;
     if (asset.ends_with(".svg")) {
       ReadSvgHead(*bytes, *source);
-    } else if (const std::optional<Picture> bitmap = Picture::Decode(*bytes)) {
-      source->size = {static_cast<float>(bitmap->Width()), static_cast<float>(bitmap->Height())};
+      source->documentBytes = bytes->size();
+    } else if (const std::optional<PictureSize> bitmap = Picture::SizeOf(*bytes)) {
+      source->size = {static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
     }
     if (source->size.x > 0 && source->size.y > 0) return source;
   }

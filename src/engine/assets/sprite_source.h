@@ -27,6 +27,8 @@ class SpriteSource {
   std::string name;
   std::string asset;
   bool isVector = false;
+  // A vector picture is drawn from its whole document at any size, so its length is part of the cost.
+  size_t documentBytes = 0;
   Vec2 size;
   Borders borders;
   Picture picture;

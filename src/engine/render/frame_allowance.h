@@ -14,6 +14,10 @@ class FrameAllowance {
   void Renew() { start_ = Clock::now(); }
   [[nodiscard]] bool IsUnlimited() const { return pace_ == Pace::Complete; }
   [[nodiscard]] bool IsSpent() const { return !IsUnlimited() && Clock::now() - start_ > kLength; }
+  // Whether that many more milliseconds of work still fit in this frame.
+  [[nodiscard]] bool Affords(float milliseconds) const {
+    return IsUnlimited() || Clock::now() - start_ + std::chrono::duration<float, std::milli>(milliseconds) <= kLength;
+  }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -13,8 +13,11 @@ constexpr float kLargestScale = 8;
 constexpr float kLongestSide = 3400;
 constexpr float kShortestLongSide = 8;
 
-// Rasterising takes about a millisecond for ten thousand pixels.
-constexpr float kMostPixelsInFrame = 200 * 200;
+// Rasterising takes about a millisecond for ten thousand pixels. A packaged picture is first read whole, at any size:
+// a millisecond for about three thousand bytes of a vector document, or forty thousand pixels of a bitmap.
+constexpr float kPixelsPerMs = 10'000;
+constexpr float kDocumentBytesPerMs = 3'000;
+constexpr float kDecodedPixelsPerMs = 40'000;
 constexpr float kStandInPixels = 128 * 128;
 // A texture this many buckets too small still looks sharp on something that moves.
 constexpr int kTolerableShortfall = 3;
@@ -27,6 +30,16 @@ float ScaleOf(int bucket) { return std::exp2(static_cast<float>(bucket) / kBucke
 int BucketAtLeast(float scale) { return static_cast<int>(std::ceil(std::log2(scale) * kBucketsPerDoubling - 0.05f)); }
 
 float PixelsAt(const Sprite& sprite, float scale) { return sprite.Size().x * sprite.Size().y * scale * scale; }
+
+float MsToRead(const SpriteSource& source) {
+  if (source.asset.empty()) return 0;
+  if (source.isVector) return static_cast<float>(source.documentBytes) / kDocumentBytesPerMs;
+  return source.size.x * source.size.y / kDecodedPixelsPerMs;
+}
+
+float MsToMake(const Sprite& sprite, int bucket) {
+  return MsToRead(*sprite.Source()) + PixelsAt(sprite, ScaleOf(bucket)) / kPixelsPerMs;
+}
 
 int BucketFor(const Sprite& sprite, float scale) {
   const float longSide = std::max(sprite.Size().x, sprite.Size().y);
@@ -83,14 +96,13 @@ SpriteCache::Raster* SpriteCache::MakeDo(Entry& entry, int bucket) {
   }
 
   const bool hasSettled = entry.rasters[bucket].framesWanted >= kSettleFrames;
-  const bool isSmall = PixelsAt(entry.sprite, ScaleOf(bucket)) <= kMostPixelsInFrame;
-  if (!isSharp && isSmall && !allowance_.IsSpent()) return &MakeNow(entry, bucket);
+  if (!isSharp && allowance_.Affords(MsToMake(entry.sprite, bucket))) return &MakeNow(entry, bucket);
   if (hasSettled || (!isSharp && !sharpOneIsQueued)) Queue(entry, bucket, RasterWorker::Priority::Visible);
   if (nearest || allowance_.IsSpent()) return nearest;
   const int standIn = std::min(bucket, BucketAtLeast(std::sqrt(kStandInPixels / PixelsAt(entry.sprite, 1))));
-  // A vector picture costs the reading of its whole document at any size, which for a large one is more than a
-  // frame: its stand-in is made off the main thread too, ahead of the sharp one.
-  if (entry.sprite.Source()->isVector) {
+  // A stand-in that does not fit in what is left of the frame either, such as that of a long document, is made off
+  // the main thread too, ahead of the sharp one.
+  if (!allowance_.Affords(MsToMake(entry.sprite, standIn))) {
     Queue(entry, standIn, RasterWorker::Priority::Visible);
     return nullptr;
   }

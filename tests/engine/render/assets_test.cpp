@@ -55,5 +55,17 @@ TEST(Picture, SurvivesPngAndRefusesWhatIsNotASoundBitmap) {
   }
 }
 
+TEST(Picture, ReadsTheSizeOfABitmapFromItsHeaderAlone) {
+  const std::string png = Picture(3, 2).EncodePng();
+  const std::optional<PictureSize> size = Picture::SizeOf(png.substr(0, 24));
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, 3);
+  EXPECT_EQ(size->height, 2);
+  for (const std::string& bytes : {std::string(), png.substr(0, 20), std::string("\xff\xd8\xff"),
+                                   Assets::Read("sprites/icons/coin"), Picture(9000, 1).EncodePng()}) {
+    EXPECT_FALSE(Picture::SizeOf(bytes));
+  }
+}
+
 }  // namespace
 }  // namespace plumfall

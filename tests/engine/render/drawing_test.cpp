@@ -207,6 +207,36 @@ TEST_F(Drawing, TheWorkerRasterisesWhileTheMainThreadDrawsGlyphsAndPictures) {
   EXPECT_EQ(device.made, 3);
 }
 
+// Reading a long document costs more than a frame allows even for a few pixels, so only a short one is made at once.
+TEST_F(Drawing, ASmallPictureOfALongDocumentIsMadeOffTheMainThread) {
+  CountingDevice device;
+  FrameAllowance allowance(Pace::Live);
+  SpriteCache cache(device, allowance);
+  const Sprite coin("icons/coin");
+  const Sprite backdrop("backdrops/orchard");
+  ASSERT_GT(backdrop.Source()->documentBytes, 20'000u);
+  const float fewPixels = 16 / backdrop.Size().x;
+
+  allowance.Renew();
+  EXPECT_FALSE(cache.Get(backdrop, fewPixels, false).texture);
+  // Only a stall of the whole frame between the two calls could make the coin wait.
+  bool isCoinMadeAtOnce = false;
+  for (int tries = 0; tries < 5 && !isCoinMadeAtOnce; ++tries) {
+    allowance.Renew();
+    isCoinMadeAtOnce = cache.Get(coin, 0.2f, false).texture != nullptr;
+  }
+  EXPECT_TRUE(isCoinMadeAtOnce);
+
+  bool hasBackdropArrived = false;
+  for (int tries = 0; tries < 2000 && !hasBackdropArrived; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cache.BeginFrame();
+    allowance.Renew();
+    hasBackdropArrived = cache.Get(backdrop, fewPixels, false).texture != nullptr;
+  }
+  EXPECT_TRUE(hasBackdropArrived);
+}
+
 TEST_F(Drawing, TexturesStayWithinTheirBudget) {
   CountingDevice device;
   const FrameAllowance allowance(Pace::Complete);
