@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/building/area_template.h"
 #include "game/building/building_manager.h"
 #include "game/building/ui_building_area.h"
 #include "game/data/find_by.h"
@@ -30,6 +31,8 @@ void UIStory::Initialize() {
     Handle<ChapterBannerInfo>& banner = existingBanners_[chapter.id];
     if (!banner) banner = CreateBanner(chapter);
     UpdateBanner(*banner, chapter);
+    // A finished chapter's banner opens its scene, whose pictures are prepared meanwhile.
+    if (IsChapterFinished(chapter.id)) PreloadBuildingArea(chapter.path);
   }
   uiCancelButton->Object().SetActive(false);
 }

@@ -15,6 +15,8 @@ void RankingChallengeManager::BackToMenu() {
   }
 }
 
+void RankingChallengeManager::OnStart() { (void)ListDataUser(); }
+
 UIPopupOnPopup* RankingChallengeManager::ShowPopup(const std::string& className, GameObject& transParent) {
   const auto prefab = listPopupPrefab.find(className);
   if (prefab == listPopupPrefab.end()) {

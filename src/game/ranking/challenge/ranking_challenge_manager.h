@@ -41,6 +41,9 @@ class RankingChallengeManager : public Singleton<RankingChallengeManager>,
   DataRewardSO dataIcon;
 
  private:
+  // Reads the stored leaderboard while the game loads: a long one takes milliseconds, too many for the frame of the
+  // tap that opens the screen.
+  void OnStart() override;
   UIPopupOnPopup* ShowPopup(const std::string& className, GameObject& transParent);
 };
 
