@@ -33,6 +33,7 @@ constexpr float kCellStagger = 0.2f;
 constexpr float kGiftDelay = 0.5f;
 constexpr float kGuideDelay = 0.5f;
 constexpr float kKeepPlayingDelay = 0.2f;
+constexpr float kRefitSeconds = 0.3f;
 
 // The quests of the last build's group as the player left them: the open ones and the one just built. None without
 // such a build.
@@ -105,25 +106,31 @@ void UIBuildingQuestPopup::ShowProgress(const ChapterProgress& progress) {
   imgProgress->fillAmount = progress.Fraction();
 }
 
-void UIBuildingQuestPopup::LayOut(const std::vector<DB_BuildingQuest>& quests) {
+void UIBuildingQuestPopup::LayOut(const std::vector<DB_BuildingQuest>& quests, float fitSeconds) {
   MasterHelper::InitListObj(quests, questContainerPrefab, listQuest_, questHolder->Object(),
                             [&](BuildingQuestContainer& cell, int index) {
                               cell.Initialize(quests[index]);
                               cell.btnBuilding->onClick.Connect(this, [this, held = Handle(cell)] { Build(*held); });
                             });
-  RebuildLayout(questHolder->Object());
-  FitToQuests();
+  FitToQuests(fitSeconds);
 }
 
-// A group holds two or three quests: the well, and the panel with it, take the height of the cells laid out.
-void UIBuildingQuestPopup::FitToQuests() {
-  const GameObject& holder = questHolder->Object();
+// A group holds two or three quests: the well, and the panel with it, take the height of the cells shown.
+void UIBuildingQuestPopup::FitToQuests(float seconds) {
+  GameObject& holder = questHolder->Object();
+  RebuildLayout(holder);
   GameObject& well = *holder.Parent();
   // The cells hang from the well's top, and keep the same margin below them.
   const float margin = -holder.OffsetMax().y;
-  const float growth = holder.Size().y + 2 * margin - well.Size().y;
-  well.SetSize(well.Size() + Vec2{0, growth});
-  mainPopUp->SetSize(mainPopUp->Size() + Vec2{0, growth});
+  const Vec2 growth{0, holder.Size().y + 2 * margin - well.Size().y};
+  const auto grow = [well = Handle(well), panel = mainPopUp, wellFrom = well.SizeDelta(),
+                     panelFrom = mainPopUp->SizeDelta(), growth](float share) {
+    if (!well || !panel) return;
+    well->SetSizeDelta(wellFrom + growth * share);
+    panel->SetSizeDelta(panelFrom + growth * share);
+  };
+  if (seconds <= 0) return grow(1);
+  TweenNumber(this, 0, 1, seconds, grow).SetEase(Ease::OutQuad).SetId(this);
 }
 
 void UIBuildingQuestPopup::Build(BuildingQuestContainer& cell) {
@@ -185,6 +192,8 @@ void UIBuildingQuestPopup::TickOff(const std::vector<DB_BuildingQuest>& pending,
   steps.OnComplete(this, [this, built, wasLast = pending.size() == 1] {
     questHolder->SetEnabled(true);
     built->Object().SetActive(false);
+    // A finished group makes way for the next one, which fits the popup as it comes in.
+    if (!wasLast) FitToQuests(kRefitSeconds);
     CountUp(wasLast);
   });
 }
@@ -206,7 +215,7 @@ void UIBuildingQuestPopup::CountUp(bool isGroupFinished) {
   }
   objBlock->SetActive(false);
   if (!isGroupFinished) return;
-  LayOut(progress.openQuests);
+  LayOut(progress.openQuests, kRefitSeconds);
   for (size_t i = 0; i < progress.openQuests.size(); ++i) {
     TweenScale(*listQuest_[i]->visual, 1, 0.25f).From(0).SetDelay(kCellStagger * static_cast<float>(i)).SetId(this);
   }

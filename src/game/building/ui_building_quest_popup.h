@@ -56,8 +56,9 @@ class UIBuildingQuestPopup : public BuildingPopup {
 
  private:
   void ShowProgress(const ChapterProgress& progress);
-  void LayOut(const std::vector<DB_BuildingQuest>& quests);
-  void FitToQuests();
+  // Fits the popup to the cells at once, or over that many seconds.
+  void LayOut(const std::vector<DB_BuildingQuest>& quests, float fitSeconds = 0);
+  void FitToQuests(float seconds);
   void Build(BuildingQuestContainer& cell);
   void TickOff(const std::vector<DB_BuildingQuest>& pending, int builtId);
   void CountUp(bool isGroupFinished);

@@ -60,17 +60,15 @@ TEST_F(Building, ABuildSpendsHammersShowsTheObjectAndSurvivesARestart) {
 TEST_F(Building, TheQuestListIsAsTallAsTheGroupThatItOffers) {
   LaunchWithHammers(3);
   Tap("buildButton");
-  for (const int cells : {2, 3}) {
-    Wait(2);
+  // The first group of two, its second quest once the first is built, and the next group of three.
+  for (const int cells : {2, 1, 3}) {
+    Wait(3);
     const Rect well = Await("UIBuildingQuestPopup/well").WorldRect();
     const Rect first = Await("BuildingQuestContainer#1").WorldRect();
     const Rect last = Await(Format("BuildingQuestContainer#{}", cells)).WorldRect();
     EXPECT_FALSE(IsVisible(Format("BuildingQuestContainer#{}", cells + 1)));
     EXPECT_NEAR(last.min.y - well.min.y, well.max.y - first.max.y, 1) << cells << " cells";
-    if (cells == 2) {
-      BuildFirstOffered();
-      BuildFirstOffered();
-    }
+    if (cells < 3) BuildFirstOffered();
   }
 }
 
