@@ -38,6 +38,8 @@ constexpr float kSlotMargin = 0.68f;
 constexpr float kFeetAboveShelf = 0.2f;
 constexpr float kRowSpacing = 2.3f;
 constexpr float kTopRow = 4.9f;
+constexpr float kHandSize = 1.1f;
+constexpr Vec2 kHandFingertip{-0.16f, 0.5f};
 // Canvas units that the board leaves to the bars of the screen in play, and to the banner below them.
 constexpr float kTopReserve = 250;
 constexpr float kBottomReserve = 400;
@@ -76,8 +78,9 @@ AreaController& BuildArea(GameObject& root, bool left, int slots, bool extra) {
   GameObject& hit = root.AddChild("hitBox");
   hit.SetLocalPosition({0, kAnimalSize / 2});
   area.boxCollider2D = hit.Add<BoxCollider>(Vec2{kShelfWidth, kAnimalSize + kShelfHeight + 0.2f});
+  // On the animals' bodies, where a tap picks them up, leaving their faces in view.
   GameObject& pointer = root.AddChild("tutorialPos");
-  pointer.SetLocalPosition({0, kAnimalSize + 0.4f});
+  pointer.SetLocalPosition({0, kFeetAboveShelf + kAnimalSize / 3});
   area.tutorialPosTransform = pointer;
   area.cardSpacing = slots > 1 ? (kShelfWidth - 2 * kSlotMargin) / static_cast<float>(slots - 1) : 0;
   for (int i = 0; i < slots; ++i) {
@@ -199,8 +202,9 @@ void BuildTutorial(Kennelo::LevelController& board, GameObject& content, const B
   auto& guide = content.AddChild("tutorial").Add<KN_Tutorial>();
   GameObject& pointer = guide.Object().AddChild("pointer");
   GameObject& hand = pointer.AddChild("hand");
-  hand.SetLocalPosition({0.3f, 0.55f});
-  AddPicture(hand, "play/hand", {1.1f, 1.1f}, kPointerOrder);
+  // The picture's raised fingertip, left of its middle and at its top, rests on the point.
+  hand.SetLocalPosition(-kHandFingertip);
+  AddPicture(hand, "play/hand", {kHandSize, kHandSize}, kPointerOrder);
   auto& tap = pointer.Add<Figure>();
   tap.AddClip("Tap", 0.9f).Move("hand", {{0, {0, 0}}, {0.45f, {0, -0.25f}, Ease::InOutSine}, {0.9f, {0, 0}}});
   tap.Play("Tap", Repeat::Loop);
