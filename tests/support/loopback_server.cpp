@@ -161,11 +161,6 @@ class LoopbackServer::Service {
     }
   }
 
-  int OpenSocketCount() {
-    const std::scoped_lock lock(mutex);
-    return static_cast<int>(std::ranges::count(connections_, true, &Connection::isOpenSocket));
-  }
-
   const TempFolder folder;
   const std::string certificateFile = folder.PathOf("certificate.pem");
   std::mutex mutex;
@@ -300,7 +295,6 @@ std::vector<std::string> LoopbackServer::Messages() const {
   return service_->messages;
 }
 
-int LoopbackServer::OpenSocketCount() const { return service_->OpenSocketCount(); }
 void LoopbackServer::SendText(std::string text) { service_->Broadcast(Write(std::move(text), false)); }
 void LoopbackServer::SendBinary(std::string bytes) { service_->Broadcast(Write(std::move(bytes), true)); }
 

@@ -67,7 +67,6 @@ class LoopbackServer {
 
   void OnMessage(MessageHandler handler);
   [[nodiscard]] std::vector<std::string> Messages() const;
-  [[nodiscard]] int OpenSocketCount() const;
   // These act on every open web socket.
   void SendText(std::string text);
   void SendBinary(std::string bytes);
