@@ -16,8 +16,8 @@ namespace {
 constexpr Vec2 kBackgroundSize{1920, 2400};
 constexpr float kLowestObject = -330;
 constexpr float kHighestObject = 670;
-// What the menu's bars and buttons cover.
-constexpr float kTopCover = 140;
+// What the menu's bars, logo and buttons cover.
+constexpr float kTopCover = 340;
 constexpr float kBottomCover = 485;
 // Any larger, and the outermost objects would leave the screen.
 constexpr float kLargestScale = 1.08f;
