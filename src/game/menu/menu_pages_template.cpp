@@ -135,7 +135,7 @@ MenuTabPanel& BuildHomePage(UIMainMenuScreen& menu, GameObject& page) {
 MenuTabPanel& BuildStoryPage(UIMainMenuScreen& menu, GameObject& page) {
   const auto content = AddPageFrame(page, "backdrops/beach", "tab_story");
   // The list runs up to a rail behind the heading, and disappears under it.
-  constexpr float kRailDepth = kMenuTopBarHeight + 60;
+  constexpr float kRailDepth = kMenuTopBarHeight + 120;
   content.Stretch({0, kRailDepth, 0, kMenuPageBottom});
   const auto rail = ui::Art(page, "rail", "play/plank").Width(6000).At(kTop, 0, -kRailDepth);
   rail.Object().SetSiblingIndex(content.Object().SiblingIndex() + 1);
