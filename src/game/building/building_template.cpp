@@ -65,7 +65,10 @@ void BuildGiftIcon(GameObject& root) {
 }
 
 VisualClaimGiftChapter& AddGiftShow(GameObject& root) {
-  const auto show = ui::Make<VisualClaimGiftChapter>(root, "giftShow").Stretch();
+  // From the heading's top to the claim button's foot, and kept clear of the menu's bars on a short screen.
+  const auto fit = ui::Make<ShrinkToFit>(root, "giftFit").Size(1080, 1270);
+  fit->clearance = {0, 380};
+  const auto show = ui::Make<VisualClaimGiftChapter>(fit, "giftShow").Stretch();
   const auto panel = ui::Box(show, "giftPanel").Hidden();
   ui::Shine(panel, "shine", 1300, ui::kGold.WithAlpha(0.45f)).At(0, -60);
   ui::Keyed(ui::Ribbon(panel, "heading", "", ui::Tone::Purple), "chapter_complete").Width(860).At(0, 560);
