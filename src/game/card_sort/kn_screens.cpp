@@ -143,7 +143,7 @@ void KN_WinScreen::HandleNewChar() {
   newCharSkeleton->ClearTracks();
   if (percent == 0) {
     percent = 1;
-    newCharSkeleton->Play("Attack", Repeat::Loop, 1);
+    newCharSkeleton->Play("Idle2", Repeat::Loop, 1);
     for (Image* part : newCharSkeleton->Object().GetAllInChildren<Image>(Inactive::Include)) {
       TweenColor(*part, kWhite, kFillSeconds);
     }

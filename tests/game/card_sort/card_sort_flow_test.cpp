@@ -2,7 +2,9 @@
 #include "base/format.h"
 #include "board_solver.h"
 #include "card_sort_test.h"
+#include "engine/animation/figure.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/card_sort/kn_screens.h"
 #include "game/data/config_manager.h"
@@ -171,6 +173,28 @@ TEST_F(CardSortFlow, ARemoteOrderThatMakesALevelWithoutABoardCardSortPlaysThePac
   EXPECT_EQ(DataLevelExtractor::GetLevelData(8)->gamemode, LevelData::kMergeLevel);
   EXPECT_TRUE(WasLogged("which has no board"));
   EXPECT_EQ(DataLevelExtractor::GetLevelData(17)->gamemode, LevelData::kCardSortLevel);
+}
+
+// Nothing shows this screen in play, but it still has to count the player towards the next friend in fifths.
+TEST_F(CardSortFlow, TheUnusedWinScreenFillsTheNextFriendsBarInFifths) {
+  struct Case {
+    int level;
+    const char* percent;
+    float mask;
+    std::string_view clip;
+  };
+  OpenBoard(FourCats());
+  for (const Case& shown : {Case{2, "60%", 0.4f, "Idle"}, Case{4, "100%", 0, "Idle2"}}) {
+    SCOPED_TRACE(shown.level);
+    KN_DataManager::SetLevel(shown.level);
+    const Handle<KN_WinScreen> screen = ShowScreen<KN_WinScreen>();
+    ASSERT_TRUE(screen);
+    Wait(2);
+    EXPECT_EQ(screen->processText->text, shown.percent);
+    EXPECT_NEAR(screen->processMask->fillAmount, shown.mask, 0.001f);
+    EXPECT_EQ(screen->newCharSkeleton->CurrentClip(1), shown.clip);
+    ShowScreen<KN_InGameUI>();
+  }
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ class Bugs final : public Component {
   bool nearMerge = false;
 };
 
+// The box collection's counterpart of BugMission. It has no rows or counts yet: the adventure counts its boxes as
+// goals instead.
+class BoxMission final : public Component {};
+
 // For an object on a canvas: a row of counters, with the given number of each kind wanted.
 BugMission& AddBugMission(GameObject& root, const std::vector<std::pair<BugTypes, int>>& wanted);
 
