@@ -28,6 +28,8 @@ constexpr float kTopBarHeight = 330;
 constexpr float kPaletteHeight = 290;
 constexpr float kPaletteButton = 86;
 constexpr float kDefaultChainHeight = 1;
+// As wide as the widest line of the level form, the goal's.
+constexpr float kFormRowWidth = 748;
 constexpr Color kTileColor = Color::FromHex(0xffffff, 0.3f);
 constexpr Color kTileLit = Color::FromHex(0xffd23e, 0.55f);
 
@@ -88,9 +90,10 @@ ui::Widget<Image> PickedIcon(GameObject& row, float size) {
   return ui::Icon(slot, "iconMissionImage", "", size);
 }
 
-// A named line of a form: its caption on the left, then the controls.
+// A named line of a form: its caption on the left, then the controls. The lines share one width and start at
+// the left, so that their captions and controls stand in columns.
 ui::Widget<LinearLayout> FormRow(GameObject& parent, std::string name, std::string caption) {
-  const auto row = ui::Row(parent, std::move(name), 24);
+  const auto row = ui::Row(parent, std::move(name), 24).Fit(ContentFit::Height).Width(kFormRowWidth).Align(kLeft);
   ui::Label(row, "caption", std::move(caption), ui::kStrong.Sized(46)).Width(220).Align(kLeft);
   return row;
 }
