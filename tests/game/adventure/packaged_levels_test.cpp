@@ -186,6 +186,10 @@ TEST_F(PackagedLevels, TheGuidedLevelsHoldWhatTheirPagesAndGuidesShow) {
   EXPECT_TRUE(has(40, item(id::kLadybird)) && has(40, item(id::kBee)));
   EXPECT_TRUE(has(46, item(id::kLayeredBox)));
   for (const int number : {2, 6}) EXPECT_TRUE(has(number, [](const LevelData& l) { return !l.fruits.empty(); }));
+  // The clear booster's guide needs a blueberry or a cherry to sweep away.
+  EXPECT_TRUE(has(4, [](const LevelData& l) {
+    return std::ranges::any_of(l.fruits, [](const DevozLVData& f) { return f.devozType <= DevozType::Size2 && !f.inIce; });
+  }));
   EXPECT_TRUE(has(8, [](const LevelData& l) {
     return std::ranges::any_of(l.fruits, [&](const DevozLVData& a) {
       return std::ranges::count(l.fruits, a.devozType, &DevozLVData::devozType) >= 2;

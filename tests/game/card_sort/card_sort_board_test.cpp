@@ -209,6 +209,20 @@ TEST_F(CardSortBoard, TheTutorialLetsOnlyThePointedAreaTakeTaps) {
   EXPECT_EQ(Board()->pairingTutorial.size(), 2u);
 }
 
+TEST_F(CardSortBoard, APlayerWhoTapsWhereTheGuideHandStandsPlaysTheFirstBoardThrough) {
+  Open(7);
+  const KN_Tutorial& guide = KN_Tutorial::Require();
+  const GameObject* hand = guide.root->Find("hand");
+  ASSERT_NE(hand, nullptr);
+  // Each guided move is a pick and a drop, each pointed at in turn.
+  for (int tap = 0; tap < 6 && State() == GameState::PLAY; ++tap) {
+    ASSERT_TRUE(guide.root->ActiveSelf()) << "tap " << tap;
+    TapWorld(hand->Position());
+    Wait(tap % 2 == 0 ? 0.3f : kSettleSeconds);
+  }
+  EXPECT_EQ(State(), GameState::WIN);
+}
+
 class CountedScreen : public ScreenUI {
  public:
   void Initialize(UIManager& manager) override {
