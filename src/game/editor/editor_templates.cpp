@@ -179,7 +179,7 @@ void BuildPalettes(UIEditMode& self, GameObject& root) {
   self.buttonPrefab = BuildPaletteButton<UIObjectButton>;
   self.devozButtonPrefab = BuildPaletteButton<UIDevozButton>;
 
-  const auto trash = ui::Art(root, "trashBinRect", "theme/rounded").Dock(kBottom, kPaletteHeight).Tint(ui::kRed);
+  const auto trash = ui::Art(root, "trashBinRect", "theme/button_red").Dock(kBottom, kPaletteHeight);
   ui::Icon(trash, "icon", "icons/trash", 130).At(-200, 0);
   ui::Label(trash, "caption", "Drop here to delete", ui::kCaption).Width(560).At(110, 0);
   self.trashBinRect = trash;
