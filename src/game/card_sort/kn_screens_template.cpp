@@ -40,7 +40,9 @@ void BuildLoseScreen(KN_LoseScreen& self, GameObject& root) {
   ui::Dim(root);
   const auto panel = ui::Panel(root, "panel").Size(840, 640).At(0, 60);
   ui::Keyed(ui::Ribbon(panel, "title", ""), "level_failed").Width(900).At(kTop, 0, -4);
-  ui::Icon(panel, "bomb", "card_sort/bomb", 240).At(0, 60);
+  const auto bomb = ui::Icon(panel, "bomb", "card_sort/bomb", 240).At(0, 60);
+  // The count on the bomb's plate, as it stood when it went off.
+  ui::Label(bomb, "count", "0", ui::kHeading.Sized(84)).Size(100, 100).At(-19, -29);
   ui::Keyed(ui::Label(panel, "message", "", ui::kStrong), "card_sort_bomb").Width(760).At(0, -140);
   self.homeBtn = ui::IconButton(root, "homeBtn", "icons/home").At(-230, -420);
   self.replayBtn = ui::Keyed(ui::IconTextButton(root, "replayBtn", "icons/replay", "", ui::Tone::Green), "replay_title")
