@@ -162,7 +162,9 @@ void BuildTopBar(UIEditMode& self, GameObject& root) {
   self.exitButton = ui::TextButton(file, "exitButton", "Exit", ui::Tone::Red).Size(180, 100);
 
   const auto tools = ui::Row(bar, "tools", 14).In(kTop, 0, -148);
-  self.iceButton = ui::IconButton(tools, "iceButton", "items/ice_goal").Size(100);
+  const auto ice = ui::IconButton(tools, "iceButton", "items/ice_goal").Size(100);
+  self.iceButton = ice;
+  self.iceArmedMark = ui::Art(ice, "armed", "theme/rounded_outline").Stretch({-8}).Tint(ui::kGold).Hidden();
   self.chainButton = ui::IconButton(tools, "chainButton", "items/lock").Size(100);
   self.chainHeight = ui::TextField(tools, "chainHeight", "1.0", InputContent::Decimal).Size(150, 96);
   self.waterButton = ui::IconButton(tools, "waterButton", "items/water_goal").Size(100);

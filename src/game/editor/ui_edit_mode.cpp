@@ -269,6 +269,7 @@ bool UIEditMode::RectContainsMousePosition(const GameObject& rect) {
 }
 
 void UIEditMode::OnUpdate() {
+  if (iceArmedMark) iceArmedMark->SetActive(freezeObject);
   if (showInfo || !levelItemContainer) return;
   const Vec2 point = PointerInWorld();
   if (Input::PointerDown()) {

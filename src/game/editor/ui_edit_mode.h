@@ -89,6 +89,8 @@ class UIEditMode final : public ScreenUI {
   // Where a new chain goes; its height is typed in.
   Vec2 chainPos;
   bool freezeObject = false;
+  // Rings the ice button while the ice is armed.
+  Handle<GameObject> iceArmedMark;
   // The level panel is open, and the board ignores the pointer.
   bool showInfo = false;
 

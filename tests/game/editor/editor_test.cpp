@@ -249,9 +249,13 @@ TEST_F(LevelEditor, AFrozenCupIsSavedOnceAndItsIceIsNeitherSavedNorDragged) {
   DragFromPalette("Box", TileAt(2, 0));
   DragFromPalette("Cup", TileAt(2, 1));
   Wait(0.5f);
+  EXPECT_FALSE(IsVisible("iceButton/armed"));
   Tap("iceButton");
+  Wait(0.1f);
+  EXPECT_TRUE(IsVisible("iceButton/armed")) << "the armed ice shows on its button";
   TapWorld(Placed<Cup>().at(0)->Object().Position());
   Wait(0.5f);
+  EXPECT_FALSE(IsVisible("iceButton/armed")) << "and goes with the freeze";
   const std::vector<Ice*> ice = Placed<Ice>();
   ASSERT_EQ(ice.size(), 1u);
   EXPECT_NE(ice[0]->Object().layer, kObjectLayer);
