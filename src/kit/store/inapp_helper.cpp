@@ -147,6 +147,7 @@ bool InappHelper::BuyPackage(const std::string& skuid, const std::string& where,
   }
 
   LogInfo("dodev: IAP Purchasing product asychronously: {}", entry->sku);
+  // Only now: a refused tap elsewhere must not relabel the purchase that is still waiting.
   buyWhere = where;
   purchase_ = Purchase{entry->sku, now, std::move(cb)};
   if (SDKManager* sdk = SDKManager::Instance()) sdk->showWaitCommon();
@@ -196,7 +197,7 @@ void InappHelper::handlePurchaseSuc(const StoreProduct& product, const Callback&
 
 void InappHelper::getRewardInapp(const StoreProduct& product) {
   PkgObject* entry = listCurr.WithSku(product.id);
-  if (!entry) return;
+  if (!entry) return LogWarning("dodev: IAP buy success but list not contain sku = {}", product.id);
   if (entry->rcv.removeads > 0) AdsHelper::setRemoveAds(entry->rcv.removeads);
   if (entry->IsSubscription()) _handleSub->onBuySubSuccess(*entry);
   if (entry->IsDailyPack()) DailyPacks::Begin(*entry, product.purchaseTimeMs);

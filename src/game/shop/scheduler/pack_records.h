@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "game/data/pack_types.h"
 
 namespace plumfall {
@@ -60,5 +61,12 @@ struct DataPackSummer {
   int64_t id = 0;
   int64_t timeStart = 0;
 };
+
+namespace Corvane {
+
+// A place in a scene for the controller of such an offer; it has no state or behaviour of its own yet.
+class BuildController : public Component {};
+
+}  // namespace Corvane
 
 }  // namespace plumfall
