@@ -112,10 +112,13 @@ void Dropper::Drop() {
   fruit.MoveTo({stick->Position().x + SharedRandom().Range(-kDropScatter, kDropScatter), fruit.position().y});
   fruit.StartDrop();
   board->AddDevoz(fruit);
+  HandleNextDevoz();
+  OnDrop.Emit(fruit);
+}
 
+void Dropper::HandleNextDevoz() {
   nextDevoz_ =
       GetRandomDevozBasedOnWeights(GetWeightsBasedOnHeight(heightWeightConfigs, board->HighestDevoz()), SharedRandom());
-  OnDrop.Emit(fruit);
 }
 
 void Dropper::LineRender() {

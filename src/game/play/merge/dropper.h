@@ -58,6 +58,8 @@ class Dropper : public Component {
   void SpawnWaitingFruit();
   void MoveStick(float x);
   void Drop();
+  // Chooses the type after the next by the height of the pile, the fruit just dropped included.
+  void HandleNextDevoz();
 
   Handle<Devoz> devozCurrent_;
   Handle<Devoz> nextDevozObject_;

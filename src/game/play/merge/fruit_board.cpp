@@ -104,8 +104,12 @@ void FruitBoard::EnableHighLight(bool status) const {
 
 GameObject& FruitBoard::PlayMergeEffect(DevozType type, Vec2 position) {
   GameObject& effect = PlayEffect(fxMergeTemplate, itemContainer.Get(), position, GetDevozTypeScale(type));
-  effect.Require<ParticleChangeColor>().ChangeColorGradient(Definition(type).gradients);
+  ChangeColorParticle(effect, type);
   return effect;
+}
+
+void FruitBoard::ChangeColorParticle(GameObject& effect, DevozType type) {
+  effect.Require<ParticleChangeColor>().ChangeColorGradient(Definition(type).gradients);
 }
 
 const DevozItemObjectSO& FruitBoard::Definition(DevozType type) {

@@ -40,6 +40,8 @@ class FruitBoard : public Component {
 
   // The merge effect in the colours and at the size of that fruit.
   GameObject& PlayMergeEffect(DevozType type, Vec2 position);
+  // Gives an effect made from the merge effect template the colours of that fruit.
+  static void ChangeColorParticle(GameObject& effect, DevozType type);
 
   // Throws for a type without a definition.
   [[nodiscard]] static const DevozItemObjectSO& Definition(DevozType type);
