@@ -23,9 +23,9 @@ Vec2 RandomWaypoint(float lowest, float highest) {
 
 }  // namespace
 
-void BugMission::OnStart() {
+void BugMission::StartUI(const Template& rowTemplate, GameObject* parent) {
   for (BugRequirement& requirement : requiredBugs) {
-    const GameObject& row = Instantiate(bugMissionPreb, bugMissionContainer.Get(), "bugRow");
+    const GameObject& row = Instantiate(rowTemplate, parent, "bugRow");
     row.Child(0).Require<Image>().sprite = requirement.Icon;
     requirement.requiredAmountText = row.Child(1).Require<Text>();
     UpdateUI(requirement);
@@ -38,8 +38,10 @@ void BugMission::CollectBug(BugTypes type) {
     --requiredBugs[i].requiredAmount;
     CallAfter(kCountDelaySeconds, [this, i] { UpdateUI(requiredBugs.at(i)); });
   }
-  if (CheckMissionCompletion()) LogInfo("Bug Collect Complete!!");
+  if (CheckMissionCompletion()) MissionComplete();
 }
+
+void BugMission::MissionComplete() { LogInfo("Bug Collect Complete!!"); }
 
 bool BugMission::CheckMissionCompletion() const {
   return std::ranges::none_of(requiredBugs, [](const BugRequirement& wanted) { return wanted.requiredAmount >= 1; });
@@ -52,11 +54,15 @@ void BugMission::UpdateUI(const BugRequirement& requirement) {
 void BugMission::CheckAndCreateBugs(BugTypes type, Vec2 position) {
   if (type == BugTypes::None) return;
   if (const size_t index = static_cast<size_t>(type) - 1; index < bugsTemplates.size()) {
-    GameObject& bug = Instantiate(bugsTemplates[index], nullptr, "bug");
-    bug.SetPosition(position);
-    TweenMove(bug, kCollectPoint, kCollectSeconds).OnComplete(&bug, [&bug] { bug.Destroy(); });
+    CreateAndMoveBug(bugsTemplates[index], position);
   }
   CollectBug(type);
+}
+
+void BugMission::CreateAndMoveBug(const Template& bugTemplate, Vec2 position) {
+  GameObject& bug = Instantiate(bugTemplate, nullptr, "bug");
+  bug.SetPosition(position);
+  TweenMove(bug, kCollectPoint, kCollectSeconds).OnComplete(&bug, [&bug] { bug.Destroy(); });
 }
 
 void Bugs::HandleMergeNearBug() {

@@ -29,6 +29,8 @@ class BugMission final : public Component {
   // Sends a bug of that kind from there to the top of the board, and counts it. A kind without a template is only
   // counted.
   void CheckAndCreateBugs(BugTypes type, Vec2 position);
+  // One row for each wanted kind, from that row template under that parent.
+  void StartUI(const Template& rowTemplate, GameObject* parent);
 
   std::vector<BugRequirement> requiredBugs;
   // One row: an image, then a text.
@@ -38,8 +40,10 @@ class BugMission final : public Component {
   std::vector<Template> bugsTemplates;
 
  private:
-  void OnStart() override;
+  void OnStart() override { StartUI(bugMissionPreb, bugMissionContainer.Get()); }
+  static void MissionComplete();
   static void UpdateUI(const BugRequirement& requirement);
+  static void CreateAndMoveBug(const Template& bugTemplate, Vec2 position);
 };
 
 // A bug that flutters away, carrying its parent along.
