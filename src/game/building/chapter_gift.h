@@ -47,7 +47,7 @@ class ResVisualFxUI : public Component {
   Handle<ResUI> visualHolder;
 };
 
-// The show. It fills the popup, so positions in it count from the middle.
+// The show. It stands in the middle of the popup, so positions in it count from the middle.
 class VisualClaimGiftChapter : public Component {
  public:
   // In degrees, from left to right about the upright.

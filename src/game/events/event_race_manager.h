@@ -55,7 +55,7 @@ class EventRaceManager final : public Component, public IManagerComposition {
 
   void StartJoinEvent();
   [[nodiscard]] bool IsJoinEvent() const { return dataEvent_.IsJoined(); }
-  // Not yet at the very end of the race's time.
+  // The race's time is over. Its very last millisecond still counts as in time.
   [[nodiscard]] bool IsTimeOutEvent() const;
   void UpdateEventOnCompleteLevel() { updateEvent(EUpdateEventRaceTime::complete_level); }
   // Copies the player's name, level and golden name into the player's racer.

@@ -112,6 +112,18 @@ TEST_F(Building, QuittingBeforeTheGiftLosesNothingAndOneShowingUnlocksOnce) {
   EXPECT_EQ(DataManager::Coin(), gold + 200);
 }
 
+// A 3:4 screen is too short for the show at full size.
+TEST_F(Building, TheChapterGiftsHeadingStaysClearOfTheWalletOnAShortScreen) {
+  options.size = Vec2{720, 960};
+  LaunchWithHammers(5);
+  RestartFrom({.currentChapter = {.listObjectComplete = {0, 1, 2, 3, 4, 5}}});
+  TapWhenReady("buildButton");
+  BuildFirstOffered();
+  Await("btnClaim");
+  const float walletFoot = Await("UIMainMenuScreen/topBar/resourceUI").WorldRect().min.y;
+  EXPECT_LE(Await("giftPanel/heading").WorldRect().max.y, walletFoot);
+}
+
 TEST_F(Building, TheTutorialLeadsThroughTheFirstBuildAndBackToPlaying) {
   LaunchBehindSplash();
   UITutorial::SetTutorialStep(tutorial_step::kFirstGameOver);
