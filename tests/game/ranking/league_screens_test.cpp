@@ -90,6 +90,7 @@ TEST_F(LeagueScreens, WithoutASeasonThePanelSaysSoAndTheDayShowsNoClimb) {
   Open();
   EXPECT_TRUE(IsVisible("objNotJoinLeagues"));
   EXPECT_EQ(TextOf("txtUpRank"), "0 ranks");
+  EXPECT_FALSE(IsVisible("txtTime") || IsVisible("rankLeagues/myRank")) << "no time left, no row of the player's";
 }
 
 TEST_F(LeagueScreens, WithoutPlayersTheOwnRowShowsRankOneHundred) {
@@ -97,6 +98,7 @@ TEST_F(LeagueScreens, WithoutPlayersTheOwnRowShowsRankOneHundred) {
   StoreSeason(0, 0);
   Manager().GetDataLeagues().players.clear();
   Open();
+  EXPECT_TRUE(IsVisible("txtTime") && IsVisible("rankLeagues/myRank"));
   EXPECT_EQ(TextOf("rankLeagues/myRank/rankText"), "100");
 }
 

@@ -92,6 +92,16 @@ TEST_F(RankScrolls, ARowMovesToItsNewPlaceAndTheOthersMakeRoom) {
   ASSERT_TRUE(isMoved);
   EXPECT_EQ(list.RowAt(2), row);
   EXPECT_TRUE(list.View().IsEnabled());
+  EXPECT_FLOAT_EQ(list.View().Offset(), 0) << "a climb in view keeps the top in view";
+
+  // From 8 rows down, a fall of 20 rows with 3 kept above scrolls the content 17 rows further.
+  list.View().SetOffset(800);
+  RunSeconds(0.1f);
+  isMoved = false;
+  scroll.MoveRowTo(10, 30, 3, [&] { isMoved = true; });
+  RunSeconds(5);
+  ASSERT_TRUE(isMoved);
+  EXPECT_FLOAT_EQ(list.View().Offset(), 800 + 1700);
 }
 
 TEST_F(RankScrolls, AMoveToTheStartIsDoneAtOnceWithoutTheBlocker) {

@@ -57,6 +57,16 @@ std::string LeagueOrdinal(int rank) {
   }
 }
 
+Rewards GrantSeasonRewards(RankingManager& manager) {
+  MasterObserver::Notify(kEndLeagues, false, true);
+  Rewards rewards = SeasonRewards(manager);
+  DataManager::Require().SetScoreLeagues(manager.GetDataLeagues().scoreLeaguesInServer);
+  manager.ClaimGiftLeagues();
+  manager.RefreshRankLeagues();
+  if (!rewards.empty()) GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::fixed_ui, "leagues", Action{}, rewards);
+  return rewards;
+}
+
 void RankingResultLeagues::OnCreate() {
   if (!btnStartNewLeagues) return;
   btnStartNewLeagues->onClick.Connect(this, [this] {
@@ -137,12 +147,7 @@ void UIRankLeaguesEndGame::OnClaimAnswer(int status) {
   }
   if (!manager) return;
   resultLeagues->Hide();
-  MasterObserver::Notify(kEndLeagues, false, true);
-  const Rewards rewards = SeasonRewards(*manager);
-  DataManager::Require().SetScoreLeagues(manager->GetDataLeagues().scoreLeaguesInServer);
-  manager->ClaimGiftLeagues();
-  manager->RefreshRankLeagues();
-  if (!rewards.empty()) GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::fixed_ui, "leagues", Action{}, rewards);
+  const Rewards rewards = GrantSeasonRewards(*manager);
   LogEventHub::LogSourceSink("claim_gift_leagues", true, rewards, {}, -1);
   rankLeagues->Initialied(*manager, false);
   rankLeagues->Show();

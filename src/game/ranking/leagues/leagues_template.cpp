@@ -25,6 +25,8 @@ constexpr std::array<std::string_view, 6> kLeagueCups = {"ranking/league_bronze"
 constexpr float kPanelWidth = 960;
 constexpr float kPanelHeight = 1560;
 constexpr float kLadderCup = 120;
+constexpr Vec2 kResultCardSize{820, 900};
+constexpr float kSpinnerSecondsPerTurn = 1.2f;
 
 Sprite Picture(std::string_view name) { return Sprite::Find(name); }
 
@@ -53,7 +55,9 @@ void AddLadder(RankingLeaguesPanel& self, GameObject& parent) {
 
 void BuildStandings(RankingLeaguesPanel& self, GameObject& panel) {
   self.imgCup = ui::Icon(panel, "imgCup", kLeagueCups[0], 170).In(kTop, -300, -110);
-  self.txtTime = ui::Counter(panel, "txtTime", "icons/clock", "").Width(340).In(kTop, 80, -130);
+  const auto time = ui::Counter(panel, "txtTime", "icons/clock", "").Width(340).In(kTop, 80, -130);
+  self.txtTime = time;
+  self.imgBgTime = time.Object().Require<Image>();
   self.imgArrowUpRank = ui::Icon(panel, "imgArrowUpRank", "icons/arrow_up", 60).In(kTop, 20, -220);
   self.txtUpRank = ui::Label(panel, "txtUpRank", "", ui::kCaption).Width(300).Align(kLeft).In(kTop, 210, -220);
   self.spArrowUpRank = {Picture("icons/arrow_down"), Picture("icons/arrow_up")};
@@ -84,14 +88,15 @@ void BuildStandings(RankingLeaguesPanel& self, GameObject& panel) {
 
 void BuildResult(RankingResultLeagues& self, GameObject& root) {
   ui::Dim(root, "dim");
-  const auto card = ui::Panel(root, "card").Size(820, 900);
+  const auto card = ui::Panel(root, "card").Size(kResultCardSize.x, kResultCardSize.y);
   self.txtSTT = ui::Label(card, "txtSTT", "", ui::kTitle.Colored(ui::kGold)).Width(600).In(kTop, 0, -150);
   self.imgCup.push_back(ui::Icon(card, "imgCup", kLeagueCups[0], 220).In(kTop, -160, -260));
   ui::Icon(card, "arrow", "icons/arrow_right", 90).In(kTop, 0, -330);
   self.imgCupNext.push_back(ui::Icon(card, "imgCupNext", kLeagueCups[0], 220).In(kTop, 160, -260));
   self.objRankAbove = ui::Box(card, "objRankAbove", 200, 200).In(kTop, 0, -500).Object();
   self.imgRankAbove = ui::Icon(*self.objRankAbove, "imgRankAbove", "icons/tick", 160);
-  self.spTickAboveRank = {Picture("icons/close"), Picture("icons/tick")};
+  // A cross would read as a close button on the card.
+  self.spTickAboveRank = {Picture("icons/star_off"), Picture("icons/tick")};
   self.visualGiftRank = ui::ResList(card, "visualGiftRank").In(kTop, 0, -520);
   self.btnStartNewLeagues =
       ui::Keyed(ui::TextButton(card, "btnStartNewLeagues", ""), "league_start_new").In(kBottom, 0, 50);
@@ -103,21 +108,32 @@ void BuildEndGame(UIRankLeaguesEndGame& self, GameObject& root) {
   auto& standings = ui::Make<RankingLeaguesPanel>(parts.panel, "rankLeagues").Stretch().Object();
   self.rankLeagues = standings.Require<RankingLeaguesPanel>();
   BuildStandings(*self.rankLeagues, standings);
-  for (const std::string_view cup : kLeagueCups) self.rankLeagues->spLeagues.push_back({Picture(cup), {}, {}, {}});
+  for (const std::string_view cup : kLeagueCups)
+    self.rankLeagues->spLeagues.push_back({Picture(cup), {}, {}, Picture("theme/pill")});
   auto& result = ui::Make<RankingResultLeagues>(root, "resultLeagues").Stretch().Object();
   self.resultLeagues = result.Require<RankingResultLeagues>();
   BuildResult(*self.resultLeagues, result);
   result.SetActive(false);
 
-  const auto again = ui::Panel(root, "panelRequestAgain").Size(760, 460).Hidden();
-  self.panelRequestAgain = again.Object();
+  const auto request = ui::Box(root, "panelRequestAgain").Stretch().Hidden();
+  self.panelRequestAgain = request.Object();
+  ui::Dim(request);
+  const auto again = ui::Panel(request, "panel").Size(760, 460);
   ui::Keyed(ui::Paragraph(again, "text", "", ui::kBody), "league_claim_failed").Size(660, 200).At(0, 70);
   self.btnRequestClaim =
       ui::Keyed(ui::TextButton(again, "btnRequestClaim", ""), "retry").Size(320, 120).In(kBottomLeft, 50, 40);
   self.btnCloseRequest = ui::Keyed(ui::TextButton(again, "btnCloseRequest", "", ui::Tone::Blue), "close")
                              .Size(320, 120)
                              .In(kBottomRight, -50, 40);
-  self.objLoading = ui::Icon(root, "objLoading", "fruits/orchard/plum", 150).Hidden().Object();
+  // Over the result's card, which takes no second tap while the claim is on its way.
+  const auto loading = ui::Box(root, "objLoading", kResultCardSize.x, kResultCardSize.y).Hidden();
+  self.objLoading = loading.Object();
+  ui::Art(loading, "veil", "theme/rounded_small").Stretch(22).Tint({1, 1, 1, 0.7f});
+  ui::Icon(loading, "spinner", "fruits/orchard/plum", 150);
+  auto& spin = loading.Object().Add<Figure>();
+  spin.timeMode = TimeMode::Unscaled;
+  spin.AddClip("Turn", kSpinnerSecondsPerTurn).Spin("spinner", -360);
+  spin.Play("Turn", Repeat::Loop);
 }
 
 void BuildReceiveXCup(UIRankingReceiveXCup& self, GameObject&) {

@@ -117,6 +117,9 @@ void RankingLeaguesPanel::Initialied(RankingManager& rankingManager, bool isAnim
 
   const bool hasJoined = manager->HasJoinLeagues();
   SetShown(objNotJoinLeagues, !hasJoined);
+  // Without a season there is no time left and no place of the player's to show.
+  if (imgBgTime) imgBgTime->Object().SetActive(hasJoined);
+  if (myRank) myRank->Object().SetActive(hasJoined);
   if (hasJoined) {
     myData = DataManager::Require().DataUserManager().GetDataUser();
     if (const auto* art = ClampedAt(spLeagues, static_cast<int>(Season().leagues_rank_id) - 1)) {

@@ -11,6 +11,7 @@
 #include "game/data/game_status.h"
 #include "game/data/player_progress.h"
 #include "game/data/user_manager.h"
+#include "game/ranking/leagues/league_end_game.h"
 #include "game/ranking/lists/ui_rank_user.h"
 #include "game/ranking/player_row.h"
 #include "game/ranking/ranking_manager.h"
@@ -165,7 +166,12 @@ void UIRanking::BuildTab(RankingTab tab) {
 void UIRanking::RequestClaimGift() {
   if (objLoading) objLoading->SetActive(true);
   RankingManager* ranking = manager();
-  if (ranking) ranking->RequestClaimGiftRank([](int) {});
+  if (!ranking) return;
+  ranking->RequestClaimGiftRank(Guarded([this](int status) {
+    if (objLoading) objLoading->SetActive(false);
+    if (status < 1) return;
+    if (RankingManager* season = manager()) GrantSeasonRewards(*season);
+  }));
 }
 
 }  // namespace plumfall

@@ -38,9 +38,11 @@ float VisualScroll::getPositionItemInContent(int index) const {
   return padding.top + Pitch() * static_cast<float>(index);
 }
 
-float VisualScroll::getPositionContent(int index) const {
+float VisualScroll::getPositionContent(int index) const { return ClampedOffset(getPositionItemInContent(index)); }
+
+float VisualScroll::ClampedOffset(float offset) const {
   const float most = ContentLength() - List().View().ViewLength() * 0.5f;
-  return std::max(std::min(getPositionItemInContent(index), most), 0.0f);
+  return std::max(std::min(offset, most), 0.0f);
 }
 
 void VisualScroll::scrollTo(int index, Action done) { scrollTo(getPositionContent(index), std::move(done)); }
@@ -84,7 +86,9 @@ void VisualScroll::MoveRowTo(int from, int to, int space_, Action onDone) {
   const int kept = std::min(space_, limitItem);
   const int target = std::max(to - kept, 0);
   row->VisualOnStartMove(Guarded([this, row, from, to, target, onDone] {
-    scrollTo(target, Guarded([this, row, from, to, onDone] {
+    // The content moves by the length of the move, the destination's `space` rows kept above it.
+    const float offset = List().View().Offset() + Pitch() * static_cast<float>(target - from);
+    scrollTo(ClampedOffset(offset), Guarded([this, row, from, to, onDone] {
                RecyclingList& list = List();
                const Vec2 place = list.PlaceInView(to);
                const Vec2 at = row->Object().LocalPosition();

@@ -50,6 +50,8 @@ class VisualScroll : public Component {
   [[nodiscard]] float getPositionContent(int index) const;
   // The top of a position's row, from the top of the content.
   [[nodiscard]] float getPositionItemInContent(int index) const;
+  // Never past half a view beyond the end, nor before the start.
+  [[nodiscard]] float ClampedOffset(float offset) const;
   [[nodiscard]] float ContentLength() const;
   [[nodiscard]] int LimitItem() const { return limitItem; }
   [[nodiscard]] int StartIndex() const { return startIndex; }
