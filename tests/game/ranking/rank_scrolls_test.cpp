@@ -59,6 +59,9 @@ TEST_F(RankScrolls, ThePooledListLaysOutAndClampsAsMeasured) {
   EXPECT_EQ(scroll.LimitItem(), 12);
   EXPECT_EQ(scroll.StartIndex(), 47);
   EXPECT_EQ(list.FirstLiveIndex(), 47);
+  const auto live = scroll.ItemActive();
+  ASSERT_FALSE(live.empty());
+  for (int i = 0; i < std::ssize(live); ++i) EXPECT_EQ(live[i]->Index(), 47 + i);
   EXPECT_FLOAT_EQ(scroll.getPositionContent(47), 5'170);
   EXPECT_FLOAT_EQ(scroll.getPositionContent(99), 10'490);
 }

@@ -67,6 +67,15 @@ void VisualScroll::scrollTo(float contentOffset, Action done) {
   });
 }
 
+std::vector<AbsRowInScroll*> VisualScroll::ItemActive() const {
+  const RecyclingList& list = List();
+  std::vector<AbsRowInScroll*> rows;
+  for (int index = list.FirstLiveIndex(); index < list.FirstLiveIndex() + list.LiveCount(); ++index) {
+    if (AbsRowInScroll* row = LiveRow(index)) rows.push_back(row);
+  }
+  return rows;
+}
+
 AbsRowInScroll* VisualScroll::LiveRow(int index) const {
   GameObject* row = List().RowAt(index);
   return row ? row->Get<AbsRowInScroll>() : nullptr;

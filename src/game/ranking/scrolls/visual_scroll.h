@@ -2,6 +2,8 @@
 // A list of rows that come from a pool and go back to it, with a smooth scroll shaped by a speed curve and an animated
 // move of one row to another place. The rows live on the engine's recycling list beside it.
 
+#include <vector>
+
 #include "engine/tween/ease.h"
 #include "engine/ui/recycling_list.h"
 #include "game/ranking/lists/ui_rank_user.h"
@@ -45,6 +47,8 @@ class VisualScroll : public Component {
   // rows below. Without a live row at `from` only `onDone` runs.
   void MoveRowTo(int from, int to, int space, Action onDone);
   void ScrollTo(int, int) {}
+  // The live rows, in list order.
+  [[nodiscard]] std::vector<AbsRowInScroll*> ItemActive() const;
 
   // Where the content starts for a list position: its row at the top, but never past half a view beyond the end.
   [[nodiscard]] float getPositionContent(int index) const;
