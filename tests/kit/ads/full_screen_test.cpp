@@ -4,6 +4,8 @@
 #include "ads_fixture.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "kit/device/game_helper.h"
+#include "kit/startup/popups/gates.h"
+#include "kit/startup/startup_objects.h"
 
 namespace plumfall {
 namespace {
@@ -317,6 +319,45 @@ TEST_F(FullScreenAds, EveryAcceptedShowEndsOnceAndPaysOnlyWhatWasEarned) {
   }
   EXPECT_GT(accepted, 200);
   EXPECT_GT(rewards, 100);
+}
+
+// The start-up gates end with an interstitial, which their placement rule may switch off.
+TEST_F(FullScreenAds, TheLastGateClosesWithItsInterstitial) {
+  const auto takeShows = [this] {
+    Lines shows = TakeJournal();
+    std::erase_if(shows, [](const std::string& line) { return line.find(" show ") == std::string::npos; });
+    return shows;
+  };
+  const struct {
+    int gates;
+    int flagShow;
+    Lines shows;
+  } cases[] = {
+      {1, 3, {"10 show full"}},  // the rule's flag less one picks the lower floor
+      {3, 3, {"10 show full"}},  // after the second gate only
+      {3, 0, {}},
+  };
+  for (const auto& [gates, flagShow, shows] : cases) {
+    Relaunch();
+    RegisterStartupTemplates();
+    Prefs().SetInt("cf_show_langage", gates);
+    Prefs().SetInt("cf_show_first_open", 0);
+    Rules().fullLevelStart = 0;
+    Ads().getCfAdsPlacement("full_chooseage", 3)->flagShow = flagShow;
+    Net(10).ready = {"full"};
+    SDKManager::Instance()->onSplashFinishLoding(true);
+    for (const char* gate : {"UIChooseLanguage", "UIChooseAge"}) {
+      if (GameObject* popup = FindObject(gate)) {
+        EXPECT_TRUE(takeShows().empty()) << gate << " opened after an interstitial";
+        popup->Require<GateWrapper>().onClose();
+        RunFrame();
+      }
+    }
+    EXPECT_EQ(takeShows(), shows) << gates << " gates, flag " << flagShow;
+    if (!shows.empty()) {
+      EXPECT_EQ(Net(10).lastPlacement, "full_chooseage");
+    }
+  }
 }
 
 }  // namespace
