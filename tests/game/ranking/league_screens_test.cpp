@@ -135,6 +135,19 @@ TEST_F(LeagueScreens, AnUnchangedRankStoresNothing) {
   EXPECT_EQ(TextOf("rankLeagues/myRank/rankText"), "4");
 }
 
+TEST_F(LeagueScreens, TheMedalsAndTheLadderTellWhatTheyEarn) {
+  LaunchInMenu();
+  RankingLeaguesPanel::SetShowLeaguesInfo(false);
+  StoreSeason(3, 265);
+  Open();
+  TapWhenReady("rankReward1");
+  Wait(0.5f);
+  EXPECT_EQ(TextOf("groupRes"), "x900 x9") << "the first rank of Gold";
+  TapWhenReady("league4");
+  Wait(0.5f);
+  EXPECT_EQ(TextOf("groupRes"), "x1,000") << "reaching Platinum";
+}
+
 TEST_F(LeagueScreens, AClaimPaysTheRankAndLeagueRewardsOnce) {
   LaunchInMenu();
   StoreSeason(3, 265);

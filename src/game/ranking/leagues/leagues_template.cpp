@@ -54,7 +54,7 @@ void AddLadder(RankingLeaguesPanel& self, GameObject& parent) {
 }
 
 void BuildStandings(RankingLeaguesPanel& self, GameObject& panel) {
-  self.imgCup = ui::Icon(panel, "imgCup", kLeagueCups[0], 170).In(kTop, -300, -110);
+  self.imgCup = ui::Icon(panel, "imgCup", kLeagueCups[0], 140).In(kTop, -300, -104);
   const auto time = ui::Counter(panel, "txtTime", "icons/clock", "").Width(340).In(kTop, 80, -130);
   self.txtTime = time;
   self.imgBgTime = time.Object().Require<Image>();
@@ -73,6 +73,11 @@ void BuildStandings(RankingLeaguesPanel& self, GameObject& panel) {
   const auto mine = ui::Box(panel, "myRank", 860, ui::kPlayerRowHeight).In(kBottom, 0, 50);
   self.myRank = BuildLeagueRow(mine.Object());
   self.spRank = {Picture("ranking/medal_1"), Picture("ranking/medal_2"), Picture("ranking/medal_3")};
+  // Under the league's cup, one medal per rewarded rank tells what that rank earns.
+  const auto medals = ui::Row(panel, "rankRewards", 10).In(kTop, -300, -210);
+  for (int rank = 1; rank <= kMedalRanks; ++rank)
+    self.btnRankInfor.push_back(
+        ui::PictureButton(medals, Format("rankReward{}", rank), Format("ranking/medal_{}", rank), 54));
   self.spBGUser = {Picture("theme/row_highlight"), Picture("theme/row"), Picture("theme/row_silver")};
   self.objNotJoinLeagues = ui::Keyed(ui::NoticePlate(panel, "objNotJoinLeagues"), "league_not_joined").Object();
 
