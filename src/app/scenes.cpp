@@ -14,6 +14,7 @@
 #include "game/shop/shop_template.h"
 #include "game/ui/ui_manager_template.h"
 #include "kit/ad_networks/ad_network_objects.h"
+#include "kit/ad_surfaces/ad_surface_objects.h"
 #include "kit/ads/ad_objects.h"
 #include "kit/analytics/analytics_objects.h"
 #include "kit/net/api_manager.h"
@@ -32,6 +33,7 @@ void BuildStartupScene(GameObject& scene, RunMode mode) {
   scene.AddChild("ApiManager").Add<ApiManager>();
   AddAnalyticsObjects(scene);
   AddAdNetworks(AddAdsHelper(scene));
+  AddAdSurfaceObjects(scene);
   AddSdkManager(scene).isDisableLog = IsLogQuiet(mode);
   AddStoreFront(scene);
 }

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "core/storage/player_prefs_base.h"
 #include "game/data/config_manager.h"
+#include "kit/ad_surfaces/ad_audio.h"
+#include "kit/ad_surfaces/ad_canvas_providers.h"
 #include "kit/ads/ads_fixture.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/analytics/fir_helper.h"
@@ -199,6 +201,10 @@ TEST_F(RemoteKeys, AdaptersAndRegistriesAreToldTheirValues) {
     stored.push_back(Prefs().GetString(key));
   }
   EXPECT_EQ(stored, Names({"1,2,3,4,5", "low", "canvas", "open0", "image0", "open3"}));
+  // The running game's registries took theirs.
+  ASSERT_EQ(GoogleHelper::Instance()->listIds.size(), 1u);
+  EXPECT_EQ(GoogleHelper::Instance()->listIds[0].ids, Names({"canvas"}));
+  EXPECT_EQ(AdAudioHelper::Instance()->CfCountShowAudioMob, 9);
 }
 
 TEST_F(RemoteKeys, DefaultIdsReachTheAdapterOfTheirNetwork) {
