@@ -84,6 +84,14 @@ TEST_F(LevelOutcome, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) 
   EXPECT_EQ(DataManager::Coin(), 2 * CherryPrize());
 }
 
+TEST_F(LevelOutcome, TheCoinsOfAWinLeftUnclaimedArriveAtTheNextStart) {
+  WinACherry(kPlainLevel);
+  EXPECT_EQ(DataManager::Coin(), 0);
+  RestartInMenu();
+  EXPECT_EQ(DataManager::Level(), kPlainLevel + 1);
+  EXPECT_EQ(DataManager::Coin(), CherryPrize());
+}
+
 TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial) {
   Open(LevelWith({FruitGoal(Size2)}), 1);
   UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);

@@ -1,5 +1,7 @@
 #include "game/play/adventure/ui_ad_win_screen.h"
 
+#include <utility>
+
 #include "base/format.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -7,6 +9,7 @@
 #include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_status.h"
+#include "game/data/pending_rewards.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/effects/item_fly_ui.h"
 
@@ -45,6 +48,8 @@ void UIADWinScreen::Active() {
 void UIADWinScreen::SetupReward(int coinReward, int hammerReward) {
   coinReward_ = coinReward;
   hammerReward_ = hammerReward;
+  // The level is already won, so its coins are held at once: a game closed on this screen finds them at its next start.
+  heldCoins_ = PendingRewards::Hold({Gold(coinReward)}, "win");
   addCoinAmountText->text = hammerAmountText->text = bonusCoinText->text = "0";
   FadeIn([this] { CountUp(); });
   DataManager::AddHammer(hammerReward, "win", kHammerDisplayDelay);
@@ -89,7 +94,10 @@ void UIADWinScreen::PayDouble() {
 void UIADWinScreen::Pay(int coins, std::string_view location) {
   claim_ = Claim::Paid;
   buttonHolder->SetActive(false);
-  DataManager::AddCoin(coins, location, kCoinDisplayDelay);
+  const bool isHeld = heldCoins_ != PendingRewardId::None;
+  PendingRewards::Credit(std::exchange(heldCoins_, PendingRewardId::None), kCoinDisplayDelay);
+  if (const int rest = isHeld ? coins - coinReward_ : coins; rest > 0)
+    DataManager::AddCoin(rest, location, kCoinDisplayDelay);
   coinFlyFX->Animate(*coinTargetPos, kFlyingCoins);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The end of a won level, merge or card sort: pays its hammers at once, and its coins by a button.
+// The end of a won level, merge or card sort: pays its hammers at once, and its coins by a button. The coins are held
+// from the start, so a game closed here gets them at its next start.
 
+#include "game/data/pending_rewards.h"
 #include "game/play/screens/end_screen.h"
 
 namespace plumfall {
@@ -41,6 +43,7 @@ class UIADWinScreen : public EndScreen {
   int coinReward_ = 0;
   int hammerReward_ = 0;
   Claim claim_ = Claim::Open;
+  PendingRewardId heldCoins_ = PendingRewardId::None;
 };
 
 }  // namespace plumfall
