@@ -35,6 +35,8 @@ void InputField::Focus() {
   if (InputField* other = Focused()) other->Blur();
   *focused = this;
   MoveCaret(static_cast<int>(value_.size()));
+  // A number is retyped whole rather than extended: its text stands selected until the caret moves.
+  replaceWhole_ = content != InputContent::Any && !value_.empty();
   ShowState();
 }
 
@@ -79,6 +81,10 @@ void InputField::Relink(const CloneMap& map) {
 void InputField::TakeText(std::string_view typed) {
   for (const char32_t character : DecodeUtf8(typed)) {
     if (!IsFocused() || IsControlCharacter(character)) continue;
+    if (replaceWhole_) {
+      if (const std::u32string typed(1, character); Allows(typed)) Edit(typed, 1);
+      continue;
+    }
     const std::u32string edited = DecodeUtf8(value_).insert(caretIndex_, 1, character);
     if (Allows(edited)) Edit(edited, caretIndex_ + 1);
   }
@@ -86,6 +92,7 @@ void InputField::TakeText(std::string_view typed) {
 
 void InputField::TakeKey(Key key) {
   if (!IsFocused()) return;
+  if (replaceWhole_ && (key == Key::Backspace || key == Key::Delete)) return Edit({}, 0);
   std::u32string characters = DecodeUtf8(value_);
   switch (key) {
     case Key::Backspace:
@@ -119,11 +126,13 @@ bool InputField::Allows(const std::u32string& characters) const {
 }
 
 void InputField::Edit(const std::u32string& characters, int caretIndex) {
+  replaceWhole_ = false;
   caretIndex_ = caretIndex;
   SetValue(EncodeUtf8(characters));
 }
 
 void InputField::MoveCaret(int index) {
+  replaceWhole_ = false;
   caretIndex_ = std::clamp(index, 0, static_cast<int>(CharacterCount(value_)));
   caretMovedAt_ = Time::UnscaledNow();
 }

@@ -56,6 +56,8 @@ class InputField final : public Control {
 
   std::string value_;
   int caretIndex_ = 0;
+  // Set while the next character typed replaces the whole text.
+  bool replaceWhole_ = false;
   double caretMovedAt_ = 0;
 };
 

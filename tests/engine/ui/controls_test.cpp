@@ -1,5 +1,7 @@
 #include "engine/ui/interface_test.h"
 
+#include <tuple>
+
 namespace plumfall {
 namespace {
 
@@ -120,6 +122,25 @@ TEST_F(ControlsTest, NumberFieldsRefuseWhatIsNoNumber) {
     EXPECT_EQ(field->Value(), expected);
     EXPECT_FALSE(field->IsFocused());
   }
+}
+
+TEST_F(ControlsTest, ANumberIsRetypedWholeUnlessTheCaretMoves) {
+  const auto field = ui::TextField(canvas, "level", "", InputContent::Integer);
+  for (const auto& [keys, typed, expected] : {std::tuple{std::vector<Key>{}, "17", "17"},
+                                              {std::vector<Key>{Key::Backspace}, "5", "5"},
+                                              {std::vector<Key>{Key::Left}, "9", "1197"},
+                                              {std::vector<Key>{}, "x1", "1"}}) {
+    field->SetValue("117");
+    Tap(field);
+    for (const Key key : keys) Input::Feed(KeyEvent{key});
+    Type(typed, {Key::Enter});
+    EXPECT_EQ(field->Value(), expected) << typed;
+  }
+  const auto name = ui::TextField(canvas, "name");
+  name->SetValue("Zo");
+  Tap(name);
+  Type("ë");
+  EXPECT_EQ(name->Value(), "Zoë");
 }
 
 }  // namespace

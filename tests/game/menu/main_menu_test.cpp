@@ -160,10 +160,10 @@ TEST_F(MainMenu, ADeveloperCanCheatButNotLeaveTheLevels) {
   options.developer = true;
   LaunchInMenu();
   Tap("developerControls/level");
-  Type("4");
-  EXPECT_EQ(DataManager::Level(), 34);
+  Type("17");
+  EXPECT_EQ(DataManager::Level(), 17);
   for (const char* bad : {"0", "-2", "", "99999999999"}) Menu().level->SetValue(bad);
-  EXPECT_EQ(DataManager::Level(), 34);
+  EXPECT_EQ(DataManager::Level(), 17);
 
   Tap("cheatButton");
   TapWhenReady("addHammerButton");
