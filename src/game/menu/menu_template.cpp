@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "game/building/area_template.h"
 #include "game/building/building_manager.h"
 #include "game/building/ui_building.h"
@@ -9,6 +10,8 @@
 #include "game/menu/menu_pages_template.h"
 #include "game/menu/menu_popups_template.h"
 #include "game/menu/ui_main_menu_screen.h"
+#include "game/ranking/lists/ranking_extras.h"
+#include "game/ranking/lists/ui_ranking.h"
 #include "game/ui/button_screen.h"
 #include "game/ui/menu_tab_panel.h"
 #include "game/ui/ui_template.h"
@@ -32,7 +35,8 @@ constexpr std::array kTabs = {
     Tab{"ranking", "icons/trophy", "tab_ranking", BuildRankingPage},
     Tab{"collect", "fruits/orchard/plum", "tab_fruits", BuildCollectPage},
 };
-static_assert(kTabs[UIMainMenuScreen::kShopTab].name == "shop" && kTabs[UIMainMenuScreen::kHomeTab].name == "home");
+static_assert(kTabs[UIMainMenuScreen::kShopTab].name == "shop" && kTabs[UIMainMenuScreen::kHomeTab].name == "home" &&
+              kTabs[UIMainMenuScreen::kRankingTab].name == "ranking");
 
 constexpr float kTabWidth = 208;
 // The bar reaches across a wide window, and down far enough for the bounce with which it returns.
@@ -52,6 +56,14 @@ ButtonScreen& AddTabButton(GameObject& row, const Tab& tab) {
   return *button;
 }
 
+// The ranking tab's button also carries the notice of a league season that has ended.
+void AddRankingNotice(ButtonScreen& tab, UIRanking& ranking) {
+  auto& notice = tab.Object().Add<RankingMainBtn>();
+  notice.btn = tab.Object().Get<Button>();
+  notice.noti = ui::Badge(tab.Object(), "noti");
+  notice.ranking = ranking;
+}
+
 void AddTabs(UIMainMenuScreen& menu, GameObject& root) {
   const auto pages = ui::Group(root, "pages");
   const auto bar = ui::Box(root, "menuTaskBar").Dock(kBottom, kMenuTabBarHeight);
@@ -65,6 +77,8 @@ void AddTabs(UIMainMenuScreen& menu, GameObject& root) {
     menu.tabButtons.emplace_back(AddTabButton(row, tab));
     menu.panels.emplace_back(tab.build(menu, ui::Group(pages, Format("{}Page", tab.name)).Hidden()));
   }
+  AddRankingNotice(*menu.tabButtons[UIMainMenuScreen::kRankingTab],
+                   static_cast<UIRanking&>(*menu.panels[UIMainMenuScreen::kRankingTab]));
 }
 
 void AddTopBar(UIMainMenuScreen& menu, GameObject& root) {

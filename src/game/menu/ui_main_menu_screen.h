@@ -24,6 +24,7 @@ class UIMainMenuScreen : public ScreenUI {
  public:
   static constexpr int kShopTab = 1;
   static constexpr int kHomeTab = 2;
+  static constexpr int kRankingTab = 3;
 
   void Initialize(UIManager& manager) override;
   // Shows the home tab and at most one of: a guided step, the daily reward, an offer.

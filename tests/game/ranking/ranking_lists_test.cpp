@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "core/events/master_observer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 #include "game/data/player_progress.h"
 #include "game/ranking/lists/ranking_template.h"
 #include "game/ranking/lists/ui_rank_user.h"
+#include "game/ranking/lists/ui_ranking.h"
 #include "game/ranking/ranking_manager.h"
 #include "game/ui/widgets/golden_text.h"
 #include "kit/language/flag_manager.h"
@@ -58,6 +60,19 @@ class RankingLists : public MenuTest {
     return row ? row->Require<UIRankUser>().txtRanking->text : "absent";
   }
 };
+
+TEST_F(RankingLists, TheRankingTabBindsItsListsOnceAndCarriesTheSeasonNotice) {
+  LaunchInMenu();
+  for (int visit = 0; visit < 3; ++visit) TapWhenReady("rankingTab");
+  int selections = 0;
+  Await("tabLevel").Require<TabRankButton>().OnSelected.Connect(nullptr, [&](int) { ++selections; });
+  Tap("tabLevel");
+  EXPECT_EQ(selections, 1);
+
+  EXPECT_FALSE(IsVisible("rankingTab/noti"));
+  MasterObserver::Notify("end_leagues", true);
+  EXPECT_TRUE(IsVisible("rankingTab/noti"));
+}
 
 TEST_F(RankingLists, TheFirstVisitStoresAHundredUsersThatOutlastARestart) {
   LaunchInMenu();

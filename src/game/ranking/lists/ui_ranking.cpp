@@ -78,6 +78,8 @@ void RankingGlobalPanel::initUserRanking(UIRankUser& row, const DataUser& user) 
 void TabRankButton::Initialize(int tabIndex) {
   index = tabIndex;
   if (label && label->outlineWidth > 0) outlineWidth_ = label->outlineWidth;
+  // Bound once, however often its screen binds its tabs.
+  button->onClick.Disconnect(this);
   button->onClick.Connect(this, [this] { OnSelected.Emit(index); });
 }
 
@@ -110,6 +112,7 @@ RankingManager* UIRanking::manager() const { return GameStatus::GetManagerCompon
 void UIRanking::Initialized(bool) {
   for (int i = 0; i < std::ssize(tabRankButtons); ++i) {
     tabRankButtons[i]->Initialize(i);
+    tabRankButtons[i]->OnSelected.Disconnect(this, &UIRanking::OnSelectTab);
     tabRankButtons[i]->OnSelected.Connect(this, &UIRanking::OnSelectTab);
   }
 }
