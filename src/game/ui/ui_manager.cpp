@@ -99,6 +99,11 @@ void UIManager::Transition(Action onLoad, Action complete) const {
   transition->Transition(std::move(onLoad), std::move(complete));
 }
 
+bool UIManager::IsInTransition() {
+  const UIManager* manager = Instance();
+  return manager && manager->transition && manager->transition->IsRunning();
+}
+
 Vec2 UIManager::GetCanvasSize() const { return canvas->Object().Size(); }
 
 Vec2 UIManager::SwitchToRectTransform(const GameObject& from, const GameObject& to) {

@@ -88,6 +88,8 @@ class UIManager : public Singleton<UIManager> {
   void NotifyContent(const std::string& content) const;
   // Covers the screen, calls onLoad, uncovers it, calls complete. Either may be empty.
   void Transition(Action onLoad, Action complete = {}) const;
+  // A transition covers the screen or is on its way to it.
+  [[nodiscard]] static bool IsInTransition();
 
   [[nodiscard]] Vec2 GetCanvasSize() const;
   // The anchored position that puts the middle of `to` on the middle of `from`.

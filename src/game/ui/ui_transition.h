@@ -14,6 +14,8 @@ class UITransition : public Component {
  public:
   // On unscaled time. One asked for while another runs follows it.
   void Transition(Action onLoad, Action onComplete);
+  // From the call until the last callback has run.
+  [[nodiscard]] bool IsRunning() const { return !requests_.empty(); }
 
   Handle<Figure> skeletonGraphic;
   // Shown for the length of a transition. It stops the pointer.

@@ -215,6 +215,17 @@ TEST_F(LevelOutcome, RunningOutOfMovesIsANoticeAndALoss) {
   ExpectFreshAttemptForAHeart("out_of_move");
 }
 
+TEST_F(LevelOutcome, ARunLeftForARestartRaisesNoPopupOverTheNextAttempt) {
+  Play(LevelWith());
+  Tap("pauseButton");
+  CrossLoseLine();
+  TapWhenReady("UISettingPopup/restartButton");
+  TapWhenReady("UIDecreaseHeart/confirmButton");
+  AwaitPastAds("UIMissionContainer");
+  EXPECT_FALSE(IsVisible("UIContinue"));
+  EXPECT_EQ(DataManager::Heart(), 4);
+}
+
 TEST_F(LevelOutcome, AWinWaitsForThePauseToEnd) {
   Play(LevelWith({FruitGoal(Size2)}));
   PlacePair(Size1);

@@ -13,6 +13,7 @@
 #include "game/play/merge/fruit_board.h"
 #include "game/play/merge/lose_line.h"
 #include "game/play/screens/play_screen.h"
+#include "game/ui/ui_manager.h"
 
 namespace plumfall {
 namespace {
@@ -56,7 +57,9 @@ void MergeMode::BeginPlay(PlayScreen& screen, DevozType first) {
   screen.SetNextDevoz(first);
 }
 
-bool MergeMode::IsPlaying() const { return IsRunLive() && GameStatus::GameState() == EGameState::RUNNING; }
+bool MergeMode::IsPlaying() const {
+  return IsRunLive() && GameStatus::GameState() == EGameState::RUNNING && !UIManager::IsInTransition();
+}
 
 void MergeMode::StepPlay() {
   for (const int count : combos_.UpdateCombo(Time::Delta())) PayCombo(count);

@@ -39,7 +39,7 @@ class MergeMode : public GameMode {
   void ProcessMerge(Devoz& sender, Devoz& otherfruit);
 
   [[nodiscard]] int Score() const { return score; }
-  // Loaded, not ended and not paused.
+  // Loaded, not ended, not paused and not behind a transition, which ends this run or has yet to show it.
   [[nodiscard]] bool IsPlaying() const;
   // Loaded and not ended, paused or not.
   [[nodiscard]] bool IsRunLive() const { return ready_ && !isEnded; }
