@@ -61,7 +61,8 @@ bool Apply(const Change& change) {
 
 bool Add(const Change& change, float delay) {
   if (delay <= 0) return Apply(change);
-  Dispatcher::Main().Enqueue([change, delay] { Helper::Object().CallAfter(delay, [change] { Apply(change); }); });
+  Dispatcher::Main().Enqueue(
+      [change, delay] { Helper::Object().CallAfter(delay, TimeMode::Scaled, [change] { Apply(change); }); });
   return true;
 }
 

@@ -57,7 +57,7 @@ void SpawnPool::Despawn(GameObject& instance, float delay, GameObject* parent) {
     pooled.home->Remove(pooled, newParent ? newParent.Get() : pooled.Object().Parent());
   };
   if (delay <= 0) return putAway();
-  pooled.pendingDespawn = pooled.CallAfter(delay, putAway);
+  pooled.pendingDespawn = pooled.CallAfter(delay, TimeMode::Scaled, putAway);
 }
 
 void FactoryObject::Despawn(std::string_view poolName, GameObject& obj, GameObject* parent) {

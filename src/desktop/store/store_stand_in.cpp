@@ -50,7 +50,7 @@ StoreStandIn& StoreStandIn::Get() { return dynamic_cast<StoreStandIn&>(*Current(
 bool StoreStandIn::Save() const { return Files().Write(kAccountFile, ToJson(account_)); }
 
 void StoreStandIn::After(float seconds, Action action) {
-  canvas_->CallAfter(seconds, std::move(action), TimeMode::Unscaled);
+  canvas_->CallAfter(seconds, TimeMode::Unscaled, std::move(action));
 }
 
 void StoreStandIn::Connect(const std::string& /*environment*/, std::function<void(bool)> done) {

@@ -23,8 +23,8 @@ void Component::StopAllRoutines() {
   if (std::exchange(hasRoutines_, false)) Stage::Get().Tasks().StopAll(*this, TaskKind::Routine);
 }
 
-TaskId Component::CallAfter(float seconds, Action action, TimeMode mode) {
-  return Stage::Get().Tasks().CallAfter(*this, seconds, std::move(action), mode);
+TaskId Component::CallAfter(float seconds, TimeMode clock, Action action) {
+  return Stage::Get().Tasks().CallAfter(*this, seconds, clock, std::move(action));
 }
 
 void Component::RefreshLifeCycle() {

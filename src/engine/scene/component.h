@@ -48,8 +48,11 @@ class Component : public Tracked {
   TaskId StartRoutine(Routine routine);
   void StopAllRoutines();
 
-  // Calls back after that much time, on a later frame at the earliest. Deactivating does not stop it; destroying does.
-  TaskId CallAfter(float seconds, Action action, TimeMode mode = TimeMode::Scaled);
+  // Calls back after that many seconds of the given clock, on a later frame at the earliest. Deactivating does not stop
+  // it; destroying does. The clock has no default because the two callers' needs differ: play waits on scaled time,
+  // which stands still while a full-screen ad or a pause holds it, and a popup or a request on unscaled time.
+  // DelayedCall (engine/tween/tween.h) is the same call as one of its owner's tweens, killed and paused with them.
+  TaskId CallAfter(float seconds, TimeMode clock, Action action);
 
  protected:
   // A copy is unattached and at the start of its life.

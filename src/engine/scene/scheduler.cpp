@@ -51,8 +51,9 @@ TaskId Scheduler::Start(const Tracked& owner, Routine routine, TaskKind kind) {
   return TaskId(task.Id());
 }
 
-TaskId Scheduler::CallAfter(const Tracked& owner, float seconds, Action action, TimeMode mode) {
-  return Start(owner, DelayedCall({ResumePoint::AfterUpdate, seconds, mode}, std::move(action)), TaskKind::DelayedCall);
+TaskId Scheduler::CallAfter(const Tracked& owner, float seconds, TimeMode clock, Action action) {
+  return Start(owner, DelayedCall({ResumePoint::AfterUpdate, seconds, clock}, std::move(action)),
+               TaskKind::DelayedCall);
 }
 
 void Scheduler::StopAll(const Tracked& owner, TaskKind kind) {

@@ -19,7 +19,7 @@ class Scheduler {
 
   // A task ends silently with its owner.
   TaskId Start(const Tracked& owner, Routine routine, TaskKind kind = TaskKind::Routine);
-  TaskId CallAfter(const Tracked& owner, float seconds, Action action, TimeMode mode = TimeMode::Scaled);
+  TaskId CallAfter(const Tracked& owner, float seconds, TimeMode clock, Action action);
   void StopAll(const Tracked& owner, TaskKind kind);
 
   // Resumes what is due at this point of the frame, in the order of starting.

@@ -74,7 +74,6 @@ Tween Tween::SetSpeedBased() const { return Assign(*this, Node(), &TweenNode::sp
 
 Tween Tween::SetRelative() const { return Assign(*this, Node(), &ValueNode::relative, true); }
 
-
 Tween Tween::From(float start) const { return StartFrom(*this, Node(), {start, start, start, start}); }
 
 Tween Tween::From(Vec2 start) const { return StartFrom(*this, Node(), {start.x, start.y}); }
@@ -144,8 +143,8 @@ Sequence MakeSequence(const Tracked* owner) {
   return Sequence(TweenNode::Launch(std::make_unique<SequenceNode>(RequireOwner(owner))));
 }
 
-Tween DelayedCall(const Tracked* owner, float seconds, Action callback) {
-  return MakePause(RequireOwner(owner), seconds, std::move(callback)).SetUnscaled();
+Tween DelayedCall(const Tracked* owner, float seconds, TimeMode clock, Action callback) {
+  return MakePause(RequireOwner(owner), seconds, std::move(callback)).SetUnscaled(clock == TimeMode::Unscaled);
 }
 
 void KillTweens(const TweenId& targetOrId, KillMode mode) {

@@ -115,8 +115,9 @@ class Sequence : public Tween {
 // The sequence ends with its owner, which is also its target.
 Sequence MakeSequence(const Tracked* owner);
 
-// Unscaled unless SetUnscaled(false) follows. It ends with its owner, which is also its target.
-Tween DelayedCall(const Tracked* owner, float seconds, Action callback);
+// Calls back after that many seconds of the given clock, as Component::CallAfter does, but as a tween: it ends with
+// its owner, which is also its target, so KillTweens and PauseTweens on the owner reach it.
+Tween DelayedCall(const Tracked* owner, float seconds, TimeMode clock, Action callback);
 
 // These reach every tween whose target or id is the given one. An object and its components are separate targets.
 void KillTweens(const TweenId& targetOrId, KillMode mode = KillMode::Abandon);

@@ -74,7 +74,7 @@ void APIHub::requestAll() {
     RequestPushDataGameInforPlayer(nullptr, true);
     LogEventHub::LogOnStart();
   };
-  twRequestAll_ = CallAfter(static_cast<float>(delay), push, TimeMode::Unscaled);
+  twRequestAll_ = CallAfter(static_cast<float>(delay), TimeMode::Unscaled, push);
   requestLevel->Emit();
 }
 

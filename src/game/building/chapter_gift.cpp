@@ -51,7 +51,7 @@ void VisualGiftChapter::JumToOpen(Vec2 target, Action onLanded) {
 
 void VisualGiftChapter::Open(Action onPlayFx, Action onDone) {
   onPlayFx_ = std::move(onPlayFx);
-  DelayedCall(this, skeleton->Play(open), std::move(onDone)).SetUnscaled(false);
+  DelayedCall(this, skeleton->Play(open), TimeMode::Scaled, std::move(onDone));
 }
 
 void ResVisualFxUI::Arrive() {

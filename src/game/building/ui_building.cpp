@@ -6,7 +6,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/ui/widgets/ui_image.h"
 #include "engine/ui/text.h"
 #include "game/building/building_manager.h"
 #include "game/building/chapter_popups.h"
@@ -14,6 +13,7 @@
 #include "game/building/ui_building_quest_popup.h"
 #include "game/data/wallet.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets/ui_image.h"
 
 namespace plumfall {
 namespace {
@@ -104,7 +104,7 @@ void UIBuilding::BuildObject(int questId) {
 void UIBuilding::FinishBuild() {
   SetupButton();
   OnFinishBuild.Emit();
-  DelayedCall(this, kAdmireSeconds, [this] {
+  DelayedCall(this, kAdmireSeconds, TimeMode::Unscaled, [this] {
     buildBlocker->SetActive(false);
     ShowQuestPopup();
   });
@@ -115,7 +115,7 @@ void UIBuilding::OnClaimGiftDone() {
     SetupButton();
     OnCompleteChapterDone.Emit();
   });
-  DelayedCall(this, kCelebrationDelay, [this, finish] {
+  DelayedCall(this, kCelebrationDelay, TimeMode::Unscaled, [this, finish] {
     PlaySound("Complete");
     OnCompleteChapter.Emit(Guarded([this, finish] { buildingArea_->BuildComplete(finish); }));
   });

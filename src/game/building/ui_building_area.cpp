@@ -34,13 +34,13 @@ void UIBuildingArea::BuildObject(int questId, Action onDone) {
     if (piece.fx_apear) piece.fx_apear->Play();
     if (!piece.animIdle.empty()) skeleton->Queue(piece.animIdle, Repeat::Loop, track);
   }
-  DelayedCall(this, seconds, std::move(onDone));
+  DelayedCall(this, seconds, TimeMode::Unscaled, std::move(onDone));
 }
 
 void UIBuildingArea::BuildComplete(Action onDone) {
   fx_CompleteChapter->Object().SetActive(true);
   fx_CompleteChapter->Play();
-  DelayedCall(this, timeShowCompleteChapter, [this, onDone = std::move(onDone)] {
+  DelayedCall(this, timeShowCompleteChapter, TimeMode::Unscaled, [this, onDone = std::move(onDone)] {
     fx_CompleteChapter->Object().SetActive(false);
     onDone();
   });
@@ -49,7 +49,7 @@ void UIBuildingArea::BuildComplete(Action onDone) {
 void UIBuildingArea::ViewComplete(Action onDone) {
   const float seconds = skeleton->Play(preview) + skeleton->Duration(previewIdle);
   skeleton->Queue(previewIdle, Repeat::Loop);
-  if (onDone) DelayedCall(this, seconds, std::move(onDone));
+  if (onDone) DelayedCall(this, seconds, TimeMode::Unscaled, std::move(onDone));
 }
 
 void UIBuildingArea::UnlockNewChapter() { fx_UnlockChapter->Play(); }

@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/ui/widgets/ui_image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "game/building/building_manager.h"
@@ -20,6 +19,7 @@
 #include "game/ui/tutorial/ui_tutorial.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/widgets/group_res_ui.h"
+#include "game/ui/widgets/ui_image.h"
 #include "kit/language/mutil_language.h"
 
 namespace plumfall {
@@ -210,7 +210,7 @@ void UIBuildingQuestPopup::CountUp(bool isGroupFinished) {
 
   if (progress.openQuests.empty()) {
     BuildingManager::Require().GrantChapterGift();
-    DelayedCall(this, kGiftDelay, [this] { VisualClaimGift(); });
+    DelayedCall(this, kGiftDelay, TimeMode::Unscaled, [this] { VisualClaimGift(); });
     return;
   }
   objBlock->SetActive(false);
@@ -229,7 +229,7 @@ void UIBuildingQuestPopup::OnClickClose() {
   Hide();
   if (UITutorial::TutorialStep() != tutorial_step::kGuidedBuildDone) return;
   UITutorial::SetTutorialStep(tutorial_step::kFinished);
-  DelayedCall(uiManager.Get(), kKeepPlayingDelay, [] { ShowPopup<UIBuildingKeepPlaying>(); });
+  DelayedCall(uiManager.Get(), kKeepPlayingDelay, TimeMode::Unscaled, [] { ShowPopup<UIBuildingKeepPlaying>(); });
 }
 
 void UIBuildingQuestPopup::VisualClaimGift() {

@@ -79,7 +79,7 @@ void UIStory::OnBannerClicked(int chapterId) {
   buildingHolder->SetActive(true);
   buildingArea_ = Templates::Instantiate<UIBuildingArea>(FindChapter(chapterId)->path, buildingHolder.Get());
   buildingArea_->ViewComplete();
-  DelayedCall(this, kCancelButtonDelay, [this] { uiCancelButton->Object().SetActive(true); });
+  DelayedCall(this, kCancelButtonDelay, TimeMode::Unscaled, [this] { uiCancelButton->Object().SetActive(true); });
 }
 
 void UIStory::CancelBanner() {

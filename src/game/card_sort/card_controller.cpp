@@ -113,7 +113,7 @@ void CardController::Clear(float delay, float duration) {
     GameObject& look = self->character();
     const auto drift = static_cast<float>(SharedRandom().Range(kDriftMin, kDriftMax + 1));
     TweenJump(look, {look.Position().x + drift, kFallDepth}, kJumpPower, 1, duration).OnComplete(self.Get(), [self] {
-      self->CallAfter(kRemoveAfterJump, [self] { self->Object().Destroy(); });
+      self->CallAfter(kRemoveAfterJump, TimeMode::Scaled, [self] { self->Object().Destroy(); });
     });
   });
 }

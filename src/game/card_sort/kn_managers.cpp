@@ -48,12 +48,9 @@ void KN_GameManager::SetUp(int level) {
 }
 
 void KN_GameManager::Delay(float time, Action onComplete) {
-  CallAfter(
-      time,
-      [onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-      },
-      TimeMode::Unscaled);
+  CallAfter(time, TimeMode::Unscaled, [onComplete = std::move(onComplete)] {
+    if (onComplete) onComplete();
+  });
 }
 
 int KN_DataManager::Level() { return kCardSortLevel.Get(); }
@@ -108,7 +105,7 @@ void KN_LevelManager::MakeBoard(int boardLevel, int shownLevel) {
 
 void KN_LevelManager::Win() {
   ShowVFX();
-  DelayedCall(this, kWinScreenDelay, [this] {
+  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled, [this] {
     const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
     ShowScreen<UIADWinScreen>()->SetupReward(coin, hammers);
   });

@@ -201,12 +201,9 @@ void KN_LoadingPopupUI::Show(Action closeCallback) {
   KN_GameManager::Require().Delay(kShownSeconds, [self] {
     if (!self) return;
     if (self->animator) self->animator->Play("LoadingHide");
-    self->CallAfter(
-        kHideSeconds,
-        [self] {
-          if (self) self->Hide();
-        },
-        TimeMode::Unscaled);
+    self->CallAfter(kHideSeconds, TimeMode::Unscaled, [self] {
+      if (self) self->Hide();
+    });
   });
 }
 

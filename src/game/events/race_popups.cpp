@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "base/format.h"
 #include "base/random.h"
 #include "core/events/game_event.h"
+#include "core/util/master_helper.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -13,8 +15,6 @@
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
 #include "game/events/event_race_manager.h"
-#include "base/format.h"
-#include "core/util/master_helper.h"
 #include "game/ui/ui_extention.h"
 #include "game/ui/widgets/golden_text.h"
 #include "game/ui/widgets/group_res_ui.h"
@@ -123,7 +123,8 @@ void PopupEventRace::FillRacers(const std::function<void(RaceObj&, int)>& setUp)
   const auto& racers = raceManager_->DataEvent().userEvents;
   MasterHelper::InitListObj(racers, raceObjPf, raceObjList_, *holderUser, [&](RaceObj& item, int i) {
     item.Object().SetActive(false);
-    const bool isPlayer = racers[i].dataUser.player_uuid == DataManager::Require().DataUserManager().GetDataUser().player_uuid;
+    const bool isPlayer =
+        racers[i].dataUser.player_uuid == DataManager::Require().DataUserManager().GetDataUser().player_uuid;
     item.Initialize(racers[i], isPlayer);
     if (item.avatar) item.avatar->sprite = Sprite(kRacerArt[i % kRacerArt.size()]);
     setUp(item, i);
@@ -158,7 +159,7 @@ void PopupEventRace::FindUsers() {
 
 void PopupEventRace::ShowUsers() {
   holderUser->SetAnchoredPosition({0, -kEntryDrop});
-  DelayedCall(this, kEntryDelay, [this] {
+  DelayedCall(this, kEntryDelay, TimeMode::Unscaled, [this] {
     DataEventRace& race = raceManager_->DataEvent();
     FillRacers([&](RaceObj& item, int i) {
       DataUserEventRace& racer = race.userEvents[i];
@@ -167,25 +168,25 @@ void PopupEventRace::ShowUsers() {
       item.Object().SetAnchoredPosition(LaneStart(i) + raceAxis * (raceSpace_ * static_cast<float>(gained)));
       racer.lastViewLevel = racer.Level();
     });
-    TweenAnchoredMove(*holderUser, {0, 0}, kSlideSeconds)
-        .SetEase(Ease::OutQuad)
-        .SetId(this)
-        .OnComplete(this, [this] { CheckResult(); });
+    TweenAnchoredMove(*holderUser, {0, 0}, kSlideSeconds).SetEase(Ease::OutQuad).SetId(this).OnComplete(this, [this] {
+      CheckResult();
+    });
   });
 }
 
 void PopupEventRace::CheckResult() {
-  DelayedCall(this, kCloseDelay, [this] { btnClose->Object().SetActive(true); });
+  DelayedCall(this, kCloseDelay, TimeMode::Unscaled, [this] { btnClose->Object().SetActive(true); });
   const int place = raceManager_->GetRanking();
   if (place >= 0 && place < EventRaceManager::kRewardedPlaces) {
-    DelayedCall(this, kResultDelay, [this] {
+    DelayedCall(this, kResultDelay, TimeMode::Unscaled, [this] {
       if (controller_) controller_->ShowPopupClaimGift();
     });
     return;
   }
   if (raceManager_->DataEvent().Finish() == ERaceFinish::Running) return;
   notiFinishEvent->SetActive(true);
-  DelayedCall(this, notiFinishSeconds + kCloseDelay + kJoinAgainDelay, [this] { notiJoinTop->SetActive(true); });
+  DelayedCall(this, notiFinishSeconds + kCloseDelay + kJoinAgainDelay, TimeMode::Unscaled,
+              [this] { notiJoinTop->SetActive(true); });
 }
 
 void PopupEventRace::OnUpdate() {
@@ -213,7 +214,7 @@ void PopupReceiveGiftEventRace::Show(PopupEventRaceController& controller) {
   Object().SetLocalScale({0, 0});
   TweenScale(Object(), 1, kGiftPopSeconds).SetEase(Ease::OutBack).SetId(this);
   winFx->SetActive(false);
-  DelayedCall(this, kWinFxDelay, [this] { winFx->SetActive(true); });
+  DelayedCall(this, kWinFxDelay, TimeMode::Unscaled, [this] { winFx->SetActive(true); });
   Object().SetActive(true);
   const int place = raceManager_ ? raceManager_->GetRanking() : -1;
   gifts_.clear();

@@ -125,7 +125,7 @@ void UITicketReward::ClaimReward() {
   visualGO->SetActive(true);
   TweenFade(*veil, 0, kCounterDelay).SetUnscaled().SetId(this);
   CollectTicketVisual();
-  DelayedCall(this, kCollectSeconds, [this] { Hide(); });
+  DelayedCall(this, kCollectSeconds, TimeMode::Unscaled, [this] { Hide(); });
 }
 
 float UITicketReward::CollectTicketVisual() {

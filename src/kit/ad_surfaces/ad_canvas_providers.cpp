@@ -142,16 +142,13 @@ void ClickingAdCanvas::HandleClick() {
   stateClick = 1;
   clicking = true;
   AllowAppOpenAds(false);
-  CallAfter(
-      kClickSeconds,
-      [this] {
-        // The click opened no link: nothing will bring the player back.
-        if (stateClick != 1) return;
-        clicking = false;
-        stateClick = 0;
-        AllowAppOpenAds(true);
-      },
-      TimeMode::Unscaled);
+  CallAfter(kClickSeconds, TimeMode::Unscaled, [this] {
+    // The click opened no link: nothing will bring the player back.
+    if (stateClick != 1) return;
+    clicking = false;
+    stateClick = 0;
+    AllowAppOpenAds(true);
+  });
 }
 
 void ClickingAdCanvas::OnApplicationPause(bool paused) {
@@ -162,7 +159,7 @@ void ClickingAdCanvas::OnApplicationPause(bool paused) {
   }
   stateClick = 0;
   clicking = false;
-  CallAfter(kReturnSeconds, [] { AllowAppOpenAds(true); }, TimeMode::Unscaled);
+  CallAfter(kReturnSeconds, TimeMode::Unscaled, [] { AllowAppOpenAds(true); });
 }
 
 void AdvertyHelper::onChangeCamera(GameObject* newCamera) {

@@ -90,7 +90,7 @@ void AdsHelper::OnStart() {
   parts_->ledger.checkTotalShowGiftFull();
   reinit();
   wrapperInitAds();
-  CallAfter(kForcedInitSeconds, [this] { onAdsInitSuc(); });
+  CallAfter(kForcedInitSeconds, TimeMode::Scaled, [this] { onAdsInitSuc(); });
   parts_->removal.checkRemoveAdsInterval();
 }
 
@@ -99,7 +99,7 @@ void AdsHelper::OnUpdate() { parts_->removal.Update(); }
 void AdsHelper::wrapperInitAds() {
   if (GameHelper::isRequestIDFA()) {
     GameHelper::requestIDFA();
-    CallAfter(kTrackingAnswerSeconds, [this] { initAds(); });
+    CallAfter(kTrackingAnswerSeconds, TimeMode::Scaled, [this] { initAds(); });
   } else {
     initAds();
   }

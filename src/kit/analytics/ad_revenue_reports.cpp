@@ -94,9 +94,8 @@ void TellAnalyticsSoon(const Impression& impression) {
   // A value that is no number would stay in its counter for ever.
   if (!facade || !std::isfinite(impression.amount)) return;
   // Unscaled, as the ad that paid may be holding the game still.
-  facade->CallAfter(
-      FIRhelper::StartedService() ? kReportDelay : kWaitForStart, [impression] { logEventAdsPaid(impression); },
-      TimeMode::Unscaled);
+  facade->CallAfter(FIRhelper::StartedService() ? kReportDelay : kWaitForStart, TimeMode::Unscaled,
+                    [impression] { logEventAdsPaid(impression); });
 }
 
 void TellAttribution(const AttributedRevenue& report) {

@@ -168,7 +168,7 @@ double FIRhelper::FirConfigGet(std::string_view key, double fallback) {
 }
 
 void FIRhelper::checkcounty() {
-  CallAfter(kCountryCheckDelay, [this] { checkCoty(); });
+  CallAfter(kCountryCheckDelay, TimeMode::Scaled, [this] { checkCoty(); });
 }
 
 void FIRhelper::checkCoty() {

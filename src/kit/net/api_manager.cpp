@@ -71,7 +71,7 @@ void ApiManager::postRequest(std::string url, const FormEntries& field, const Fo
     std::optional<std::string> content = ReadFile(path);
     if (!content) {
       const auto fail = [result, error = "Cannot read " + path] { result(false, error); };
-      if (result) CallAfter(0, fail, TimeMode::Unscaled);
+      if (result) CallAfter(0, TimeMode::Unscaled, fail);
       return;
     }
     request.form.push_back({name, std::move(*content), path.substr(path.find_last_of("/\\") + 1), {}});
@@ -88,7 +88,7 @@ void ApiManager::Send(HttpRequest request, TextResult result, const RequestOptio
   if (options.isgetCache && IsNetworkReachable()) {
     if (std::string cached = getCache(request.url); cached.size() >= kShortestCached) {
       const auto answer = [result, cached = std::move(cached)] { result(true, cached); };
-      CallAfter(kCachedReplySeconds, answer, TimeMode::Unscaled);
+      CallAfter(kCachedReplySeconds, TimeMode::Unscaled, answer);
       return;
     }
   }
@@ -114,7 +114,7 @@ void ApiManager::getTimeOnline(TimeResult result, int timeOut) {
   HttpRequest request = MakeRequest(HttpMethod::Get, Settings().GetString("backend.clockUrl"));
   if (request.url.empty()) {
     const auto answer = [result] { result(true, Clock().NowMs() / kMsPerSecond * kMsPerSecond); };
-    CallAfter(0, answer, TimeMode::Unscaled);
+    CallAfter(0, TimeMode::Unscaled, answer);
     return;
   }
 

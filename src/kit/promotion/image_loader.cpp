@@ -53,14 +53,11 @@ void ImageLoader::loadImageTexture(const std::string& url, int /*width*/, int /*
   if (!Instance() || url.empty()) return;
   if (!IsCached(url)) return DownloadToCache(url, std::move(callback));
   if (!callback) return;
-  Instance()->CallAfter(
-      0,
-      [url, callback] {
-        const Picture picture = ReadCached(url2nameData(url, kPictureData));
-        if (picture.IsEmpty()) return DownloadToCache(url, callback);
-        callback(picture);
-      },
-      TimeMode::Unscaled);
+  Instance()->CallAfter(0, TimeMode::Unscaled, [url, callback] {
+    const Picture picture = ReadCached(url2nameData(url, kPictureData));
+    if (picture.IsEmpty()) return DownloadToCache(url, callback);
+    callback(picture);
+  });
 }
 
 void ImageLoader::loadTexttureFromCache(const std::string& fileName, int /*width*/, int /*height*/,

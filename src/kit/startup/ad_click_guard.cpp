@@ -21,7 +21,7 @@ void AllowOpenAds(bool allowed) {
 void AdClickGuard::onClickAd() {
   isClickAd_ = statusClickAd_ = true;
   AllowOpenAds(false);
-  CallAfter(kLeaveSeconds, [this] {
+  CallAfter(kLeaveSeconds, TimeMode::Scaled, [this] {
     if (!statusClickAd_) return;
     isClickAd_ = statusClickAd_ = false;
     AllowOpenAds(true);
@@ -34,7 +34,7 @@ void AdClickGuard::OnApplicationPause(bool paused) {
   statusClickAd_ = false;
   if (paused) return;
   isClickAd_ = false;
-  CallAfter(kReturnSeconds, [] {
+  CallAfter(kReturnSeconds, TimeMode::Scaled, [] {
     AllowOpenAds(true);
     LogInfo("dodev: sdkmanager set allow openad after open link");
   });

@@ -68,7 +68,7 @@ void SDKManager::OnStart() {
   loadMoreGame();
   downMoreGame();
   LogRetention();
-  CallAfter(kNotificationsDelay, SetUpLocalNotifications);
+  CallAfter(kNotificationsDelay, TimeMode::Scaled, SetUpLocalNotifications);
   if (levelLog_.IsFollowing()) onEndGame(LevelPassStatus::EndOther, "terminate");
   checkShowCMP();
   PreloadGateAd();

@@ -70,7 +70,7 @@ void DailyPacks::OnOnlineTime(bool isFetched, int64_t onlineMs) {
         SaturatingCast<int>(GameHelper::CurrentTimeMilisReal() / kMsPerMinute));
     checkFakeSub();
   } else if (countTryCheckFakeSub < kOnlineTimeTries) {
-    store_.CallAfter(kRetrySeconds, [this] { checkTime4FakeSub(); });
+    store_.CallAfter(kRetrySeconds, TimeMode::Scaled, [this] { checkTime4FakeSub(); });
   }
 }
 

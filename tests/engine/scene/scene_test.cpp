@@ -131,9 +131,9 @@ TEST_F(Scene, RoutinesStopWithActivityAndCallsWithTheirOwner) {
   Runner& runner = GameObject::Create("runner").Add<Runner>();
   const TaskId routine = runner.StartRoutine(runner.Count());
   std::string calls;
-  runner.CallAfter(3, [&] { calls += 'a'; });
-  runner.CallAfter(3, [&] { calls += 'b'; }).Stop();
-  runner.CallAfter(9, [&] { calls += 'c'; });
+  runner.CallAfter(3, TimeMode::Scaled, [&] { calls += 'a'; });
+  runner.CallAfter(3, TimeMode::Scaled, [&] { calls += 'b'; }).Stop();
+  runner.CallAfter(9, TimeMode::Scaled, [&] { calls += 'c'; });
   EXPECT_EQ(runner.count, 1);
   RunSeconds(2);
   EXPECT_EQ(runner.count, 3);
@@ -151,8 +151,7 @@ TEST_F(Scene, RoutinesStopWithActivityAndCallsWithTheirOwner) {
 TEST_F(Scene, TimeScaleHoldsScaledWaitsAndAFailureEndsTheRoutine) {
   Runner& runner = GameObject::Create("runner").Add<Runner>();
   const TaskId routine = runner.StartRoutine(runner.Count());
-  runner.CallAfter(
-      1, [&] { runner.fails = true; }, TimeMode::Unscaled);
+  runner.CallAfter(1, TimeMode::Unscaled, [&] { runner.fails = true; });
   Time::SetScale(0);
   RunSeconds(2);
   EXPECT_TRUE(routine.IsRunning());

@@ -104,9 +104,9 @@ TEST_F(TweenTest, CallbacksMayKillMakeAndThrow) {
     KillTweens(object_, KillMode::Complete);
     KillTweens(object_);
   });
-  DelayedCall(&owner_, 0.1f, [&] {
-    for (int i = 0; i < 100; ++i) DelayedCall(&owner_, 0, nullptr);
-    DelayedCall(&owner_, 0, Note("b"));
+  DelayedCall(&owner_, 0.1f, TimeMode::Unscaled, [&] {
+    for (int i = 0; i < 100; ++i) DelayedCall(&owner_, 0, TimeMode::Unscaled, nullptr);
+    DelayedCall(&owner_, 0, TimeMode::Unscaled, Note("b"));
     throw std::runtime_error("spilt");
   });
   TweenNumber(&owner_, 0.0f, 1, 1, [](float) { throw std::runtime_error("spilt"); });
@@ -115,9 +115,10 @@ TEST_F(TweenTest, CallbacksMayKillMakeAndThrow) {
   EXPECT_EQ(TakeLoggedErrors("spilt"), 2);
 }
 
-TEST_F(TweenTest, OnlyDelayedCallsAndUnscaledTweensRunWhileTimeStandsStill) {
+TEST_F(TweenTest, OnlyUnscaledCallsAndTweensRunWhileTimeStandsStill) {
   Time::SetScale(0);
-  DelayedCall(&owner_, 0.5f, Note("call"));
+  DelayedCall(&owner_, 0.5f, TimeMode::Unscaled, Note("call"));
+  DelayedCall(&owner_, 0.5f, TimeMode::Scaled, Note(" held"));
   TweenMoveX(object_, 1, 0.5f);
   TweenScale(object_, 2, 0.5f).SetUnscaled();
   RunSeconds(0.5f);

@@ -16,7 +16,7 @@ class TestRow : public AbsRowInScroll {
   void VisualOnEndMove(Action done) override { Later(std::move(done)); }
 
  private:
-  void Later(Action done) { CallAfter(0, std::move(done)); }
+  void Later(Action done) { CallAfter(0, TimeMode::Scaled, std::move(done)); }
 };
 
 class TestScroll final : public VisualScrollBase<TestRow> {};

@@ -265,7 +265,7 @@ void AdventureMode::ShowWin(int coins) {
   if (UITutorial::TutorialStep() == tutorial_step::kFirstGameGuided) {
     UITutorial::SetTutorialStep(tutorial_step::kFirstGameOver);
   }
-  DelayedCall(this, kWinScreenDelay, [coins] {
+  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled, [coins] {
     const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
     ShowScreen<UIADWinScreen>()->SetupReward(coins, hammers);
   });

@@ -68,7 +68,7 @@ void UIADWinScreen::CountUp() {
 void UIADWinScreen::NextLevel() {
   if (claim_ != Claim::Open) return;
   Pay(coinReward_, "win");
-  DelayedCall(this, kLeaveSeconds,
+  DelayedCall(this, kLeaveSeconds, TimeMode::Unscaled,
               [] { AdsHelperWrapper::ShowFull("win_game", BackToMenu, GameStatus::CurrentLevel()); });
 }
 
@@ -88,7 +88,7 @@ void UIADWinScreen::PayDouble() {
   addCoinAmountText->text = std::to_string(2 * coinReward_);
   Pay(2 * coinReward_, "bonus");
   LogEventManager::LogAdsReward({Gold(2 * coinReward_)}, "win_level", "claim_x2_gold");
-  DelayedCall(this, kLeaveSeconds, BackToMenu);
+  DelayedCall(this, kLeaveSeconds, TimeMode::Unscaled, BackToMenu);
 }
 
 void UIADWinScreen::Pay(int coins, std::string_view location) {

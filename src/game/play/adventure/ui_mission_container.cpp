@@ -37,7 +37,7 @@ void UIMissionContainer::SetMissionRequires(const std::vector<MissionRequire>& g
     ui::RequireDisplay(*requireInfoHolder, "goal", size)->SetInfo(goal);
   }
   TweenScale(*missionInfo, 1, kEntranceSeconds).From(0).SetUnscaled();
-  DelayedCall(this, DelayTime(), [this] { ContinueButton(); });
+  DelayedCall(this, DelayTime(), TimeMode::Unscaled, [this] { ContinueButton(); });
 }
 
 void UIMissionContainer::SetScoreGoal(std::optional<int> score) const {

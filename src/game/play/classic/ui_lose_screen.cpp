@@ -78,7 +78,7 @@ void UILoseScreen::Pay(int coins) {
   coinFX->Animate(*targetRectCoin, kFlyingCoins);
   homeBtn->Object().SetActive(false);
   rewardBtn->Object().SetActive(false);
-  DelayedCall(this, kLeaveSeconds, BackToMenu);
+  DelayedCall(this, kLeaveSeconds, TimeMode::Unscaled, BackToMenu);
 }
 
 }  // namespace plumfall

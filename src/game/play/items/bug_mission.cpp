@@ -36,7 +36,7 @@ void BugMission::CollectBug(BugTypes type) {
   for (size_t i = 0; i < requiredBugs.size(); ++i) {
     if (requiredBugs[i].bugType != type || requiredBugs[i].requiredAmount < 1) continue;
     --requiredBugs[i].requiredAmount;
-    CallAfter(kCountDelaySeconds, [this, i] { UpdateUI(requiredBugs.at(i)); });
+    CallAfter(kCountDelaySeconds, TimeMode::Scaled, [this, i] { UpdateUI(requiredBugs.at(i)); });
   }
   if (CheckMissionCompletion()) MissionComplete();
 }

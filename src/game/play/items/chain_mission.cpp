@@ -35,7 +35,7 @@ void ChainMission::Unlock() {
   if (!std::exchange(isLocked_, false)) return;
   Object().Child(kLockIndex).Destroy();
   PlaySound("Chain");
-  CallAfter(delayBeforeDestroy, [this] { Object().Destroy(); });
+  CallAfter(delayBeforeDestroy, TimeMode::Scaled, [this] { Object().Destroy(); });
 }
 
 void ChainMission::ChangeChainState(BodyType type) const {

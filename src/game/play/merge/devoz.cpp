@@ -125,7 +125,8 @@ void Devoz::Land() {
 void Devoz::OnTrigger(const Contact& contact) {
   auto* water = contact.other.Object().Get<IWater>();
   if (!water) return;
-  if (std::exchange(fallIntoWater_, false)) DelayedCall(this, kSplashDelaySeconds, [this] { Splash(); });
+  if (std::exchange(fallIntoWater_, false))
+    DelayedCall(this, kSplashDelaySeconds, TimeMode::Unscaled, [this] { Splash(); });
   rb2d->SetMass(waterMass);
   if (std::exchange(underWater, true)) return;
   water->WaterEffect();

@@ -39,7 +39,7 @@ GameObject& PlayEffect(const Template& effect, GameObject* parent, Vec2 position
   GameObject& object = Instantiate(effect, parent, "effect");
   object.SetPosition(position);
   object.SetLocalScale(scale);
-  DelayedCall(&object, kEffectSeconds, [&object] { object.Destroy(); });
+  DelayedCall(&object, kEffectSeconds, TimeMode::Unscaled, [&object] { object.Destroy(); });
   return object;
 }
 

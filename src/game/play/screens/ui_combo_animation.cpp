@@ -34,7 +34,7 @@ void UIComboAnimation::SetCombo(int comboCount, int scoreBonus, Action complete)
   stars.SetAsFirstSibling();
 
   ++waiting_;
-  DelayedCall(this, kShowSeconds, [this, scoreBonus, complete = std::move(complete)] {
+  DelayedCall(this, kShowSeconds, TimeMode::Unscaled, [this, scoreBonus, complete = std::move(complete)] {
     --waiting_;
     comboText->Object().SetActive(waiting_ > 0);
     encourageText->Object().SetActive(waiting_ > 0);

@@ -61,13 +61,10 @@ void DropControl::Release() {
   currentDevoz->StartDrop();
   canControl = isControlling = false;
   if (rules_.clearsSpecialOnRelease) canSpawnSpecialDevoz = false;
-  CallAfter(
-      rules_.controlDelaySeconds,
-      [this] {
-        currentDevoz = nullptr;
-        canControl = true;
-      },
-      rules_.controlDelayClock);
+  CallAfter(rules_.controlDelaySeconds, rules_.controlDelayClock, [this] {
+    currentDevoz = nullptr;
+    canControl = true;
+  });
 }
 
 void DropControl::Spawn() {

@@ -7,7 +7,7 @@
 namespace plumfall::older_merge {
 
 void WatermelonController::OnStart() {
-  CallAfter(destroyTime, [this] { Object().Destroy(); });
+  CallAfter(destroyTime, TimeMode::Scaled, [this] { Object().Destroy(); });
   currentWatermelonCount = SaturatingAdd(Prefs().GetInt(kWatermelonKey), 1);
   Prefs().SetInt(kWatermelonKey, currentWatermelonCount);
   Prefs().Flush();

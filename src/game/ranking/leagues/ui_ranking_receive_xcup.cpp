@@ -18,7 +18,7 @@ void VisualChest::Show() {
 void VisualChest::Open() {
   const float seconds = figure->Play("Open", Repeat::Once, 0, kMixSeconds);
   if (onStartOpen) onStartOpen();
-  DelayedCall(this, seconds, [this] {
+  DelayedCall(this, seconds, TimeMode::Unscaled, [this] {
     figure->Play("Idle_open", Repeat::Loop, 0, kMixSeconds);
     if (onEndOpen) onEndOpen();
   });
@@ -32,7 +32,7 @@ void UIRankingReceiveXCup::Show(Action closeCallback) {
   fxOpenchest->SetActive(false);
   visualChest->Initialized(Guarded([this] { OnEndOpenStartGift(); }), Guarded([this] { OnEndOpeningGift(); }));
   visualChest->Show();
-  DelayedCall(this, kOpenDelay, [this] { visualChest->Open(); });
+  DelayedCall(this, kOpenDelay, TimeMode::Unscaled, [this] { visualChest->Open(); });
 }
 
 void UIRankingReceiveXCup::OnEndOpenStartGift() const {

@@ -43,8 +43,7 @@ void RankingMainBtn::OnStart() {
 
 void RankingMainBtn::HideNoti() {
   if (hideNoti.IsRunning()) return;
-  hideNoti = CallAfter(
-      kHideNotiSeconds, [this] { SetShown(noti, false); }, TimeMode::Unscaled);
+  hideNoti = CallAfter(kHideNotiSeconds, TimeMode::Unscaled, [this] { SetShown(noti, false); });
 }
 
 void RankingOrderPanel::OnStart() {

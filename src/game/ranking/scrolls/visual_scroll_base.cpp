@@ -39,7 +39,7 @@ void RankScroll::ScrollToEnd(int endIdx, Action done) {
   isUp = endIdx > start;
   done_ = std::move(done);
   SetBlocked(true);
-  DelayedCall(this, kLiftDelay, [this] {
+  DelayedCall(this, kLiftDelay, TimeMode::Unscaled, [this] {
     Lift([this] {
       scroll->providing = true;
       const int first = scroll->FirstLiveIndex();
@@ -57,7 +57,7 @@ void RankScroll::scrollToEnd2(int endIdx, Action done) {
   stepMove = std::abs(endIdx - start);
   done_ = std::move(done);
   SetBlocked(true);
-  DelayedCall(this, kLiftDelay, [this] {
+  DelayedCall(this, kLiftDelay, TimeMode::Unscaled, [this] {
     Lift([this] {
       scroll->providing = true;
       scroll->ScrollTo(end, BaseSpeed(), Guarded([this] { Fly([this] { Settle(); }); }), kTrailingRows);

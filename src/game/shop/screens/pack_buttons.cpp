@@ -75,12 +75,12 @@ void BtnWeekendPack::OnUpdate() {
 void GroupPackage::OnEnable() {
   // Its buttons hear of a purchase after it does.
   MasterObserver::GetObservable(notice::kPurchaseSuccess, -1).Subscribe(this, [this](NoticeValue) {
-    CallAfter(0, [this] { setStatusAds(); });
+    CallAfter(0, TimeMode::Scaled, [this] { setStatusAds(); });
   });
 }
 
 void GroupPackage::OnStart() {
-  CallAfter(kSettleSeconds, [this] { setStatusAds(); });
+  CallAfter(kSettleSeconds, TimeMode::Scaled, [this] { setStatusAds(); });
 }
 
 void GroupPackage::OnDisable() { MasterObserver::GetObservable(notice::kPurchaseSuccess, -1).Unsubscribe(this); }

@@ -65,7 +65,7 @@ class DORotateRectTranformObj : public Component {
 
  private:
   void OnEnable() override {
-    tw_ = DelayedCall(this, delay, [this] { Rotate(); });
+    tw_ = DelayedCall(this, delay, TimeMode::Unscaled, [this] { Rotate(); });
   }
   void OnDisable() override { killTween(); }
 

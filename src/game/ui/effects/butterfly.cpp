@@ -25,7 +25,7 @@ void Butterfly::OnUpdate() {
   isActive_ = false;
   display->SetActive(false);
   onComplete.Emit();
-  CallAfter(kLingerSeconds, [this] { Object().Destroy(); });
+  CallAfter(kLingerSeconds, TimeMode::Scaled, [this] { Object().Destroy(); });
 }
 
 }  // namespace plumfall

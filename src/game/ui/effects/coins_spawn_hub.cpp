@@ -25,7 +25,7 @@ void CoinsSpawnHub::SpawnCoins(Action onComplete, Action onCompleteEnd, Action o
       if (--*inFlight == 0 && onCompleteEnd) onCompleteEnd();
       if (index == 0 && onFirstGoldReachDestination) onFirstGoldReachDestination();
     };
-    DelayedCall(this, Between(0, kLongestSpawnDelay), [this, onArrival] { SpawnCoin(onArrival); });
+    DelayedCall(this, Between(0, kLongestSpawnDelay), TimeMode::Unscaled, [this, onArrival] { SpawnCoin(onArrival); });
   }
 }
 

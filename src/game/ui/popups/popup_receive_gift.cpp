@@ -30,7 +30,7 @@ void VisualShowGiftGeneral::Show(Action onClose, const std::vector<DataResource>
   onClose_ = std::move(onClose);
   Object().SetActive(true);
   if (wrapping) wrapping->SetActive(true);
-  DelayedCall(this, kLayoutDelay, [this, gifts] { LayOutCells(gifts); });
+  DelayedCall(this, kLayoutDelay, TimeMode::Unscaled, [this, gifts] { LayOutCells(gifts); });
 }
 
 void VisualShowGiftGeneral::LayOutCells(const std::vector<DataResource>& gifts) {

@@ -16,7 +16,7 @@ constexpr int kAdaptiveSize = -2;
 }  // namespace
 
 void UITakeBreakPopup::TypeShow(bool type) {
-  DelayedCall(this, kBreakSeconds, [this, type] {
+  DelayedCall(this, kBreakSeconds, TimeMode::Unscaled, [this, type] {
     if (!type) AdsHelperWrapper::ShowFull("take_break", {}, kBreakLevel);
     Hide();
   });

@@ -160,7 +160,7 @@ void UITutorial::ShowDrag(Handle<GameObject> from, Handle<GameObject> to) {
       .SetEase(Ease::Linear)
       .OnComplete(this, [=, this, &hand] {
         skeletonGraphic->Play("Release");
-        DelayedCall(&hand, kDragStepSeconds, [=, this] { ShowDrag(from, to); });
+        DelayedCall(&hand, kDragStepSeconds, TimeMode::Unscaled, [=, this] { ShowDrag(from, to); });
       });
 }
 

@@ -189,7 +189,8 @@ template <class Placement>
 void BannerMachine<Placement>::Reload(Placement& placement) {
   placement.isLoading = true;
   descriptor_.reloadTimer->Stop();
-  adapter_.CallAfter(kReloadWaitSeconds, placement.Guarded([this, &placement] { StartWaterfall(placement); }));
+  adapter_.CallAfter(kReloadWaitSeconds, TimeMode::Scaled,
+                     placement.Guarded([this, &placement] { StartWaterfall(placement); }));
 }
 
 template <class Placement>

@@ -54,7 +54,7 @@ void LevelPlayStartUp::onShowCmp(int state, const std::string& des) {
 }
 
 void LevelPlayStartUp::CheckInitAfter(float seconds) {
-  adapter_.CallAfter(seconds, [this] { checkInit(); });
+  adapter_.CallAfter(seconds, TimeMode::Scaled, [this] { checkInit(); });
 }
 
 void LevelPlayStartUp::checkInit() {

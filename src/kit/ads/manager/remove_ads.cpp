@@ -95,7 +95,7 @@ void RemoveAds::checkRemoveAdsInterval() {
   ++countTryCheckRemoveInterval_;
   FetchOnlineTime([this](bool isFetched, int) {
     if (isFetched || countTryCheckRemoveInterval_ >= kOnlineTimeTries) return;
-    helper_.CallAfter(kOnlineTimeRetrySeconds, [this] { checkRemoveAdsInterval(); });
+    helper_.CallAfter(kOnlineTimeRetrySeconds, TimeMode::Scaled, [this] { checkRemoveAdsInterval(); });
   });
 }
 

@@ -56,7 +56,7 @@ bool ShowTracker::Start(const AdStackRef& stack, AdKind kind, const std::functio
   (kind == AdKind::Rewarded ? statuschekAdsGiftErr : statuschekAdsFullErr).stack = stack;
   ++stack->openAds;
   stack->isCallMissCB = false;
-  owner_.CallAfter(kMissedEndSeconds, [stack] { ReportMissedEnd(*stack); });
+  owner_.CallAfter(kMissedEndSeconds, TimeMode::Scaled, [stack] { ReportMissedEnd(*stack); });
   return true;
 }
 
@@ -82,7 +82,7 @@ void ShowTracker::OnResignActive() {
 void ShowTracker::OnBecomeActive() {
   for (const BackgroundWatch* watch : {&statuschekAdsFullErr, &statuschekAdsGiftErr}) {
     if (watch->state != BackgroundWatch::State::LeftWhileArmed) continue;
-    owner_.CallAfter(kAfterReturnSeconds, [this] { waitStatusAdsCloseErr(); });
+    owner_.CallAfter(kAfterReturnSeconds, TimeMode::Scaled, [this] { waitStatusAdsCloseErr(); });
   }
 }
 

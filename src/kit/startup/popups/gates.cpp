@@ -94,7 +94,8 @@ void WrapperChoiseLang::OnClosed() {
 
 void WrapperChoiseAge::OnStart() {
   GateWrapper::OnStart();
-  if (TimeAutoClose >= kShortestAutoClose) CallAfter(static_cast<float>(TimeAutoClose), [this] { onClose(); });
+  if (TimeAutoClose >= kShortestAutoClose)
+    CallAfter(static_cast<float>(TimeAutoClose), TimeMode::Scaled, [this] { onClose(); });
 }
 
 void WrapperChoiseAge::OnClosed() { EndGates(ClosedGate::Age); }
