@@ -163,10 +163,9 @@ void BuildWinScreen(UIADWinScreen& self, GameObject& root) {
 void BuildLoseScreen(UIADLoseScreen& self, GameObject& root) {
   GameObject& content = BuildEndContent(self);
   self.starFiller = ui::StarRow(content, "starFiller").At(0, 480);
-  self.fillAmount = 1.0f / 3;
   const auto panel = ui::Panel(content, "panel").Size(840, 520);
   ui::Keyed(ui::Ribbon(panel, "title", ""), "level_failed").Width(900).At(kTop, 0, -4);
-  ui::Icon(panel, "heart", "icons/heart_broken", 300).At(0, -20);
+  ui::LostHeart(ui::Well(panel, "well").Size(460, 330).At(0, -22), 280);
   const auto buttons = ui::Column(content, "buttons", 24).Pivot(kTop).At(0, -310);
   self.restartButton =
       ui::Keyed(ui::IconTextButton(buttons, "restartButton", "icons/replay", "", ui::Tone::Green), "restart");

@@ -84,9 +84,7 @@ void BuildDecreaseHeart(UIDecreaseHeart& popup, GameObject&) {
   popup.titleText = frame.title;
   popup.closeButton = frame.closeButton;
   const auto well = ui::Well(frame.panel, "well");
-  const auto heart = ui::Icon(well, "heart", "icons/heart_broken", 280);
-  ui::Label(heart, "cost", "-1", ui::kNumber.Colored(kWhite)).Width(160).At(130, -80);
-  Loop(well, 1.8f).Sway("heart", 5).Pulse("heart", {1.05f, 1.05f}, 2);
+  ui::LostHeart(well, 280);
   ui::Keyed(ui::Paragraph(frame.panel, "message", {}), "heart_warning_message");
   const auto confirm = ui::TextButton(frame.panel, "confirmButton", {}, ui::Tone::Red);
   popup.confirmButton = confirm;

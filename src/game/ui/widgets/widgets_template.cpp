@@ -1,5 +1,6 @@
 #include "game/ui/widgets/widgets_template.h"
 
+#include "engine/animation/figure.h"
 #include "game/ui/sort_orders.h"
 
 namespace plumfall {
@@ -122,6 +123,18 @@ Widget<ResourceUI> WalletRow(const PopupParts& frame, ResourceBarOptions options
   const auto wallet = ResourceBar(frame.panel, "wallet", options);
   wallet.Object().SetAsFirstSibling();
   return wallet;
+}
+
+Widget<GameObject> LostHeart(GameObject& parent, float size) {
+  const auto holder = Box(parent, "lostHeart", size, size);
+  const auto heart = Icon(holder, "heart", "icons/heart_broken", size);
+  Label(heart, "cost", "-1", kNumber.Colored(kWhite)).Width(0.57f * size).At(0.46f * size, -0.29f * size);
+  auto& figure = holder.Object().Add<Figure>();
+  // It sways on under a pause as well.
+  figure.timeMode = TimeMode::Unscaled;
+  figure.AddClip("Idle", 1.8f).Sway("heart", 5).Pulse("heart", {1.05f, 1.05f}, 2);
+  figure.Play("Idle", Repeat::Loop);
+  return holder;
 }
 
 Widget<GoldenText> GoldenName(GameObject& parent, std::string name, float fontSize) {

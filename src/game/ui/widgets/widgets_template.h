@@ -47,6 +47,9 @@ Widget<ResourceUI> ResourceBar(GameObject& parent, std::string name, ResourceBar
 // What the player has to pay with, at the top of a popup's panel, under its title.
 Widget<ResourceUI> WalletRow(const PopupParts& frame, ResourceBarOptions options);
 
+// What a lost attempt costs: a broken heart marked "-1", swaying in a box of that size.
+Widget<GameObject> LostHeart(GameObject& parent, float size);
+
 // 400 wide and one line high.
 Widget<GoldenText> GoldenName(GameObject& parent, std::string name, float fontSize = 46);
 
