@@ -46,6 +46,25 @@ class LevelOutcome : public AdventureTest {
     EXPECT_TRUE(Sizes().empty());
   }
 
+  // Half of the first goal is made before the one move goes, so the stars show a quarter of the goals.
+  void RunOutOfMoves(const Action& prepare = {}) {
+    Play(WithMoves(LevelWith({FruitGoal(Size2, 2), kFarGoal}), 1), kPlainLevel, prepare);
+    PlacePair(Size1, 2);
+    DropAt(-2.5f);
+    Await("UiNotifyPopup", 8);
+    EXPECT_EQ(TextOf("UiNotifyPopup"), "Out of moves!");
+    EXPECT_FALSE(CanTap("pauseButton"));
+    Await("UIADLoseScreen", 4);
+    EXPECT_TRUE(WasLogged("out_of_move"));
+  }
+
+  static int TimesLogged(std::string_view text) {
+    const std::string logged = LoggedText();
+    int times = 0;
+    for (size_t at = logged.find(text); at != std::string::npos; at = logged.find(text, at + 1)) ++times;
+    return times;
+  }
+
   static int CherryPrize() { return 150 + FruitBoard::Definition(Size2).coin + FruitBoard::Definition(Size6).coin; }
 };
 
@@ -203,16 +222,48 @@ TEST_F(LevelOutcome, TheLastMoveStillMergesAndWins) {
   EXPECT_EQ(DataManager::Heart(), 5);
 }
 
-TEST_F(LevelOutcome, RunningOutOfMovesIsANoticeAndALoss) {
-  Play(WithMoves(LevelWith(), 1));
-  DropAt(0);
-  Wait(1);
-  EXPECT_FALSE(Mode().dropper->Held());
-  EXPECT_FALSE(IsVisible("remainFruitsCount"));
-  Await("UiNotifyPopup", 8);
-  EXPECT_EQ(TextOf("UiNotifyPopup"), "Out of moves!");
-  EXPECT_FALSE(CanTap("pauseButton"));
-  ExpectFreshAttemptForAHeart("out_of_move");
+TEST_F(LevelOutcome, RunningOutOfMovesEndsOnTheLoseScreenForOneHeart) {
+  RunOutOfMoves();
+  EXPECT_FLOAT_EQ(UIManager::Require().GetScreenActive<UIADLoseScreen>()->fillAmount, 0.25f);
+  EXPECT_EQ(DataManager::Heart(), 4);
+  EXPECT_EQ(TextOf("heartCountText"), "4");
+  const std::string countdown = TextOf("heartText");
+  Wait(2);
+  EXPECT_NE(TextOf("heartText"), countdown) << "the refill countdown ticks";
+  EXPECT_TRUE(CanTap("continueButton")) << "the way to the menu costs nothing either";
+
+  TapWhenReady("restartButton");
+  AwaitPastAds("UIMissionContainer");
+  AwaitBoard();
+  EXPECT_TRUE(Sizes().empty());
+  EXPECT_EQ(TextOf("remainFruitsCount"), "1");
+  EXPECT_EQ(DataManager::Heart(), 4) << "the restart itself is free";
+  EXPECT_EQ(DataManager::Level(), kPlainLevel);
+  EXPECT_EQ(PlayStreaks::ConsecutiveLose(EGameMode::ADVENTURE), 1);
+  EXPECT_EQ(TimesLogged("out_of_move"), 1);
+}
+
+TEST_F(LevelOutcome, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
+  RunOutOfMoves([] { DataManager::DecreaseHeart(4); });
+  EXPECT_EQ(DataManager::Heart(), 0);
+  TapWhenReady("restartButton");
+  TapWhenReady("UIBuyMoreHeart/closeButton");
+  AwaitGone("UIBuyMoreHeart");
+  EXPECT_TRUE(IsVisible("UIADLoseScreen"));
+  TapWhenReady("continueButton");
+  Await("UIMainMenuScreen");
+  EXPECT_EQ(DataManager::Heart(), 0);
+  EXPECT_EQ(DataManager::Level(), kPlainLevel);
+}
+
+TEST_F(LevelOutcome, AGameClosedOnTheLoseScreenCostsNoMoreAtItsNextStart) {
+  RunOutOfMoves();
+  RestartInMenu();
+  EXPECT_EQ(DataManager::Heart(), 4);
+  EXPECT_EQ(DataManager::Level(), kPlainLevel);
+  EXPECT_EQ(DataManager::Coin(), 0);
+  EXPECT_EQ(PlayStreaks::ConsecutiveLose(EGameMode::ADVENTURE), 1);
+  EXPECT_EQ(TimesLogged("out_of_move"), 1);
 }
 
 TEST_F(LevelOutcome, ARunLeftForARestartRaisesNoPopupOverTheNextAttempt) {
@@ -249,9 +300,7 @@ TEST_F(LevelOutcome, TheLoseScreenRestartsCleanlyAndChargesNoArmedBomb) {
   AwaitBoard();
   EXPECT_EQ(DataManager::Booster(EBoosterType::BOMB), bombs);
 
-  ShowScreen<UIADLoseScreen>()->SetUp();
-  Wait(1);
-  EXPECT_FALSE(IsVisible("continueButton"));
+  ShowScreen<UIADLoseScreen>()->SetUp(0);
   TapWhenReady("restartButton");
   AwaitPastAds("UIMissionContainer");
   AwaitBoard();

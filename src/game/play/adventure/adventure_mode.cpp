@@ -13,6 +13,7 @@
 #include "game/play/adventure/level_intro.h"
 #include "game/play/adventure/level_placement.h"
 #include "game/play/adventure/mission_tracker.h"
+#include "game/play/adventure/ui_ad_lose_screen.h"
 #include "game/play/adventure/ui_ad_win_screen.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/boosters/booster_handler.h"
@@ -239,6 +240,15 @@ void AdventureMode::CheckMission(int id, ItemType itemType, int amount, Vec2 pos
   if (itemType != ItemType::Devoz) IfMissionComplete();
 }
 
+float AdventureMode::ShareOfGoalsReached() const {
+  std::vector<float> shares = missions->SharesReached();
+  if (limits_.score) shares.push_back(InverseLerp(0, static_cast<float>(*limits_.score), static_cast<float>(score)));
+  if (shares.empty()) return 0;
+  float sum = 0;
+  for (const float share : shares) sum += share;
+  return sum / static_cast<float>(shares.size());
+}
+
 void AdventureMode::IfMissionComplete() {
   if (!missions->AllReached() || score < limits_.score.value_or(0)) return;
   isWinDue_ = !IsPlaying() || boosters->IsShaking();
@@ -301,11 +311,15 @@ void AdventureMode::OfferTime() {
   }));
 }
 
+// No rescue is offered: the notice gives way to the lose screen, whose restart needs the next heart.
 void AdventureMode::LoseByMoves() {
   isEnded = true;
   screen_->Freeze();
   PayForLoss("out_of_move");
-  ShowPopup<UiNotifyPopup>(Guarded(RetryIfHeartsAllow))->SetContent(Localised("out_of_moves"));
+  const float reached = ShareOfGoalsReached();
+  ShowPopup<UiNotifyPopup>(Guarded([reached] {
+    ShowScreen<UIADLoseScreen>()->SetUp(reached);
+  }))->SetContent(Localised("out_of_moves"));
 }
 
 }  // namespace plumfall

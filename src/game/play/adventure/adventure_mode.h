@@ -39,6 +39,8 @@ class AdventureMode final : public MergeMode {
   [[nodiscard]] const LevelLimits& Limits() const { return limits_; }
   // Won, lost, or waiting for the answer to an offer.
   [[nodiscard]] bool isFinished() const { return isEnded; }
+  // From 0 to 1: the mean of what each goal, and the score target, has reached.
+  [[nodiscard]] float ShareOfGoalsReached() const;
   // Absent without a chain, and from two seconds after it is opened.
   [[nodiscard]] Handle<ChainMission> Chain() const { return chain_; }
   [[nodiscard]] Handle<UILevelModeScreen> levelModeScreen() const { return screen_; }

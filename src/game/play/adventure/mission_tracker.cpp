@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/theme/basics.h"
@@ -52,6 +53,8 @@ Tween Fly(GameObject& token, const MissionRequire& goal, Vec2 target) {
 void MissionTracker::Begin(std::vector<MissionRequire> goals, Handle<UILevelModeScreen> screen) {
   KillTweens(this);
   goals_ = std::move(goals);
+  asked_.clear();
+  for (const MissionRequire& goal : goals_) asked_.push_back(goal.requireAmount);
   flying_.assign(goals_.size(), 0);
   screen_ = screen;
 }
@@ -66,6 +69,15 @@ void MissionTracker::Credit(int id, ItemType itemType, int amount, Vec2 position
 
 bool MissionTracker::AllReached() const {
   return std::ranges::all_of(goals_, [](const MissionRequire& goal) { return goal.requireAmount <= 0; });
+}
+
+std::vector<float> MissionTracker::SharesReached() const {
+  std::vector<float> shares;
+  for (size_t i = 0; i < goals_.size(); ++i) {
+    const auto asked = static_cast<float>(asked_[i]);
+    shares.push_back(asked > 0 ? InverseLerp(0, asked, asked - static_cast<float>(goals_[i].requireAmount)) : 1);
+  }
+  return shares;
 }
 
 bool MissionTracker::HasTokensInFlight() const {

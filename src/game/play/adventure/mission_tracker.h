@@ -21,6 +21,8 @@ class MissionTracker : public Component {
   // Each with the amount that is still missing.
   [[nodiscard]] const std::vector<MissionRequire>& Goals() const { return goals_; }
   [[nodiscard]] bool AllReached() const;
+  // By goal, from 0 to 1: how much of what it asked for has landed.
+  [[nodiscard]] std::vector<float> SharesReached() const;
   [[nodiscard]] bool HasTokensInFlight() const;
 
   Signal<> OnLanded;
@@ -30,6 +32,8 @@ class MissionTracker : public Component {
   void Land(size_t goal, int amount, GameObject& token);
 
   std::vector<MissionRequire> goals_;
+  // By goal, the amounts asked for at the start.
+  std::vector<int> asked_;
   // By goal.
   std::vector<int> flying_;
   Handle<UILevelModeScreen> screen_;

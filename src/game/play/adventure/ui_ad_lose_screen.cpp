@@ -24,10 +24,12 @@ void UIADLoseScreen::Active() {
   ShowBanners("lose_adventure");
 }
 
-void UIADLoseScreen::OnStart() {
-  starFiller->UpdateStars(fillAmount);
-  continueButton->Object().SetActive(Wallet::Heart() < 1);
+void UIADLoseScreen::SetUp(float reached) {
+  fillAmount = reached;
+  FadeIn();
 }
+
+void UIADLoseScreen::OnStart() { starFiller->UpdateStars(fillAmount); }
 
 void UIADLoseScreen::Restart() {
   if (Wallet::Heart() < 1) {

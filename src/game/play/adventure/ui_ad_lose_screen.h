@@ -1,5 +1,6 @@
 #pragma once
-// An end screen for a lost level, with a restart that needs a heart. The mode itself ends a loss through its offers.
+// The end of a level lost for want of moves, whose heart is already paid: the stars of what was reached, the wallet
+// with the heart refill countdown, a restart that needs a heart, and the way back to the menu.
 
 #include "game/play/screens/end_screen.h"
 
@@ -12,12 +13,13 @@ class UIADLoseScreen : public EndScreen {
  public:
   void Initialize(UIManager& manager) override;
   void Active() override;
-  void SetUp() { FadeIn(); }
+  // Call it right after showing the screen, with the share of the goals reached, from 0 to 1.
+  void SetUp(float reached);
 
   void Restart();
   void Continue() { BackToMenu(); }
 
-  // Back to the menu, for a player without a heart.
+  // Back to the menu.
   Handle<Button> continueButton;
   Handle<Button> restartButton;
   Handle<Starfiller> starFiller;
