@@ -125,6 +125,7 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed) {
     }
     // A revive or a time offer is a loss for a player who takes no rescue.
     if (driver.IsVisible("UIContinue") || driver.IsVisible("UIBuyMorePopup") || driver.IsVisible("UIBuyMoreHeart")) break;
+    if (driver.IsVisible("UIADLoseScreen")) break;  // out of moves
     AdventureMode* mode = Playing();
     if (!mode && !attempt && run.seconds > kSettleSeconds * 3) {
       run.merge = false;
