@@ -1,20 +1,74 @@
-// A sample of the packaged levels, each won by the bot in the real game, with taps alone.
+// The level bot in the real game, by taps alone: the figures that keep the difficulty curve honest, on a sample of
+// the packaged levels, and its players on a level of the test's own.
 
 #include "app/drive/level_bot.h"
-#include "support/game_test.h"
+#include "game/adventure/level_fixtures.h"
+#include "support/temp_folder.h"
 
 namespace plumfall {
 namespace {
 
-class LevelBotReplay : public GameTest {};
-
-TEST_F(LevelBotReplay, WinsASampleOfThePackagedLevels) {
-  // The first level, a chain, ice, cups, bugs, layered boxes, water, and composed ones from the middle and the end.
-  const std::pair<int, uint64_t> cases[] = {{1, 1}, {11, 2}, {18, 3}, {32, 4}, {40, 5}, {46, 6}, {14, 7}, {88, 8}, {173, 9}};
-  for (const auto& [level, seed] : cases) {
-    const LevelRun run = PlayLevel(*this, level, seed);
-    EXPECT_TRUE(run.won) << "level " << level << ", seed " << seed << ", " << run.drops << " drops";
+class LevelBotReplay : public testing::Test {
+ protected:
+  // Each run on a driver and a data folder of its own, as the bot's program gives it: the wall clock of a driver that
+  // played before has moved on.
+  LevelRun Play(int level, uint64_t seed, BotStyle style = {}) {
+    const TempFolder folder;
+    Driver driver;
+    driver.options.dataFolder = folder.Path();
+    driver.afterStart = afterStart;
+    return PlayLevel(driver, level, seed, style);
   }
+
+  int Wins(std::span<const int> levels, int seeds) {
+    int wins = 0;
+    for (const int level : levels) {
+      for (int seed = 1; seed <= seeds; ++seed) wins += Play(level, static_cast<uint64_t>(seed)).won;
+    }
+    return wins;
+  }
+
+  Action afterStart;
+};
+
+TEST_F(LevelBotReplay, TheGuidesStayEasy) {
+  // Dropping, the box, the clear's and the bomb's guides, the chain, ice, and plain ones between them.
+  constexpr int kGuides[] = {1, 3, 4, 8, 11, 14, 18, 20};
+  constexpr int kSeeds = 3;
+  EXPECT_GE(Wins(kGuides, kSeeds), 22) << "of " << std::size(kGuides) * kSeeds << " runs";
+}
+
+TEST_F(LevelBotReplay, TheHardestLevelsStayWinnableWithoutBoosters) {
+  // The hardest of the late levels, as the table in docs/levels.md lists them.
+  for (const int level : {128, 196}) {
+    EXPECT_GE(Wins(std::array{level}, 5), 1) << "level " << level << " was never won";
+  }
+}
+
+// No goal that a player can reach and no limit: the pile grows to the line.
+class LevelBotPlayers : public LevelBotReplay {
+ protected:
+  LevelBotPlayers() {
+    afterStart = [] { AdventureTest::Substitute(LevelWith()); };
+  }
+};
+
+TEST_F(LevelBotPlayers, ABlindPlayerDropsAtRandomYetRepeatsARunForItsSeed) {
+  const LevelRun first = Play(AdventureTest::kPlainLevel, 4, {.blind = true});
+  const LevelRun again = Play(AdventureTest::kPlainLevel, 4, {.blind = true});
+  const LevelRun careful = Play(AdventureTest::kPlainLevel, 4);
+  EXPECT_FALSE(first.won);
+  EXPECT_EQ(first.drops, again.drops);
+  EXPECT_NE(first.drops, careful.drops);
+}
+
+TEST_F(LevelBotPlayers, ABoosterPlayerClearsAndBombsByTapsWhenThePileNearsTheLine) {
+  const LevelRun plain = Play(AdventureTest::kPlainLevel, 5, {.blind = true});
+  const LevelRun helped = Play(AdventureTest::kPlainLevel, 5, {.blind = true, .boosters = true});
+  EXPECT_EQ(plain.boosters, 0);
+  // Counted once the bar shows it spent.
+  EXPECT_EQ(helped.boosters, 2);
+  EXPECT_GT(helped.drops, plain.drops) << "the boosters bought no room";
 }
 
 }  // namespace

@@ -12,19 +12,26 @@
 namespace plumfall {
 
 class AdventureTest : public MergeTest {
- protected:
+ public:
   // Every booster is unlocked, and it has no help page, no bonus offer and no ad between levels.
   static constexpr int kPlainLevel = 9;
-  static constexpr float kFloor = BoardLayout{}.floor;
 
-  // Opens the level under that number, from the menu, as far as its goals popup. `limits` is its table row.
-  void Open(const LevelData& level, int number = kPlainLevel, const Action& prepare = {}, std::string limits = {}) {
-    LaunchInMenu(number, prepare);
+  // Puts the level in place of the packaged one under that number, for the running game.
+  static void Substitute(const LevelData& level, int number = kPlainLevel, const std::string& limits = {}) {
     *DataLevelExtractor::substitutes = {
         {"Levels/ConfigLevelOrder",
          Format("Level,LevelUse,LevelType\n{},1,9", DataLevelExtractor::ConvertLevel(number))},
         {"Levels/ConfigLevel_9", "level,hasTime,requireTime,hasScore,requireScore,hasMove,requireMove\n" + limits},
         {"Levels/Level_9/Level00001", ToJson(level)}};
+  }
+
+ protected:
+  static constexpr float kFloor = BoardLayout{}.floor;
+
+  // Opens the level under that number, from the menu, as far as its goals popup. `limits` is its table row.
+  void Open(const LevelData& level, int number = kPlainLevel, const Action& prepare = {}, std::string limits = {}) {
+    LaunchInMenu(number, prepare);
+    Substitute(level, number, limits);
     TapWhenReady("adventureModeButton");
     Await("UIMissionContainer");
   }

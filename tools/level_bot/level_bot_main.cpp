@@ -1,52 +1,271 @@
-// Plays adventure levels in the real game, by taps alone, and prints how often each is won.
+// Plays adventure levels in the real game, by taps alone, and prints how often each is won, then a summary of the
+// difficulty curve. With --jobs the levels are shared out among child processes, each taking the next level left.
 
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/drive/driver.h"
 #include "app/drive/level_bot.h"
 #include "base/format.h"
 #include "base/log.h"
 
+namespace plumfall {
+namespace {
+
+constexpr int kBandLevels = 50;
+constexpr int kBlockLevels = 10;
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
+
+enum class Exit { kAllWinnable = 0, kNeverWon = 1, kFailed = 2 };
+
+struct Request {
+  int first = 0;
+  int last = 0;
+  int seeds = 20;
+  int jobs = 1;
+  BotStyle style;
+};
+
+// One level's figures. It lives in memory shared with the child processes, so it holds plain values only.
+struct LevelResult {
+  enum class State : int { kPending, kMerge, kOtherMode, kFailed };
+  std::atomic<State> state{State::kPending};
+  int level = 0;
+  int wins = 0;
+  int drops = 0;
+  int boosters = 0;
+};
+
+constexpr const char* kUsage =
+    "usage: plumfall-level-bot [--blind] [--boosters] [--jobs N] FIRST LAST [SEEDS]\n"
+    "Plays each merge level from FIRST to LAST under SEEDS seeds (20), prints its win rate, then the median of each\n"
+    "band of 50 levels and the hardest and easiest level of each block of ten. Exits with 1 if a level was never won.\n"
+    "  --blind     drop each fruit at a random x instead of aiming\n"
+    "  --boosters  use one clear and one bomb when the pile nears the line\n"
+    "  --jobs N    play on N processes at once\n";
+
+std::optional<int> Number(std::string_view text) {
+  try {
+    size_t used = 0;
+    const int value = std::stoi(std::string(text), &used);
+    return used == text.size() ? std::optional(value) : std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<Request> Parse(std::span<char*> arguments) {
+  Request request;
+  std::vector<int> numbers;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--blind") {
+      request.style.blind = true;
+    } else if (argument == "--boosters") {
+      request.style.boosters = true;
+    } else if (argument == "--jobs" && i + 1 < arguments.size()) {
+      const auto jobs = Number(arguments[++i]);
+      if (!jobs || *jobs < 1) return std::nullopt;
+      request.jobs = *jobs;
+    } else if (const auto number = Number(argument)) {
+      numbers.push_back(*number);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (numbers.size() < 2 || numbers.size() > 3) return std::nullopt;
+  request.first = numbers[0];
+  request.last = numbers[1];
+  if (numbers.size() == 3) request.seeds = numbers[2];
+  if (request.first < 1 || request.last < request.first || request.seeds < 1) return std::nullopt;
+  return request;
+}
+
+// Each run starts the game on a data folder of its own, which it removes.
+void PlayAll(const Request& request, LevelResult& result) {
+  for (int seed = 1; seed <= request.seeds; ++seed) {
+    std::string folder = (std::filesystem::temp_directory_path() / "plumfall-bot-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    LevelRun run;
+    try {
+      Driver driver;
+      driver.options.dataFolder = folder;
+      run = PlayLevel(driver, result.level, static_cast<uint64_t>(seed), request.style);
+    } catch (...) {
+      std::filesystem::remove_all(folder);
+      throw;
+    }
+    std::filesystem::remove_all(folder);
+    if (!run.merge) return result.state.store(LevelResult::State::kOtherMode);
+    result.wins += run.won;
+    result.drops += run.drops;
+    result.boosters += run.boosters;
+  }
+  result.state.store(LevelResult::State::kMerge);
+}
+
+void Play(const Request& request, LevelResult& result) {
+  try {
+    PlayAll(request, result);
+  } catch (const std::exception& error) {
+    std::cerr << Format("level {}: the bot stopped: {}\n", result.level, error.what());
+    result.state.store(LevelResult::State::kFailed);
+  }
+}
+
+float Rate(const LevelResult& result, int seeds) { return 100.0f * static_cast<float>(result.wins) / seeds; }
+
+void PrintLevel(const LevelResult& result, const Request& request) {
+  switch (result.state.load()) {
+    case LevelResult::State::kOtherMode:
+      std::cout << Format("level {:3}: not a merge level\n", result.level);
+      break;
+    case LevelResult::State::kFailed:
+      std::cout << Format("level {:3}: failed\n", result.level);
+      break;
+    default: {
+      std::string line = Format("level {:3}: won {:2}/{} ({:3.0f}%), {:.0f} drops a run", result.level, result.wins,
+                                request.seeds, Rate(result, request.seeds),
+                                static_cast<double>(result.drops) / request.seeds);
+      if (request.style.boosters) line += Format(", {:.1f} boosters a run", 1.0 * result.boosters / request.seeds);
+      std::cout << line << '\n';
+    }
+  }
+  std::cout << std::flush;
+}
+
+float Median(std::vector<float> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Lines of one shape each, so that a script reads them as easily as a person:
+//   band 51-100: median 70%, 45 levels
+//   block 21-30: hardest 24 (35%), easiest 27 (100%)
+void PrintSummary(std::span<const LevelResult> results, const Request& request) {
+  const auto merge = [](const LevelResult& result) { return result.state.load() == LevelResult::State::kMerge; };
+  const auto summarise = [&](int size, const auto& print) {
+    for (int start = (request.first - 1) / size * size + 1; start <= request.last; start += size) {
+      std::vector<const LevelResult*> group;
+      for (const LevelResult& result : results) {
+        if (merge(result) && result.level >= start && result.level < start + size) group.push_back(&result);
+      }
+      if (!group.empty()) print(start, start + size - 1, group);
+    }
+  };
+  summarise(kBandLevels, [&](int from, int to, const std::vector<const LevelResult*>& group) {
+    std::vector<float> rates;
+    for (const LevelResult* result : group) rates.push_back(Rate(*result, request.seeds));
+    std::cout << Format("band {}-{}: median {:.0f}%, {} levels\n", from, to, Median(rates), rates.size());
+  });
+  summarise(kBlockLevels, [&](int from, int to, const std::vector<const LevelResult*>& group) {
+    // The first of equals, so that the same figures name the same level.
+    const auto byWins = [](const LevelResult* a, const LevelResult* b) { return a->wins < b->wins; };
+    const LevelResult& hardest = **std::min_element(group.begin(), group.end(), byWins);
+    const LevelResult& easiest = **std::max_element(group.begin(), group.end(), byWins);
+    std::cout << Format("block {}-{}: hardest {} ({:.0f}%), easiest {} ({:.0f}%)\n", from, to, hardest.level,
+                        Rate(hardest, request.seeds), easiest.level, Rate(easiest, request.seeds));
+  });
+}
+
+// Children take the next level left from a shared counter and fill in its result; this process prints each level as
+// soon as it and every level before it are done, so the output keeps the order of a single process.
+bool PlayInChildren(const Request& request, std::span<LevelResult> results) {
+  auto* next = static_cast<std::atomic<size_t>*>(
+      mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  if (next == MAP_FAILED) return false;
+  new (next) std::atomic<size_t>(0);
+  // Or a child would print what this process had buffered.
+  std::cout << std::flush;
+  std::vector<pid_t> children;
+  for (int job = 0; job < request.jobs && static_cast<size_t>(job) < results.size(); ++job) {
+    const pid_t child = fork();
+    if (child < 0) break;
+    if (child == 0) {
+      for (size_t index = (*next)++; index < results.size(); index = (*next)++) Play(request, results[index]);
+      std::cout << std::flush;
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  size_t printed = 0;
+  const auto printReady = [&] {
+    for (; printed < results.size() && results[printed].state.load() != LevelResult::State::kPending; ++printed) {
+      PrintLevel(results[printed], request);
+    }
+  };
+  bool sound = !children.empty();
+  while (!children.empty()) {
+    printReady();
+    std::this_thread::sleep_for(kPollInterval);
+    std::erase_if(children, [&](pid_t child) {
+      int status = 0;
+      if (waitpid(child, &status, WNOHANG) != child) return false;
+      sound &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      return true;
+    });
+  }
+  // A child that died took the level that it played with it.
+  for (LevelResult& result : results) {
+    auto pending = LevelResult::State::kPending;
+    result.state.compare_exchange_strong(pending, LevelResult::State::kFailed);
+  }
+  printReady();
+  munmap(next, sizeof(std::atomic<size_t>));
+  return sound;
+}
+
+Exit Run(const Request& request) {
+  const size_t count = static_cast<size_t>(request.last - request.first + 1);
+  void* memory = mmap(nullptr, count * sizeof(LevelResult), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return Exit::kFailed;
+  const std::span results(static_cast<LevelResult*>(memory), count);
+  for (size_t i = 0; i < count; ++i) new (&results[i]) LevelResult{.level = request.first + static_cast<int>(i)};
+  bool sound = true;
+  if (request.jobs > 1) {
+    sound = PlayInChildren(request, results);
+  } else {
+    for (LevelResult& result : results) {
+      Play(request, result);
+      PrintLevel(result, request);
+    }
+  }
+  PrintSummary(results, request);
+  const auto never = [](const LevelResult& result) {
+    return result.state.load() == LevelResult::State::kMerge && result.wins == 0;
+  };
+  const auto failed = [](const LevelResult& result) { return result.state.load() == LevelResult::State::kFailed; };
+  Exit exit = std::ranges::any_of(results, never) ? Exit::kNeverWon : Exit::kAllWinnable;
+  if (!sound || std::ranges::any_of(results, failed)) exit = Exit::kFailed;
+  munmap(memory, count * sizeof(LevelResult));
+  return exit;
+}
+
+}  // namespace
+}  // namespace plumfall
+
 int main(int argc, char** argv) {
   using namespace plumfall;
-  if (argc < 3) {
-    std::cerr << "usage: plumfall-level-bot FIRST LAST [SEEDS]\n"
-                 "Plays each merge level from FIRST to LAST under SEEDS seeds (20), and prints its win rate.\n";
-    return 2;
+  const auto request = Parse(std::span(argv + 1, static_cast<size_t>(argc - 1)));
+  if (!request) {
+    std::cerr << kUsage;
+    return static_cast<int>(Exit::kFailed);
   }
-  const int first = std::stoi(argv[1]);
-  const int last = std::stoi(argv[2]);
-  const int seeds = argc > 3 ? std::stoi(argv[3]) : 20;
   const LogSink quiet{[](LogLevel, std::string_view) {}};
-  int failing = 0;
-  for (int level = first; level <= last; ++level) {
-    int wins = 0;
-    int drops = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
-      std::string folder = (std::filesystem::temp_directory_path() / "plumfall-bot-XXXXXX").string();
-      if (!mkdtemp(folder.data())) return 2;
-      LevelRun run;
-      {
-        Driver driver;
-        driver.options.dataFolder = folder;
-        run = PlayLevel(driver, level, static_cast<uint64_t>(seed));
-      }
-      std::filesystem::remove_all(folder);
-      if (!run.merge) break;
-      wins += run.won;
-      drops += run.drops;
-    }
-    if (wins == 0 && drops == 0) {
-      std::cout << Format("level {:3}: not a merge level\n", level) << std::flush;
-      continue;
-    }
-    failing += wins == 0;
-    std::cout << Format("level {:3}: won {:2}/{} ({:3.0f}%), {:.0f} drops a run\n", level, wins, seeds,
-                        100.0 * wins / seeds, static_cast<double>(drops) / seeds)
-              << std::flush;
-  }
-  return failing == 0 ? 0 : 1;
+  return static_cast<int>(Run(*request));
 }

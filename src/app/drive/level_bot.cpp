@@ -4,15 +4,19 @@
 
 #include "app/drive/driver.h"
 #include "app/drive/interface_probe.h"
+#include "base/enum_names.h"
+#include "base/random.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_types.h"
 #include "game/play/adventure/adventure_mode.h"
+#include "game/play/boosters/booster_handler.h"
 #include "game/play/boosters/ui_booster_panel.h"
 #include "game/play/items/base_item.h"
 #include "game/play/items/cup.h"
 #include "game/play/merge/devoz.h"
 #include "game/play/merge/dropper.h"
 #include "game/play/merge/fruit_board.h"
+#include "game/play/merge/lose_line.h"
 #include "game/shop/packs/base_pack.h"
 #include "game/shop/scheduler/abs_iap_manager.h"
 #include "game/ui/tutorial/ui_tutorial.h"
@@ -29,6 +33,13 @@ constexpr float kStepSeconds = 0.25f;
 constexpr float kSettleSeconds = 8;
 constexpr int kQuietFrames = 45;
 constexpr Vec2 kMiddle{540, 900};
+// A landed fruit whose centre comes this close to the lose line makes a player reach for a booster: about where the
+// line starts to show, with a step's time to spare.
+constexpr float kNearLineDistance = 0.8f;
+// Longer than a clear takes to pop a full box.
+constexpr float kBoosterSeconds = 10;
+// Kept apart from the game's source, which the same seed starts.
+constexpr uint64_t kBlindStream = 0x5eed'b11d;
 
 // What a fruit of that radius, dropped at x, meets first: null for the floor.
 std::pair<const Devoz*, Vec2> Landing(const std::vector<Devoz*>& pile, float x, float radius, float floor) {
@@ -90,6 +101,44 @@ void DismissIntro(Driver& driver) {
   if (driver.IsVisible("UIStartTutorial")) driver.TapAt(kMiddle);
 }
 
+// The highest landed fruit, once its centre nears the lose line.
+const Devoz* Threat(const AdventureMode& mode) {
+  const Devoz* highest = nullptr;
+  for (const Devoz* fruit : mode.board->ListDevoz()) {
+    if (!fruit->CountsAtLoseLine() || fruit->inIce) continue;
+    if (!highest || fruit->position().y > highest->position().y) highest = fruit;
+  }
+  const bool near = highest && highest->position().y >= mode.loseLine->Height() - kNearLineDistance;
+  return near ? highest : nullptr;
+}
+
+// Takes the first of the spare boosters that the bar offers in stock, by taps: the clear asks to confirm, the bomb
+// for its fruit. Says whether the bar charged one.
+bool UseBooster(Driver& driver, const Devoz& threat, std::vector<EBoosterType>& spare) {
+  for (auto type = spare.begin(); type != spare.end(); ++type) {
+    const std::string button = EnumToText(*type);
+    // The count shows only on a button that is unlocked and has stock: a press on the others offers to buy.
+    if (!driver.CanTap(button) || !driver.IsVisible(button + "/holdAmount")) continue;
+    const Vec2 target = threat.position();
+    const EBoosterType used = *type;
+    spare.erase(type);
+    driver.Tap(button);
+    if (used == EBoosterType::CLEAR) driver.TapWhenReady("confirmPanel/yesButton");
+    if (used == EBoosterType::BOMB) driver.TapWorld(target);
+    const bool over = driver.RunUntil(
+        [] {
+          const AdventureMode* mode = Playing();
+          return !mode || !mode->boosters->IsUsingBooster();
+        },
+        kBoosterSeconds);
+    // A bomb that found no fruit stays armed, and a press on its button takes it back.
+    if (!over && driver.CanTap(button)) driver.Tap(button);
+    // With none left, the button offers more.
+    return driver.IsVisible(button + "/adIcon");
+  }
+  return false;
+}
+
 }  // namespace
 
 float CarefulAim(const std::vector<Devoz*>& pile, const Devoz& held, Rect box, const std::vector<Vec2>& targets) {
@@ -111,8 +160,11 @@ float CarefulAim(const std::vector<Devoz*>& pile, const Devoz& held, Rect box, c
   return bestX;
 }
 
-LevelRun PlayLevel(Driver& driver, int level, uint64_t seed) {
+LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
   driver.options.seed = seed;
+  Random blindAim(seed ^ kBlindStream);
+  std::vector<EBoosterType> spare;
+  if (style.boosters) spare = {EBoosterType::CLEAR, EBoosterType::BOMB};
   OpenMenu(driver, level);
   driver.TapWhenReady("adventureModeButton");
   LevelRun run;
@@ -137,9 +189,15 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed) {
       attempt = mode;
       finishedFor = 0;
       const Devoz* held = mode->dropper->Held();
-      if (held && held->isReadyToDrop && driver.CanTap("pauseButton")) {
+      const Devoz* threat = spare.empty() ? nullptr : Threat(*mode);
+      if (mode->boosters->IsUsingBooster()) {
+        // A clear pops its fruits one by one; the next drop waits for it.
+      } else if (threat && driver.CanTap("pauseButton") && UseBooster(driver, *threat, spare)) {
+        ++run.boosters;
+      } else if (held && held->isReadyToDrop && driver.CanTap("pauseButton")) {
         const Rect box = mode->GetBoundsMap();
-        const float x = CarefulAim(mode->board->ListDevoz(), *held, box, Targets(*mode, held->devozType));
+        const float x = style.blind ? blindAim.Range(box.min.x + held->Radius(), box.max.x - held->Radius())
+                                    : CarefulAim(mode->board->ListDevoz(), *held, box, Targets(*mode, held->devozType));
         driver.TapWorld({x, 1});
         ++run.drops;
       }
