@@ -96,6 +96,10 @@ Tween Tween::OnComplete(const Tracked* owner, Action callback) const {
   return Assign(*this, Node(), &TweenNode::onComplete, {IdOf(owner), std::move(callback)});
 }
 
+Tween Tween::OnEnd(const Tracked* owner, Action callback) const {
+  return Assign(*this, Node(), &TweenNode::onEnd, {IdOf(owner), std::move(callback)});
+}
+
 void Tween::Kill(KillMode mode) const {
   if (TweenNode* node = Node()) node->Kill(mode);
 }

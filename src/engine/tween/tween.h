@@ -2,7 +2,7 @@
 // Handles to running tweens and sequences. The functions that make tweens are in tweens.h.
 //
 // A tween starts by itself, with the ease OutQuad and on scaled time, and reads its start value when its delay ends.
-// It ends silently with its target. Callbacks may kill and make tweens freely.
+// It ends silently with its target: only OnEnd hears of that. Callbacks may kill and make tweens freely.
 
 #include <string>
 #include <string_view>
@@ -68,6 +68,10 @@ class Tween {
   // After each pass of a loop.
   Tween OnStepComplete(const Tracked* owner, Action callback) const;
   Tween OnComplete(const Tracked* owner, Action callback) const;
+  // Once, however the tween ends: completed, killed with or without completing, or gone with its target or its
+  // sequence. A completion or a kill calls it at once, after OnComplete; a lost target in the next tween pass. Keep
+  // bookkeeping that must not be left half done here, not in OnComplete. Not called when the application quits.
+  Tween OnEnd(const Tracked* owner, Action callback) const;
 
   // An endless loop has no end to jump to, so it is always abandoned.
   void Kill(KillMode mode = KillMode::Abandon) const;

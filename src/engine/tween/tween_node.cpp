@@ -30,6 +30,8 @@ class TweenRunner : public Tracked {
       if (!node->IsActive()) ended.push_back(std::move(node));
     }
     std::erase(nodes, nullptr);
+    // Those that went with their target or sequence have not said so yet; the others' calls do nothing.
+    for (const auto& node : ended) node->End();
   }
 
   static void Advance(TweenNode& node) {
@@ -101,6 +103,7 @@ void TweenNode::PlayTo(double time) {
   killed_ = !sequence;
   onStepComplete();
   onComplete();
+  if (!sequence) End();
 }
 
 void TweenNode::RewindTo(double time) {
@@ -122,6 +125,11 @@ void TweenNode::Kill(KillMode mode) {
     PlayTo(EndTime());
   }
   killed_ = true;
+  End();
+}
+
+void TweenNode::End() {
+  if (!std::exchange(ended_, true)) onEnd();
 }
 
 int64_t TweenNode::PassAt(double time) const {

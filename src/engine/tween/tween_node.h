@@ -40,6 +40,8 @@ class TweenNode : public Tracked {
   // Moves back without callbacks, ready to play that stretch again.
   void RewindTo(double time);
   void Kill(KillMode mode);
+  // Runs onEnd, the first time only.
+  void End();
 
   TrackedId target;
   TweenId id;
@@ -54,7 +56,7 @@ class TweenNode : public Tracked {
   TimeMode timeMode = TimeMode::Scaled;
   bool paused = false;
   bool speedBased = false;
-  TweenCallback onStart, onUpdate, onStepComplete, onComplete;
+  TweenCallback onStart, onUpdate, onStepComplete, onComplete, onEnd;
 
  protected:
   enum class Direction { Forward, Backward };
@@ -78,6 +80,7 @@ class TweenNode : public Tracked {
   bool finished_ = false;
   bool dying_ = false;
   bool killed_ = false;
+  bool ended_ = false;
 };
 
 // Up to four numbers that are tweened together.

@@ -72,7 +72,7 @@ void CardController::OnDeselected(float delay) {
   animationHandle->PlayAnimation(idleAnim, kMixSeconds, kAnimalTrack, true);
 }
 
-void CardController::MovingToSlot(CardSlotController& cardSlot, float delay, Action onComplete) {
+void CardController::MovingToSlot(CardSlotController& cardSlot, float delay, Action onEnd) {
   if (AreaController* current = area.Get()) {
     if (const int index = current->GetIndex(*this); index >= 0) current->RemoveCardFmCardInfos(index);
   }
@@ -82,10 +82,12 @@ void CardController::MovingToSlot(CardSlotController& cardSlot, float delay, Act
   const Handle<CardSlotController> slot = cardSlot;
   y = TweenMove(Object(), cardSlot.Object().Position(), kMoveSeconds)
           .SetDelay(delay)
-          .OnComplete(this, [this, slot, onComplete = std::move(onComplete)] {
-            if (slot) Arrive(*slot);
-            if (onComplete) onComplete();
-          });
+          .OnComplete(this,
+                      [this, slot] {
+                        if (slot) Arrive(*slot);
+                      })
+          // Owned by nothing, as it must run even when this card is gone.
+          .OnEnd(nullptr, std::move(onEnd));
 }
 
 void CardController::Arrive(CardSlotController& cardSlot) {

@@ -36,8 +36,9 @@ class CardController : public Component {
   void Initialize(AreaController& owner);
   void OnSelected(float delay);
   void OnDeselected(float delay);
-  // Leaves its slot at once and lands in the new one; onComplete runs on landing.
-  void MovingToSlot(CardSlotController& cardSlot, float delay, Action onComplete);
+  // Leaves its slot at once and lands in the new one. onEnd runs once the move is over: on landing, or when the card
+  // is gone or the move is killed on the way.
+  void MovingToSlot(CardSlotController& cardSlot, float delay, Action onEnd);
   // Jumps off the board and is destroyed: its key flies and its bomb goes with it.
   void Clear(float delay, float duration);
   void SetSmokeVFX(bool status);

@@ -126,7 +126,7 @@ void LevelController::OnSecondTap(AreaController& tapped) {
     toArea = nullptr;
   } else {
     SetAllColliders(false);
-    OnMovingCards(validCards, tapped, [this] { AfterMove(); });
+    OnMovingCards(validCards, tapped, Guarded([this] { AfterMove(); }));
     if (isShowTutorial) {
       KN_Tutorial* tutorial = KN_Tutorial::Instance();
       if (stepTutorial < static_cast<int>(pairingTutorial.size())) {
@@ -171,17 +171,21 @@ void LevelController::OnDeselectCards(const std::vector<Handle<CardController>>&
 
 void LevelController::OnMovingCards(const std::vector<Handle<CardController>>& fromCards, AreaController& target,
                                     Action onComplete) {
-  auto countdown = std::make_shared<int>(static_cast<int>(fromCards.size()));
-  auto done = std::make_shared<Action>(std::move(onComplete));
+  // Counts the moves that are still under way, however each ends: the board stays locked until the count is done, so
+  // a card or slot that is gone must not hold it. The one extra holds the count while the moves start.
+  auto underWay = std::make_shared<int>(1);
+  const auto moveEnded = [underWay, done = std::make_shared<Action>(std::move(onComplete))] {
+    if (--*underWay == 0 && *done) (*done)();
+  };
   const int first = target.FrSlotIndex();
   for (size_t i = 0; i < fromCards.size(); ++i) {
     CardController* card = fromCards[i].Get();
     CardSlotController* slot = target.slotInfo.at(first + static_cast<int>(i)).cardSlot.Get();
     if (!card || !slot) continue;
-    card->MovingToSlot(*slot, static_cast<float>(i) * kLiftStagger, [countdown, done] {
-      if (--*countdown == 0 && *done) (*done)();
-    });
+    ++*underWay;
+    card->MovingToSlot(*slot, static_cast<float>(i) * kLiftStagger, moveEnded);
   }
+  moveEnded();
 }
 
 void LevelController::AfterMove() {

@@ -115,6 +115,29 @@ TEST_F(TweenTest, CallbacksMayKillMakeAndThrow) {
   EXPECT_EQ(TakeLoggedErrors("spilt"), 2);
 }
 
+TEST_F(TweenTest, TheEndHookRunsOnceHoweverATweenEnds) {
+  GameObject& gone = GameObject::Create("Gone");
+  const Tween completes = TweenMoveX(object_, 1, 0.5f).OnComplete(&owner_, Note("c")).OnEnd(&owner_, Note("1"));
+  TweenMoveX(gone, 1, 5).OnComplete(&owner_, Note("never")).OnEnd(&owner_, Note("2"));
+  const Tween abandoned = TweenScale(object_, 2, 5).OnEnd(&owner_, Note("3"));
+  const Tween finished = TweenNumber(&owner_, 0.0f, 1, 5, [](float) {}).OnEnd(&owner_, Note("4"));
+  const Sequence sequence = MakeSequence(&owner_).Append(TweenMoveY(object_, 1, 5).OnEnd(&owner_, Note("5")));
+  RunSeconds(0.5f);
+  EXPECT_EQ(notes_, "c1") << "after OnComplete";
+
+  abandoned.Kill();
+  finished.Complete();
+  finished.Kill();
+  EXPECT_EQ(notes_, "c134") << "a kill calls it at once";
+  gone.Destroy();
+  sequence.Kill();
+  RunSeconds(0.1f);
+  EXPECT_EQ(notes_, "c13452") << "a lost sequence or target in the next pass";
+  completes.Kill();
+  RunSeconds(1);
+  EXPECT_EQ(notes_, "c13452");
+}
+
 TEST_F(TweenTest, OnlyUnscaledCallsAndTweensRunWhileTimeStandsStill) {
   Time::SetScale(0);
   DelayedCall(&owner_, 0.5f, TimeMode::Unscaled, Note("call"));

@@ -158,6 +158,26 @@ BoardFile JailedCats() {
   return board;
 }
 
+TEST_F(CardSortBoard, ACardGoneOnItsWayStillEndsTheMoveAndStepsTheBombs) {
+  BoardFile board;
+  board.areas = {AreaOf({Plain(kCat), Plain(kDog), Plain(kDog)}), AreaOf({With(kDuck, TrapType::BOMB, 3)}),
+                 AreaOf({}), AreaOf({Plain(kCat)})};
+  OpenBoard(board);
+  const std::vector<Handle<CardController>> dogs = Cards(0);
+  TapArea(0);
+  Wait(0.3f);
+  TapArea(2);
+  ASSERT_TRUE(Board()->IsMoving());
+  dogs[2]->Object().Destroy();
+  Wait(kSettleSeconds);
+  EXPECT_FALSE(Board()->IsMoving()) << "the board is not locked for good";
+  EXPECT_EQ(Cards(1).at(0)->CurrentTrap<BombObject>()->currAmount, 2);
+  EXPECT_EQ(Animals(2), std::vector{kDog});
+
+  Move(3, 0);
+  EXPECT_TRUE(Animals(3).empty()) << "the next move is taken";
+}
+
 TEST_F(CardSortBoard, AnOpeningJailPutsBackARunLiftedFromItsAreaAndTheBoardPlaysOn) {
   OpenBoard(JailedCats());
   // The dogs have landed; their key is yet to reach the jail.

@@ -178,6 +178,24 @@ TEST_F(Classic, AnAutosaveWaitsForAMergeUnderWay) {
   EXPECT_EQ(Sizes(), Sized{7});
 }
 
+TEST_F(Classic, AFruitDestroyedMidMergeLetsTheAutosaveRunAgain) {
+  StartClassic();
+  const Handle<Devoz> left = PlaceOnFloor(Size6, -0.9f * DevozRadius(Size6));
+  const Handle<Devoz> right = PlaceOnFloor(Size6, 0.9f * DevozRadius(Size6));
+  ASSERT_TRUE(RunUntil([] { return Mode().IsMerging(); }, 1));
+  left->Object().Destroy();
+  right->Object().Destroy();
+  Wait(1);
+  EXPECT_FALSE(Mode().IsMerging());
+  EXPECT_TRUE(Sizes().empty()) << "the merge is abandoned";
+
+  PlaceOnFloor(Size3, 2);
+  Wait(6);
+  RestartInMenu();
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), Sized{3});
+}
+
 TEST_F(Classic, ADamagedSaveStartsWithWhatCanBeRead) {
   StartClassic([] { DataManager::SetClassicSaveData(R"({"listDevozData":[{"type":)"); });
   EXPECT_TRUE(Sizes().empty());

@@ -40,9 +40,8 @@ void MergeMode::Clear() {
   boosters->End();
   dropper->Clear();
   combos_.Clear();
-  // Destroying the fruits of a merge under way abandons it.
+  // Destroying the fruits of a merge under way abandons it, and the merge's tween then counts it off.
   board->Clear();
-  mergesUnderWay_ = 0;
 }
 
 void MergeMode::BeginPlay(PlayScreen& screen, DevozType first) {
@@ -110,16 +109,16 @@ void MergeMode::ProcessMerge(Devoz& sender, Devoz& otherfruit) {
   ++mergesUnderWay_;
   const Vec2 target = MergeTarget(upper.position(), lower.position());
   TweenScale(lower.Object(), 0, kMergeSeconds).SetEase(Ease::InCubic);
-  TweenMove(upper.Object(), target, kMergeSeconds)
-      .SetEase(Ease::InCubic)
-      .OnComplete(this, [this, merge, target, combo, pair = std::array<Handle<Devoz>, 2>{lower, upper}] {
-        if (!ready_) return;
-        --mergesUnderWay_;
-        for (const Handle<Devoz>& fruit : pair) {
-          if (fruit) fruit->Object().Destroy();
-        }
-        CompleteMerge(merge, target, combo.Get());
-      });
+  const Tween move = TweenMove(upper.Object(), target, kMergeSeconds).SetEase(Ease::InCubic);
+  move.OnComplete(this, [this, merge, target, combo, pair = std::array<Handle<Devoz>, 2>{lower, upper}] {
+    if (!ready_) return;
+    for (const Handle<Devoz>& fruit : pair) {
+      if (fruit) fruit->Object().Destroy();
+    }
+    CompleteMerge(merge, target, combo.Get());
+  });
+  // Also when the moving fruit is destroyed on the way, or the autosave would wait for this merge for ever.
+  move.OnEnd(this, [this] { --mergesUnderWay_; });
   OnMerge(merge);
 }
 
