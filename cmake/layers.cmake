@@ -8,6 +8,9 @@ set(PLUMFALL_COMMON_HEADERS
 # Files named *_main.cpp belong to executables and are left out.
 function(plumfall_layer folder)
   cmake_parse_arguments(LAYER "" "" "ON;WRAPS" ${ARGN})
+  # One line a layer for the table that the include check reads: the folder, then the folders it builds on.
+  string(JOIN " " row ${folder} ${LAYER_ON})
+  set_property(GLOBAL APPEND PROPERTY PLUMFALL_LAYER_ROWS "${row}")
   string(REPLACE "/" "_" target plumfall_${folder})
   list(TRANSFORM LAYER_ON REPLACE "/" "_")
   list(TRANSFORM LAYER_ON PREPEND plumfall_)
@@ -28,6 +31,14 @@ function(plumfall_layer folder)
   else()
     target_precompile_headers(${target} REUSE_FROM plumfall_base)
   endif()
+endfunction()
+
+# plumfall_write_layer_table(<file>): writes the layers declared so far, so that a test can check every include
+# against the same table that the libraries are linked by.
+function(plumfall_write_layer_table file)
+  get_property(rows GLOBAL PROPERTY PLUMFALL_LAYER_ROWS)
+  list(JOIN rows "\n" text)
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}\n" @ONLY)
 endfunction()
 
 # plumfall_program(<name> <source>...): an executable that holds the whole game.
