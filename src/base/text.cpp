@@ -109,6 +109,23 @@ std::string GroupThousands(int64_t value, char separator) {
   return text;
 }
 
+std::string Ordinal(int64_t rank, std::string_view language, std::string_view number) {
+  struct Form {
+    std::string_view language, before, after, afterFirst;
+  };
+  static constexpr Form kForms[] = {
+      {"de", "", ".", "."}, {"es", "", "º", "º"}, {"fr", "", "e", "er"}, {"pt", "", "º", "º"}, {"vi", "#", "", ""}};
+  const std::string digits = number.empty() ? std::to_string(rank) : std::string(number);
+  if (const auto form = std::ranges::find(kForms, language, &Form::language); form != std::end(kForms))
+    return Format("{}{}{}", form->before, digits, rank == 1 ? form->afterFirst : form->after);
+
+  // The last digit chooses, except in the teens: 1st, 11th, 21st, 111th.
+  constexpr std::string_view kEndings[] = {"th", "st", "nd", "rd"};
+  const uint64_t magnitude = rank < 0 ? 0 - static_cast<uint64_t>(rank) : static_cast<uint64_t>(rank);
+  const uint64_t last = magnitude % 100 / 10 == 1 ? 0 : magnitude % 10;
+  return digits + std::string(kEndings[last < std::size(kEndings) ? last : 0]);
+}
+
 std::string PercentEncode(std::string_view text) {
   std::string encoded;
   for (const char c : text) {

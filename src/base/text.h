@@ -49,6 +49,11 @@ inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 // 1234567 gives "1,234,567".
 [[nodiscard]] std::string GroupThousands(int64_t value, char separator = ',');
 
+// A rank as the language writes it: "21st", "111th", "21." in German, "1er" and "2e" in French, "#21" in Vietnamese.
+// `number` is the rank as it is to be shown, such as grouped; by default its plain digits. A language code that has no
+// rule of its own, as one without a table of texts, writes English, as its texts do.
+[[nodiscard]] std::string Ordinal(int64_t rank, std::string_view language, std::string_view number = {});
+
 // A text or a number on its way into a pattern.
 struct PatternArgument {
   template <class T>

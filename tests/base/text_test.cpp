@@ -34,6 +34,24 @@ TEST(Text, PatternsStyleNumbersAndSurviveBadPlaceholders) {
   EXPECT_EQ(GroupThousands(INT64_MIN, '.'), "-9.223.372.036.854.775.808");
 }
 
+TEST(Text, OrdinalsTakeEachLanguagesEnding) {
+  struct Case {
+    int64_t rank;
+    std::string_view language;
+    std::string_view text;
+  };
+  for (const auto& [rank, language, text] : std::initializer_list<Case>{
+           {1, "en", "1st"},     {2, "en", "2nd"},          {3, "en", "3rd"},     {4, "en", "4th"},
+           {11, "en", "11th"},   {12, "en", "12th"},        {13, "en", "13th"},   {21, "en", "21st"},
+           {22, "it", "22nd"},   {101, "default", "101st"}, {111, "en", "111th"}, {0, "en", "0th"},
+           {-21, "en", "-21st"}, {1, "de", "1."},           {21, "de", "21."},    {1, "fr", "1er"},
+           {21, "fr", "21e"},    {2, "es", "2º"},           {1, "pt", "1º"},      {3, "vi", "#3"}}) {
+    EXPECT_EQ(Ordinal(rank, language), text) << rank << " " << language;
+  }
+  EXPECT_EQ(Ordinal(1001, "en", "1.001"), "1.001st");
+  EXPECT_EQ(Ordinal(INT64_MIN, "en"), "-9223372036854775808th");
+}
+
 TEST(Text, PercentEncodingCoversEveryReservedByte) {
   EXPECT_EQ(PercentEncode("a Z&=/é~"), "a%20Z%26%3D%2F%C3%A9~");
   EXPECT_EQ(PercentDecode("%C3%a9%zz%4"), "é%zz%4");

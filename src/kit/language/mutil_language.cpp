@@ -163,4 +163,8 @@ void MutilLanguage::setTextWithKey(Text* text, const std::string& key, const std
   if (!localised || !localised->setText(key)) ShowDefault(*text, defaultText);
 }
 
+std::string LocalisedOrdinal(int64_t rank, std::string_view number) {
+  return Ordinal(rank, MutilLanguage::Instance().languageCode4mutil(), number);
+}
+
 }  // namespace plumfall

@@ -98,4 +98,7 @@ template <class... Args>
                                           {PatternArgument(args)...});
 }
 
+// A rank as the player's language writes it, from its plain digits or from `number`: LocalisedOrdinal(21) is "21st".
+[[nodiscard]] std::string LocalisedOrdinal(int64_t rank, std::string_view number = {});
+
 }  // namespace plumfall

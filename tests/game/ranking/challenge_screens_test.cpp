@@ -25,7 +25,7 @@ TEST_F(ChallengeScreens, TheRulesListEveryBandAndTheChestsContents) {
   TapWhenReady("btn_Ranking2");
   EXPECT_EQ(TextOf("details"), "400 5 2");
   EXPECT_EQ(TextOf("band#1"), "4th-10th 500");
-  EXPECT_EQ(TextOf("band#8"), "701th-5000th 10");
+  EXPECT_EQ(TextOf("band#8"), "701st-5000th 10");
   TapAt({20, 20});
   EXPECT_FALSE(IsVisible("details"));
   EXPECT_FALSE(IsVisible("UITutorialRankingChallenge/closeButton"));
@@ -166,10 +166,10 @@ TEST_F(ChallengeScreens, ALongListKeepsFewRowsAndNoneShowsAnotherRanksReward) {
     return list.RowAt(index)->Find("obj_ResGold")->GetInChildren<Text>()->text;
   };
   EXPECT_EQ(rewardAt(4990), "10");
-  EXPECT_EQ(list.RowAt(4990)->Find("rankText")->Require<Text>().text, "4.991th");
+  EXPECT_EQ(list.RowAt(4990)->Find("rankText")->Require<Text>().text, "4991st");
   EXPECT_EQ(rewardAt(5050), "");
   EXPECT_LT(list.LiveCount(), 16);
-  EXPECT_EQ(TextOf("txt_RankCurrent"), "5.101th");
+  EXPECT_EQ(TextOf("txt_RankCurrent"), "5.101st");
 }
 
 TEST_F(ChallengeScreens, TheEndOfADragCanTopUpTheList) {

@@ -50,13 +50,6 @@ TEST(LeagueZonesTest, MarkersSeparateTheZonesThatTheLeagueHas) {
   EXPECT_EQ(LeagueZones(ELeaguesRank::Gold, 30, 10, 25).DisplayPosition(25), 27);
 }
 
-TEST(LeagueResultTest, FinalRanksReadAsOrdinals) {
-  for (const auto& [rank, text] : std::vector<std::pair<int, std::string>>{
-           {1, "1ST"}, {2, "2ND"}, {3, "3RD"}, {4, "4TH"}, {11, "11TH"}, {21, "21TH"}}) {
-    EXPECT_EQ(LeagueOrdinal(rank), text);
-  }
-}
-
 class LeagueScreens : public MenuTest {
  protected:
   static RankingManager& Manager() { return *GameStatus::GetManagerComponent<RankingManager>(); }

@@ -14,16 +14,20 @@ class Localisation : public GameTest {
   }
 };
 
+// Ranks follow the texts' language too.
 TEST_F(Localisation, FollowsTheDeviceUntilThePlayerChooses) {
   LaunchIn("de_AT.UTF-8");
   EXPECT_EQ(Localised("done"), "Fertig");
+  EXPECT_EQ(LocalisedOrdinal(21), "21.");
   LaunchIn("xx");
   EXPECT_EQ(Localised("done"), "Done");
+  EXPECT_EQ(LocalisedOrdinal(21), "21st");
   EXPECT_EQ(MutilLanguage::Instance().languageCode4mutil(), "xx");
 
   MutilLanguage::Instance().setLang("es");
   LaunchIn("de");
   EXPECT_EQ(Localised("done"), "Listo");
+  EXPECT_EQ(LocalisedOrdinal(21), "21º");
   MutilLanguage::Instance().setLang("default");
   EXPECT_EQ(Localised("done"), "Fertig");
 }

@@ -15,11 +15,6 @@ Sprite IconOf(const RewardRankChallenge& line) {
 
 }  // namespace
 
-std::string Ordinal(int rank, const std::string& number) {
-  constexpr std::array<std::string_view, kMedalRanks> kKeys = {"rank_first", "rank_second", "rank_third"};
-  return Localised(rank >= 1 && rank <= kMedalRanks ? kKeys[rank - 1] : "rank_other", number);
-}
-
 void ItemReward::InitData(Sprite sprite, int number) const {
   Object().SetActive(true);
   img_Icon->sprite = std::move(sprite);
@@ -40,7 +35,7 @@ void CellUser::SetUpDataUser(const DataUserRanking& dataUser, int index, bool is
   const bool isPlayer = dataUser.isPlayer;
   row->ShowPlayer(isPlayer ? Localised("challenge_you") : dataUser.name,
                   isPlayer ? RankingChallengeManager::ID_Avatar() : dataUser.idAvatar, dataUser.country, isPlayer);
-  row->ShowRank(rank, Ordinal(rank, RankingNumber(rank)));
+  row->ShowRank(rank, LocalisedOrdinal(rank));
   row->scoreText->text = RankingNumber(dataUser.score);
   if (isTop && rank > 1) row->background->sprite = sprite_BGRank2;
   if (isResult) row->background->sprite = sprite_BGRankResult;
@@ -60,7 +55,7 @@ void RankResult::Initialized(const DataUserRanking& dataUser) const {
 float RankResult::langeText() const { return txt_NameUser->Object().Size().x; }
 
 void CellRankTutorial::InitData(const ConfigRewardRank& data) const {
-  txt_Top->text = Localised("rank_band", data.rankStart, data.rankEnd);
+  txt_Top->text = Localised("rank_band", LocalisedOrdinal(data.rankStart), LocalisedOrdinal(data.rankEnd));
   reward->ShowFirstLine(&data);
 }
 

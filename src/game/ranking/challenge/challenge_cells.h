@@ -17,9 +17,6 @@ class Text;
 struct ConfigRewardRank;
 struct DataUserRanking;
 
-// The number with the ending of that rank. Only ranks 1 to 3 have endings of their own: "22th".
-[[nodiscard]] std::string Ordinal(int rank, const std::string& number);
-
 // One line of a reward.
 class ItemReward : public Component {
  public:

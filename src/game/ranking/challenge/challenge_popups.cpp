@@ -74,7 +74,7 @@ void UIClaimPopupRankingChallenge::InitData(Action onClaimed) {
   const ConfigRewardRank* band = DataRewardSO::GetConfigRewardRank(rank);
   lines_ = band ? band->dataReward : std::vector<RewardRankChallenge>();
   txt_Message->text =
-      Localised(lines_.empty() ? "challenge_no_reward" : "challenge_finished", Ordinal(rank, RankingNumber(rank)));
+      Localised(lines_.empty() ? "challenge_no_reward" : "challenge_finished", LocalisedOrdinal(rank, RankingNumber(rank)));
   for (size_t i = 0; i < listItemRes.size(); ++i) {
     listItemRes[i]->Object().SetActive(false);
     if (i >= lines_.size()) continue;

@@ -186,7 +186,7 @@ void UIMainScreenRankingChallenge::ResetData() const {
   txt_ScoreHigh->text = Challenge::Convert(Challenge::ScoreHigh());
   txt_ScoreCurrent->text = Challenge::Convert(Challenge::ScoreCurrent());
   const int rank = Challenge::RankCurrent() + 1;
-  txt_RankCurrent->text = Ordinal(rank, Challenge::Convert(rank));
+  txt_RankCurrent->text = LocalisedOrdinal(rank, Challenge::Convert(rank));
 }
 
 void UIMainScreenRankingChallenge::JoinPlay() {

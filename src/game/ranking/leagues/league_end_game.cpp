@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/format.h"
+#include "base/text.h"
 #include "core/events/game_event.h"
 #include "core/events/master_observer.h"
 #include "engine/ui/button.h"
@@ -15,6 +15,7 @@
 #include "game/ranking/ranking_manager.h"
 #include "game/ui/widgets/list_res_ui.h"
 #include "kit/analytics/fir_helper.h"
+#include "kit/language/mutil_language.h"
 
 namespace plumfall {
 namespace {
@@ -43,19 +44,6 @@ Rewards SeasonRewards(RankingManager& manager) {
 }
 
 }  // namespace
-
-std::string LeagueOrdinal(int rank) {
-  switch (rank) {
-    case 1:
-      return "1ST";
-    case 2:
-      return "2ND";
-    case 3:
-      return "3RD";
-    default:
-      return Format("{}TH", rank);
-  }
-}
 
 Rewards GrantSeasonRewards(RankingManager& manager) {
   MasterObserver::Notify(kEndLeagues, false, true);
@@ -93,7 +81,7 @@ void RankingResultLeagues::Initialied(RankingManager& manager, Action claim) {
     if (imtBgNextLeagues) imtBgNextLeagues->sprite = art->spBgNextLeagues;
     for (const auto& cup : imgCupNext) cup->sprite = art->spCup;
   }
-  if (txtSTT) txtSTT->text = LeagueOrdinal(rank);
+  if (txtSTT) txtSTT->text = ToUpper(LocalisedOrdinal(rank));
 
   const bool hasRewards = !rewards_.empty();
   SetShown(objRankAbove, !hasRewards);

@@ -25,9 +25,6 @@ struct GroupSpriteLeagues {
   Sprite spBgNextLeagues;
 };
 
-// "1ST", "2ND", "3RD", then "4TH", "11TH", "21TH"...
-[[nodiscard]] std::string LeagueOrdinal(int rank);
-
 // Pays an ended season once the backend has accepted its claim: the final rank's rewards and, when due, the league's.
 // The season summary goes, the server's league score is taken over and the day's climb counts from here.
 std::vector<DataResource> GrantSeasonRewards(RankingManager& manager);
