@@ -188,6 +188,18 @@ TEST_F(FullScreenAds, ASecondAdOfTheSameNetworkWaitsForTheClose) {
   EXPECT_EQ(heard, (States{AD_SHOW, AD_SHOW_FAIL2}));
 }
 
+TEST_F(FullScreenAds, ASecondAdWaitsForItsCountOfEarlierInterstitials) {
+  Rules().full2TypeShow = 1;
+  Rules().full2CountFull = 1;
+  Net(3).ready = {"full"};
+  Net(0).ready = {"native"};
+  EXPECT_EQ(ShowAndClose(), "3 show full");
+  EXPECT_TRUE(Net(0).shows.empty()) << "the very first interstitial goes alone";
+  EXPECT_EQ(ShowAndClose(), "3 show full");
+  EXPECT_EQ(Net(0).shows.size(), 1u);
+  EXPECT_EQ(Prefs().GetInt("count_full_4_point"), 2);
+}
+
 TEST_F(FullScreenAds, AMissingEndIsReportedOnceAfterThreeSecondsOfGameTime) {
   Net(3).ready = {"full"};
   ASSERT_TRUE(ShowFull());

@@ -149,6 +149,8 @@ bool Interstitials::ShowAllowed(const Show& show) {
     second.firstNetwork = network;
     second_.showFull2(second, show.stack);
   }
+  // Only now, so that the count of interstitials that a second ad waits for does not include this one.
+  ledger_.CountShow(AdKind::Interstitial, show.placement);
   AdsHelper::CBShowFullGift->Emit(AdsHelper::kFullShown);
   return true;
 }
@@ -201,7 +203,7 @@ void Interstitials::RecordShow(const Show& show, int code) {
   AdReports::Event("show_ads_total");
   AdReports::Event("show_ads_full");
   ReportNetwork(code, *orders_.Serving(code));
-  ledger_.CountShow(AdKind::Interstitial, show.placement);
+  ShowLedger::logCountTotal();
   if (IsStartUp(show.placement)) AdReports::Event("show_ads_full_resume");
 }
 

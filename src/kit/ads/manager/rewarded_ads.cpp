@@ -49,6 +49,7 @@ int RewardedAds::showGift(const RewardedRequest& request, AdCallBack cb) {
   }
 
   AdReports::Event("show_ads_total");
+  ShowLedger::logCountTotal();
   ledger_.CountShow(AdKind::Rewarded, request.placement);
   if (request.isAllowShow2 && second_.StacksAtOpen(AdKind::Rewarded)) {
     SecondAdRequest second = SecondAdFor(request, request.level);

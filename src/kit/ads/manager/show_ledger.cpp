@@ -35,13 +35,6 @@ int CountUp(const char* key) {
   return count;
 }
 
-void logCountTotal() {
-  const int count = CountUp(kAllShowsKey);
-  const std::string event = Format("show_ads_total_{:03}", count);
-  AdReports::Event(event);
-  if (count == 3 || count == 5 || count == 15 || count % 10 == 0) AdReports::OnMilestone->Emit(event);
-}
-
 void checkLogVipAds() {
   const int points = SaturatingCast<int>(kInterstitialPoints * Prefs().GetInt(kInterstitialsKey) +
                                          kRewardedPoints * Prefs().GetInt(kRewardedKey));
@@ -124,8 +117,14 @@ void ShowLedger::showTransFullGift() {
   AdsProcessCB::Enqueue(indicator.Guarded(showIndicator), kBackdropIndicatorSeconds);
 }
 
+void ShowLedger::logCountTotal() {
+  const int count = CountUp(kAllShowsKey);
+  const std::string event = Format("show_ads_total_{:03}", count);
+  AdReports::Event(event);
+  if (count == 3 || count == 5 || count == 15 || count % 10 == 0) AdReports::OnMilestone->Emit(event);
+}
+
 void ShowLedger::CountShow(AdKind kind, const std::string& placement) {
-  logCountTotal();
   AdReports::OnShow->Emit(kind, placement, CountUp(kind == AdKind::Rewarded ? kRewardedKey : kInterstitialsKey));
   checkLogVipAds();
 }

@@ -51,7 +51,10 @@ class ShowLedger {
   // An ad was accepted by its adapter. `isShowLoad` puts the wait overlay up until it appears.
   void BeginShow(bool isShowLoad);
   void HideBackdrop();
-  // Counts an interstitial or a rewarded ad in the totals since the install, and reports it.
+  // Counts a full-screen ad of either kind in the total since the install, and reports it.
+  static void logCountTotal();
+  // Counts an interstitial or a rewarded ad in the total of its kind since the install, and reports it. A second ad
+  // stacked on an interstitial is decided before that interstitial is counted.
   void CountShow(AdKind kind, const std::string& placement);
   [[nodiscard]] static int InterstitialsEver();
 
