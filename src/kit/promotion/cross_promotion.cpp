@@ -159,6 +159,9 @@ Games CrossPromotion::getListGamePromo(int count) {
   Games row;
   Games reserve;
   for (size_t visited = 0; visited < games.size() && row.size() < wanted; ++visited) {
+    // The slot pictures belong to the native slots; a tile shows only the icons.
+    games[position]->imgH.clear();
+    games[position]->imgV.clear();
     (IsUnclicked(*games[position]) ? row : reserve).push_back(games[position]);
     position = (position + 1) % games.size();
   }

@@ -35,7 +35,7 @@ class CrossPromotion {
   PromoGamePtr nextGamePromo();
   // A game whose icon is in the cache, unclicked if possible.
   [[nodiscard]] static PromoGamePtr getGameHasIcon();
-  // The next row of tiles: at most that many games, unclicked ones first.
+  // The next row of tiles: at most that many games, unclicked ones first, without their native-slot pictures.
   static std::vector<PromoGamePtr> getListGamePromo(int count);
   void onClickPromoGame(PromoGamePtr game);
 

@@ -59,6 +59,13 @@ TEST_F(Rotation, RowsMoveOnAndTakeClickedGamesLast) {
   EXPECT_EQ(Names(CrossPromotion::getListGamePromo(9)), "beacd");
 }
 
+TEST_F(Rotation, ATileLeavesTheSlotPicturesToTheNativeSlot) {
+  Publish(1, {Game('a').Set("ad_h", "http://a/h").Set("ad_v", "http://a/v")});
+  const PromoGamePtr tile = CrossPromotion::getListGamePromo(1).at(0);
+  EXPECT_EQ(tile->imgH + tile->imgV, "");
+  EXPECT_EQ(Promotion().getGame4Native(MyAdNativeOrient::Vertical)->imgV, "http://a/v");
+}
+
 TEST_F(Rotation, ANativeSlotTakesOnlyGamesWithItsPicture) {
   using enum MyAdNativeOrient;
   Publish(1, {Game('a'), Game('b').Set("ad_h", "http://b/h"), Game('c').Set("ad_h", "http://c/h")});
