@@ -149,6 +149,17 @@ TEST_F(AdRules, ATimedRemovalOutlastsARestartAndThenEnds) {
   EXPECT_EQ(Prefs().GetInt("key_mem_rm_ads"), ad_removal::kForGood);
 }
 
+TEST_F(AdRules, ATimedRemovalIsCheckedFiveSecondsOfPlayAfterItBegins) {
+  Launch();
+  RunSeconds(3);
+  // A start long past, so that the first check ends it.
+  AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 10000);
+  RunSeconds(4.5f);
+  EXPECT_TRUE(AdsHelper::isRemoveAds());
+  RunSeconds(1);
+  EXPECT_FALSE(AdsHelper::isRemoveAds());
+}
+
 TEST_F(AdRules, TheServerTimedIntervalRunsOnTheServersClockAndGivesUpAfterFourTries) {
   Launch();
   *AdReports::askOnlineTime = [](const auto& answer) { answer(true, 1000 * 60000); };

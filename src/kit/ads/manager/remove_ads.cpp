@@ -61,13 +61,15 @@ int64_t RemoveAds::TimedRemovalStartMs() {
 }
 
 void RemoveAds::Update() {
-  time4CheckTimeRm_ += Time::Delta() * Time::Scale();
-  if (time4CheckTimeRm_ < kExpiryCheckSeconds) return;
-  time4CheckTimeRm_ = 0;
+  // The seconds of play before a check count only while a timed removal is on, so that a new one waits them all.
   if (!(Mask() & ad_removal::kTimed)) return;
   const int64_t start = Prefs().GetInt(kTimedStartSecondKey);
   const int64_t seconds = int64_t{Prefs().GetInt(kTimedHoursKey)} * 3600;
-  if (start > 0 && seconds > 0 && NowSecond() - start >= seconds) EndTimedRemoval();
+  if (start < 1 || seconds < 1) return;
+  time4CheckTimeRm_ += Time::Delta() * Time::Scale();
+  if (time4CheckTimeRm_ < kExpiryCheckSeconds) return;
+  time4CheckTimeRm_ = 0;
+  if (NowSecond() - start >= seconds) EndTimedRemoval();
 }
 
 void RemoveAds::FetchOnlineTime(std::function<void(bool, int)> done) {
