@@ -61,8 +61,12 @@ bool HasReachedThreshold(double ltv) { return ltv >= static_cast<double>(AdReven
 
 // Returns the dollars of all counters with this impression. Reaching the threshold empties them.
 double AddToCounters(const Impression& impression) {
-  double ltv = ToDollars(impression.counter, impression.amount);
-  for (const char* counter : kCounters) ltv += ToDollars(counter, Prefs().GetFloat(counter));
+  const auto stored = [](const char* counter) { return static_cast<double>(Prefs().GetFloat(counter)); };
+  const bool isAdMob = impression.counter == std::string_view(kAdMobCounter);
+  // AdMob's stored and new units are added before they turn into dollars, so that the figure is the one their total
+  // gives.
+  const double ltv = (isAdMob ? 0 : impression.amount) + stored(kMaxCounter) + stored(kLevelPlayCounter) +
+                     ToDollars(kAdMobCounter, stored(kAdMobCounter) + (isAdMob ? impression.amount : 0));
   if (HasReachedThreshold(ltv)) {
     for (const char* counter : kCounters) Prefs().SetFloat(counter, 0);
   } else {

@@ -43,6 +43,30 @@ TEST_F(Revenue, TheCountersAddUpToTheThresholdAndBeginAgain) {
   EXPECT_FLOAT_EQ(Prefs().GetFloat("mem_paid_max_ltv"), 0.001f);
 }
 
+TEST_F(Revenue, TheRevenueEventCarriesTheTotalAsTheCountersGiveIt) {
+  const auto earnFromAdMob = [this](int64_t billionths) {
+    FIRhelper::logEventAdsPaidAdmob(0, "unit", 0, "USD", billionths);
+    Wait(0.1f);
+  };
+  const struct {
+    const char* name;
+    Action earn;
+    double value;
+  } cases[] = {
+      {"AdMob units add up before they are divided", [&] { earnFromAdMob(1'000'000), earnFromAdMob(3'199'997); },
+       0.004199997},
+      {"the new dollars lead", [&] { earnFromAdMob(700'000), EarnFromMax(0.0012), EarnFromMax(0.0021); },
+       0.004000000056996941},
+  };
+  LaunchWith();
+  for (const auto& [name, earn, value] : cases) {
+    // Each case ends at the threshold, which empties the counters for the next.
+    earn();
+    ASSERT_FALSE(Reports("Daily_Ads_Revenue").empty()) << name;
+    EXPECT_EQ(Reports("Daily_Ads_Revenue").back()["value"].AsDouble(), value) << name;
+  }
+}
+
 TEST_F(Revenue, GooglesMediatedAdsAreAttributedTwiceUnlessSwitchedOff) {
   LaunchWith();
   EarnFromMax(1, "Google AdMob");
