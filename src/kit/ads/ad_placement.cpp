@@ -62,24 +62,26 @@ std::optional<PlacementEntry> PlacementEntry::Parse(std::string_view text) {
   const std::vector<std::string> fields = Split(text, ',');
   if (fields.size() != 3 || fields[2].size() < kShortestIdList) return std::nullopt;
   const std::optional<int> index = ParseInt(fields[1]);
-  if (!index) {
-    LogWarning("Skipped the ad placement \"{}\": its high-priority index is not an integer", text);
-    return std::nullopt;
-  }
-  PlacementEntry entry{Split(fields[0], ';'), *index, fields[2]};
+  if (!index) LogWarning("The ad placement entry \"{}\" fails: its high-priority index is not an integer", text);
+  PlacementEntry entry{Split(fields[0], ';'), index, fields[2]};
   std::erase_if(entry.names, [](const std::string& name) { return name.size() < kShortestName; });
   return entry;
 }
 
 std::vector<std::string> PlacementEntry::SplitList(std::string_view list) { return Split(list, '#'); }
 
-void PlacementEntry::ApplyTo(AdECPMs& floors, bool replace) const {
-  floors.idxHighPriority = idxHighPriority;
-  if (!replace) return floors.listFromDstring(ids);
+bool PlacementEntry::ApplyTo(AdECPMs& floors, bool replace) const {
+  if (!idxHighPriority) return false;
+  floors.idxHighPriority = *idxHighPriority;
+  if (!replace) {
+    floors.listFromDstring(ids);
+    return true;
+  }
   const std::vector<AdECPMItem> old = std::exchange(floors.list, {});
   floors.idxCurrEcpm = 0;
   floors.listFromDstring(ids);
   floors.KeepFloors(old);
+  return true;
 }
 
 }  // namespace plumfall

@@ -135,15 +135,17 @@ class PlacementMap {
 
 // One entry of a placement list: "name;name,index,id;id". A list joins its entries with "#".
 struct PlacementEntry {
-  // None for a malformed entry.
+  // None for a malformed entry; a bad index is kept for `ApplyTo` to refuse.
   [[nodiscard]] static std::optional<PlacementEntry> Parse(std::string_view text);
   [[nodiscard]] static std::vector<std::string> SplitList(std::string_view list);
 
-  // Replacing puts the entry's ids first; otherwise new ids go last. No floor is ever removed.
-  void ApplyTo(AdECPMs& floors, bool replace) const;
+  // Replacing puts the entry's ids first; otherwise new ids go last. No floor is ever removed. False, with the floors
+  // untouched, for an entry whose index is not a number.
+  [[nodiscard]] bool ApplyTo(AdECPMs& floors, bool replace) const;
 
   std::vector<std::string> names;
-  int idxHighPriority = -1;
+  // None when the text is not an integer.
+  std::optional<int> idxHighPriority = -1;
   std::string ids;
 };
 

@@ -203,12 +203,15 @@ class AdsBase : public Component {
   AdPlacementFull* getPlFull(const std::string& name, bool is4Show);
   AdPlacementFull* getPlGift(const std::string& name);
 
-  // Reads one entry of a placement list. A malformed one changes nothing.
+  // Reads one entry of a placement list. A malformed one changes nothing. One whose index is not a number fails at
+  // its first name, which is added all the same when it is new, with no floors.
   template <class Placement>
   static void addAdPlacement(PlacementMap<Placement>& map, std::string_view entryText, bool replace) {
     const auto entry = PlacementEntry::Parse(entryText);
     if (!entry) return;
-    for (const std::string& name : entry->names) entry->ApplyTo(map.FindOrAdd(name).adECPM, replace);
+    for (const std::string& name : entry->names) {
+      if (!entry->ApplyTo(map.FindOrAdd(name).adECPM, replace)) return;
+    }
   }
 
   // Reads every entry of a "#"-separated list.

@@ -61,10 +61,18 @@ TEST_F(AdQueue, KeepsTheOrderOfAnotherThread) {
   EXPECT_TRUE(std::ranges::is_sorted(ran));
 }
 
-TEST_F(AdapterBase, AMalformedEntryIsSkippedAndTheRestIsRead) {
+TEST_F(AdapterBase, AFaultyEntryStopsWhereItFailsAndTheRestIsRead) {
   PlacementMap<AdPlacementFull> map;
-  AdsBase::AddAdPlacements(map, "bad,x,AAAA;BBBB#rect,-1,#four,0,AAAAAA,B#a;bb;good, 0 ,AAAA;AAAA;abc", true);
-  ASSERT_EQ(map.Size(), 1u);
+  AdsBase::addAdPlacement(map, "kept,2,AAAAAA", true);
+  AdsBase::AddAdPlacements(
+      map, "kept;later,x,BBBBBB#bad;worse,x,AAAA;BBBB#rect,-1,#four,0,AAAAAA,B#a;bb;good, 0 ,AAAA;AAAA;abc", true);
+  Lines names;
+  for (const AdPlacementFull* placement : map.All()) names.push_back(placement->placement);
+  EXPECT_EQ(names, (Lines{"kept", "bad", "good"}));
+  EXPECT_EQ(FloorsOf(*map.Find("kept")), Lines{"AAAAAA"});
+  EXPECT_EQ(map.Find("kept")->adECPM.idxHighPriority, 2);
+  EXPECT_EQ(FloorsOf(*map.Find("bad")), Lines{});
+  EXPECT_EQ(map.Find("bad")->adECPM.idxHighPriority, -1);
   EXPECT_EQ(FloorsOf(*map.Find("good")), Lines{"AAAA"});
   EXPECT_EQ(map.Find("good")->adECPM.idxHighPriority, 0);
 }
