@@ -37,6 +37,8 @@ std::optional<std::string> RunAes(Direction direction, std::string_view input, s
       !EVP_CipherFinal_ex(context.get(), WritableBytesOf(output) + bodyLength, &tailLength)) {
     // An error left in the thread's queue would be blamed on its next TLS call.
     ERR_clear_error();
+    // What a failed decryption let through is no one's to read.
+    Wipe(output);
     return std::nullopt;
   }
   output.resize(static_cast<size_t>(bodyLength + tailLength));
@@ -45,12 +47,17 @@ std::optional<std::string> RunAes(Direction direction, std::string_view input, s
 
 }  // namespace
 
+void Wipe(std::string& bytes) { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+
 std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, size_t length) {
   std::string key(length, '\0');
   const bool isDerived =
       iterations > 0 && PKCS5_PBKDF2_HMAC_SHA1(password.data(), LengthOf(password), BytesOf(salt), LengthOf(salt),
                                                iterations, LengthOf(key), WritableBytesOf(key));
-  return isDerived ? key : std::string();
+  // Returned by name, so that the key moves out rather than leaving a copy behind.
+  if (isDerived) return key;
+  Wipe(key);
+  return {};
 }
 
 std::optional<std::string> AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {

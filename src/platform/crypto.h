@@ -10,6 +10,9 @@ namespace plumfall {
 inline constexpr size_t kAesBlockBytes = 16;
 inline constexpr size_t kAes256KeyBytes = 32;
 
+// Overwrites the bytes with zeros in a way that the compiler may not leave out, for keys that are done with.
+void Wipe(std::string& bytes);
+
 // PBKDF2 of RFC 2898 with HMAC-SHA1. Empty if there is not at least one iteration.
 [[nodiscard]] std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int iterations, size_t length);
 

@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <future>
+#include <latch>
 
 #include "base/unicode.h"
 #include "core/core_test.h"
@@ -111,6 +113,23 @@ TEST_F(SaveTest, DamagedCutEmptyAndForeignFilesHoldNoRecord) {
   EXPECT_FALSE(Load("missing"));
   EXPECT_TRUE(WasLogged("missing not exist, returning null"));
   EXPECT_EQ(Files().Read("missing"), "");
+}
+
+TEST_F(SaveTest, EveryCipherCallHasAKeyOfItsOwnSoThatThreadsShareNone) {
+  std::latch start(2);
+  // Each thread changes its pass phrase at every turn, so that a key kept between calls would be changing all along.
+  const auto roundTrips = [&start](std::string_view thread) {
+    start.arrive_and_wait();
+    for (int i = 0; i < 100; ++i) {
+      const std::string password = Format("{}{}", thread, i % 2);
+      const std::optional<std::string> cipher = EncryptionHelper::Encrypt("level 12", password, SaveLoadUtil::SALT());
+      if (!cipher || EncryptionHelper::Decrypt(*cipher, password, SaveLoadUtil::SALT()) != "level 12") return false;
+    }
+    return true;
+  };
+  std::future<bool> other = std::async(std::launch::async, roundTrips, "other");
+  EXPECT_TRUE(roundTrips("main"));
+  EXPECT_TRUE(other.get());
 }
 
 TEST_F(SaveTest, NamesCannotLeaveTheDataFolder) {

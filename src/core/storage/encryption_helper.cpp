@@ -1,6 +1,5 @@
 #include "core/storage/encryption_helper.h"
 
-#include "base/app_static.h"
 #include "base/log.h"
 #include "base/unicode.h"
 #include "platform/crypto.h"
@@ -10,24 +9,26 @@ namespace {
 
 constexpr int kIterations = 1000;
 
-struct DerivedKey {
-  std::string password;
-  std::string salt;
-  std::string key;
-};
-
-AppStatic<DerivedKey> lastKey;
-
-std::string_view KeyFor(std::string_view password, std::string_view salt) {
-  if (lastKey->key.empty() || lastKey->password != password || lastKey->salt != salt) {
-    *lastKey = {std::string(password), std::string(salt),
-                Pbkdf2Sha1(password, ToUtf16Bytes(salt), kIterations, kAes256KeyBytes)};
+// The key and IV of one call, derived afresh and wiped when the call ends, so that no key outlives its use.
+class CallKey {
+ public:
+  CallKey(std::string_view password, std::string_view salt)
+      : salt_(ToUtf16Bytes(salt)), key_(Pbkdf2Sha1(password, salt_, kIterations, kAes256KeyBytes)) {}
+  ~CallKey() {
+    Wipe(key_);
+    Wipe(salt_);
   }
-  return lastKey->key;
-}
+  CallKey(const CallKey&) = delete;
+  CallKey& operator=(const CallKey&) = delete;
 
-// The file format has no room for an IV of its own.
-std::string_view IvOf(std::string_view key) { return key.substr(0, kAesBlockBytes); }
+  [[nodiscard]] std::string_view Key() const { return key_; }
+  // The file format has no room for an IV of its own.
+  [[nodiscard]] std::string_view Iv() const { return Key().substr(0, kAesBlockBytes); }
+
+ private:
+  std::string salt_;
+  std::string key_;
+};
 
 }  // namespace
 
@@ -49,16 +50,16 @@ Routine EncryptionHelper::DecryptAsync(std::string dataToDecrypt, std::string pa
 
 std::optional<std::string> EncryptionHelper::EncryptBytes(std::string_view data, std::string_view password,
                                                           std::string_view salt) {
-  const std::string_view key = KeyFor(password, salt);
-  std::optional<std::string> cipher = AesCbcEncrypt(data, key, IvOf(key));
+  const CallKey key(password, salt);
+  std::optional<std::string> cipher = AesCbcEncrypt(data, key.Key(), key.Iv());
   if (!cipher) LogWarning("Encryption failed");
   return cipher;
 }
 
 std::optional<std::string> EncryptionHelper::DecryptToByte(std::string_view dataToDecrypt, std::string_view password,
                                                            std::string_view salt) {
-  const std::string_view key = KeyFor(password, salt);
-  std::optional<std::string> plain = AesCbcDecrypt(dataToDecrypt, key, IvOf(key));
+  const CallKey key(password, salt);
+  std::optional<std::string> plain = AesCbcDecrypt(dataToDecrypt, key.Key(), key.Iv());
   if (!plain) LogWarning("Decryption failed: the data is cut, damaged or made with another key");
   return plain;
 }

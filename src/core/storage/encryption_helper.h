@@ -9,7 +9,7 @@
 
 namespace plumfall {
 
-// A failure is logged as a warning. Main thread only: the last derived key is kept.
+// A failure is logged as a warning. Any thread may call: each call derives its own key and wipes it after use.
 struct EncryptionHelper {
   // Texts are encrypted as UTF-16. A text that does not decrypt is empty.
   [[nodiscard]] static std::optional<std::string> Encrypt(std::string_view dataToEncrypt, std::string_view password,
