@@ -9,7 +9,7 @@
 namespace plumfall {
 namespace {
 
-constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::array kQuadIndices{0, 1, 2, 2, 3, 0};
 constexpr float kFaintest = 0.5f / 255;
 // A sprite stretched along one axis gets at most this much more detail than its other axis needs.
 constexpr float kMostStretchDetail = 2;
@@ -76,22 +76,27 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color, co
   if (!sprite || region.texture) AddQuad(region, part, visible, color);
 }
 
+Vec2 FittedBorderScale(const Borders& borders, Vec2 size, float borderScale) {
+  const auto fit = [borderScale](float across, float length) {
+    return across > 0 ? std::min(borderScale, length / across) : borderScale;
+  };
+  return {fit(borders.left + borders.right, size.x), fit(borders.bottom + borders.top, size.y)};
+}
+
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, Color color, const Slicing& slicing) {
   if (!sprite.HasBorder()) return AddSprite(sprite, rect, color, slicing.visible);
   const Rect part = PartOf(rect, slicing.visible);
   if (color.a < kFaintest || part.IsEmpty() || !IsVisible(part)) return;
 
   const Borders borders = sprite.Border();
-  float scale = slicing.borderScale;
-  if (const float across = borders.left + borders.right; across > 0) scale = std::min(scale, rect.Width() / across);
-  if (const float down = borders.top + borders.bottom; down > 0) scale = std::min(scale, rect.Height() / down);
+  const Vec2 scale = FittedBorderScale(borders, rect.Size(), slicing.borderScale);
   const TextureRegion region = RegionFor(sprite, sprite.Size() * scale);
   if (!region.texture) return;
 
-  const auto lines = SliceLines(rect, borders, {scale, scale});
+  const auto lines = SliceLines(rect, borders, scale);
   const auto uvLines = SliceLines(kWholeRect, borders, {1 / sprite.Size().x, 1 / sprite.Size().y});
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 3; ++row) {
       const Rect cell = SliceCell(lines, column, row);
       const Rect shown = cell.Intersection(part);
       if (shown.IsEmpty() || (row == 1 && column == 1 && !slicing.fillCenter)) continue;
@@ -136,10 +141,11 @@ DeviceVertex DrawList::ToDevice(const Vertex& vertex, const TextureRegion& regio
 }
 
 void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Rect& uv, Color color) {
+  // Up the left side first, then down the right.
   const std::array<Vertex, 4> corners{{{rect.min, color, uv.min},
-                                       {{rect.max.x, rect.min.y}, color, {uv.max.x, uv.min.y}},
+                                       {{rect.min.x, rect.max.y}, color, {uv.min.x, uv.max.y}},
                                        {rect.max, color, uv.max},
-                                       {{rect.min.x, rect.max.y}, color, {uv.min.x, uv.max.y}}}};
+                                       {{rect.max.x, rect.min.y}, color, {uv.max.x, uv.min.y}}}};
   AddTriangles(region, corners, kQuadIndices);
 }
 

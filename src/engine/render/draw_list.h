@@ -24,12 +24,16 @@ struct Vertex {
 };
 
 struct Slicing {
-  // The drawn size of one unit of border. Borders that still do not fit shrink together, keeping their shape.
+  // The drawn size of one unit of border. Borders that still do not fit shrink until their two ends meet, each axis
+  // by its own factor, so that a thin bar keeps the full length of its round ends.
   float borderScale = 1;
   bool fillCenter = true;
   // The fraction of the rectangle to draw; the rest is cut off, not squeezed.
   Rect visible = kWholeRect;
 };
+
+// The drawn size of one unit of border along each axis of a sliced sprite of that size.
+[[nodiscard]] Vec2 FittedBorderScale(const Borders& borders, Vec2 size, float borderScale);
 
 // Positions are in the space of the object being drawn. The inherited alpha and clip apply by themselves. An empty
 // sprite draws as plain colour.

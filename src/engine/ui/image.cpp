@@ -57,11 +57,9 @@ void DrawSector(DrawList& list, const Sprite& sprite, const Rect& rect, Color co
 }
 
 // Where a point along one axis of a sliced drawing lies on the sprite, as a fraction of the sprite's length. The
-// borders keep their drawn size, shrunk together when they do not fit, and the middle is stretched.
-float SlicedFraction(float point, float length, float spriteLength, float lower, float upper, float borderScale) {
+// borders keep their drawn size, `scale`, and the middle is stretched.
+float SlicedFraction(float point, float length, float spriteLength, float lower, float upper, float scale) {
   if (spriteLength <= 0) return 0;
-  const float drawnBorders = (lower + upper) * borderScale;
-  const float scale = drawnBorders > length ? borderScale * length / drawnBorders : borderScale;
   if (point <= lower * scale) return point / scale / spriteLength;
   if (length - point <= upper * scale) return 1 - (length - point) / scale / spriteLength;
   const float middle = length - (lower + upper) * scale;
@@ -118,10 +116,10 @@ bool Image::IsHit(Vec2 localPoint) const {
   const Vec2 size = shown.Size();
   const bool isSliced = mode == ImageMode::Stretch && shown.HasBorder();
   const Borders border = isSliced ? shown.Border() : Borders{};
-  const float scale = isSliced ? borderScale : 1;
+  const Vec2 scale = FittedBorderScale(border, rect.Size(), isSliced ? borderScale : 1);
   const Vec2 onSprite = isSliced
-                            ? Vec2{SlicedFraction(point.x, rect.Width(), size.x, border.left, border.right, scale),
-                                   SlicedFraction(point.y, rect.Height(), size.y, border.bottom, border.top, scale)}
+                            ? Vec2{SlicedFraction(point.x, rect.Width(), size.x, border.left, border.right, scale.x),
+                                   SlicedFraction(point.y, rect.Height(), size.y, border.bottom, border.top, scale.y)}
                             : Vec2{InverseLerp(0, rect.Width(), point.x), InverseLerp(0, rect.Height(), point.y)};
   return shown.AlphaAt(onSprite) >= alphaHitTestMinimumThreshold;
 }

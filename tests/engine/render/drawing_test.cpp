@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/format.h"
 #include "engine/render/device/software_device.h"
 #include "engine/render/render_test.h"
 #include "engine/render/sprite_cache.h"
@@ -131,11 +132,15 @@ class CountingDevice : public Device {
     ++made;
     return std::make_unique<Counted>(liveBytes, pixels.Pixels().size_bytes());
   }
-  void Draw(Pixel, const Geometry& geometry) override { batches = geometry.batches.size(); }
+  void Draw(Pixel, const Geometry& geometry) override {
+    batches = geometry.batches.size();
+    drawn = geometry;
+  }
 
   int made = 0;
   size_t liveBytes = 0;
   size_t batches = 0;
+  Geometry drawn;
 
  private:
   struct Counted : Texture {
@@ -157,6 +162,22 @@ TEST_F(Drawing, LikeSpritesShareABatchAndUnseenOnesCostNothing) {
   Renderer(device, Pace::Complete).DrawFrame();
   EXPECT_EQ(device.batches, 1u);
   EXPECT_EQ(device.made, 1);
+}
+
+TEST_F(Drawing, ASlicedSpriteGoesColumnByColumnAndFitsEachAxisOnItsOwn) {
+  // The sprite's borders are 34 all round: a bar 34 high has room for half of them across and for all along.
+  NewCanvas().Add<Sketch>([](DrawList& list) { list.AddSliced(Sprite("theme/rounded"), {{0, 0}, {340, 34}}, kRed); });
+  CountingDevice device;
+  Renderer(device, Pace::Complete).DrawFrame();
+  const Affine toCanvas = SpaceToScreen(Space::Interface).Inverse();
+  std::vector<std::string> corners;
+  for (const DeviceVertex& vertex : std::span(device.drawn.vertices).first(8)) {
+    const Vec2 point = toCanvas.MapPoint({vertex.position.x, Screen::Size().y - vertex.position.y});
+    corners.push_back(Format("{:.0f} {:.0f}", point.x, point.y));
+  }
+  // The middle row has no height, so the lower left cell is followed by the upper left one.
+  EXPECT_EQ(corners, (std::vector<std::string>{"0 0", "0 17", "34 17", "34 0", "0 17", "0 34", "34 34", "34 17"}));
+  EXPECT_EQ(std::vector(device.drawn.indices.begin(), device.drawn.indices.begin() + 6), (std::vector{0, 1, 2, 2, 3, 0}));
 }
 
 TEST_F(Drawing, AScaleTweenDoesNotRasteriseAgain) {
