@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/format.h"
+#include "engine/theme/bar_skin.h"
 
 namespace plumfall::ui {
 namespace {
@@ -134,6 +135,7 @@ GameObject& ProgressTrack(GameObject& parent, std::string name) {
 }
 
 void FinishProgressBar(GameObject& track, Image& fill) {
+  track.Add<BarSkin>(fill);
   Widget<Image>(fill.Object(), fill).Stretch(8);
   fill.fillAmount = 0;
   fill.fillKeepsEnds = true;

@@ -1,6 +1,7 @@
 #include "engine/theme/button_skin.h"
 
 #include "engine/scene/templates.h"
+#include "engine/theme/bar_skin.h"
 #include "engine/theme/basics.h"
 
 namespace plumfall::ui {
@@ -47,6 +48,7 @@ void ButtonSkin::ChoosePlate() const {
   Image& plate = Object().Require<Image>();
   plate.sprite = ToneSprite(family, tone_);
   plate.disabledSprite = ToneSprite(family, Tone::Grey);
+  plate.borderScale = ShapeKeepingBorderScale(plate.sprite, Object().Size());
 }
 
 void ButtonSkin::PlaceContent() const {

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "engine/render/draw_list.h"
+
 namespace plumfall {
 namespace {
 
@@ -62,6 +64,21 @@ TEST_F(ControlsTest, AClonedButtonHasItsOwnPartsAndNoListeners) {
   EXPECT_FALSE(original->image->disabled);
   EXPECT_EQ(original.Part<Image>("icon").Object().WorldRect(), iconBefore);
   EXPECT_LT(copy.Find("icon")->Size().x, iconBefore.Width());
+}
+
+TEST_F(ControlsTest, ThinBarsAndLowButtonsKeepTheShapeOfTheirCorners) {
+  const auto bar = ui::ProgressBar(canvas, "timer").Size(200, 36);
+  const auto button = ui::TextButton(canvas, "level", "Lv.1").Size(200, 64);
+  GameObject& copy = Clone(bar, &canvas);
+  copy.SetSize({300, 20});
+  RunFrame();
+  for (const Image* image : {&bar.Object().Require<Image>(), &*bar, &copy.Require<Image>(),
+                             &copy.Find("fill")->Require<Image>(), &*button->image}) {
+    // Squeezed borders would be drawn narrower across the bar than along it.
+    const Vec2 drawn = FittedBorderScale(image->sprite.Border(), image->Object().Size(), image->borderScale);
+    EXPECT_LT(drawn.x, 1) << image->Object().name;
+    EXPECT_FLOAT_EQ(drawn.x, drawn.y) << image->Object().name;
+  }
 }
 
 TEST_F(ControlsTest, SwitchesFlipAndExactlyOneTabStaysOn) {
