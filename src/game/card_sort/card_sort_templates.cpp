@@ -28,13 +28,13 @@ namespace plumfall {
 namespace {
 
 // World units. An area is a shelf with its animals standing on it; the stack grows from the wall inwards.
-constexpr float kColumnX = 2.7f;
-constexpr float kShelfWidth = 4.9f;
+constexpr float kColumnGap = 0.5f;
 // What a narrow screen keeps clear beside the outer shelves.
 constexpr float kSideMargin = 0.4f;
 constexpr float kShelfHeight = 0.98f;
 constexpr float kAnimalSize = 1.34f;
 constexpr float kSlotMargin = 0.68f;
+constexpr float kSlotSpacing = 1.18f;
 constexpr float kFeetAboveShelf = 0.2f;
 constexpr float kRowSpacing = 2.3f;
 constexpr float kTopRow = 4.9f;
@@ -43,6 +43,8 @@ constexpr Vec2 kHandFingertip{-0.16f, 0.5f};
 // Canvas units that the board leaves to the bars of the screen in play, and to the banner below them.
 constexpr float kTopReserve = 250;
 constexpr float kBottomReserve = 400;
+// A small board grows to fill the room, up to this; a large one shrinks to fit it.
+constexpr float kLargestScale = 2;
 
 constexpr int kShelfOrder = draw_order::kBackdrop + 10;
 constexpr int kAnimalOrder = kShelfOrder + 10;
@@ -60,11 +62,12 @@ SpriteRenderer& AddPicture(GameObject& object, std::string_view picture, Vec2 si
   return renderer;
 }
 
+// A shelf is as long as its slots need, so that a short one holds its animals as close as a long one.
+float ShelfWidth(int slots) { return 2 * kSlotMargin + kSlotSpacing * static_cast<float>(std::max(slots, 1) - 1); }
+
 // Slot 0 stands at the wall: the left end of a left area, the right end of a right one.
 float SlotX(int index, int slots, bool left) {
-  const float span = kShelfWidth - 2 * kSlotMargin;
-  const float step = slots > 1 ? span / static_cast<float>(slots - 1) : 0;
-  const float fromWall = -kShelfWidth / 2 + kSlotMargin + step * static_cast<float>(index);
+  const float fromWall = -ShelfWidth(slots) / 2 + kSlotMargin + kSlotSpacing * static_cast<float>(index);
   return left ? fromWall : -fromWall;
 }
 
@@ -72,17 +75,17 @@ AreaController& BuildArea(GameObject& root, bool left, int slots, bool extra) {
   root.layer = kAreaLayer;
   auto& area = root.Add<AreaController>();
   area.isLeft = left;
-  AddPicture(root.AddChild("shelf"), extra ? "card_sort/perch" : "card_sort/shelf", {kShelfWidth, kShelfHeight},
-             kShelfOrder)
+  const float width = ShelfWidth(slots);
+  AddPicture(root.AddChild("shelf"), extra ? "card_sort/perch" : "card_sort/shelf", {width, kShelfHeight}, kShelfOrder)
       .mode = SpriteMode::Sliced;
   GameObject& hit = root.AddChild("hitBox");
   hit.SetLocalPosition({0, kAnimalSize / 2});
-  area.boxCollider2D = hit.Add<BoxCollider>(Vec2{kShelfWidth, kAnimalSize + kShelfHeight + 0.2f});
+  area.boxCollider2D = hit.Add<BoxCollider>(Vec2{width, kAnimalSize + kShelfHeight + 0.2f});
   // On the animals' bodies, where a tap picks them up, leaving their faces in view.
   GameObject& pointer = root.AddChild("tutorialPos");
   pointer.SetLocalPosition({0, kFeetAboveShelf + kAnimalSize / 3});
   area.tutorialPosTransform = pointer;
-  area.cardSpacing = slots > 1 ? (kShelfWidth - 2 * kSlotMargin) / static_cast<float>(slots - 1) : 0;
+  area.cardSpacing = kSlotSpacing;
   for (int i = 0; i < slots; ++i) {
     GameObject& slotObject = root.AddChild(Format("slot{}", i));
     slotObject.SetLocalPosition({SlotX(i, slots, left), kFeetAboveShelf + kAnimalSize / 2});
@@ -193,6 +196,55 @@ Rect BoardRoom() {
           {world.max.x, world.max.y - kTopReserve * perCanvasUnit}};
 }
 
+// Where the shelves stand, and the places for extra ones after them, in the board file's order, with the rectangle
+// that holds them all and their animals.
+struct BoardLayout {
+  std::vector<Vec2> places;
+  Rect bounds;
+};
+
+// Two columns filled from the top, places for extra shelves below a column's own. The shorter column is centred
+// against the longer, so that a board whose shelves do not fill the grid still looks balanced, and a shelf shorter
+// than its column stands against the screen's edge, where its stack begins. A board of one column stands in the
+// middle.
+BoardLayout LayOut(const BoardFile& file) {
+  struct Place {
+    bool left;
+    int slots;
+  };
+  std::vector<Place> order;
+  for (const BoardArea& area : file.areas) order.push_back({area.left, area.slots});
+  for (const BoardExtraArea& extra : file.extraAreas) order.push_back({extra.left, extra.slots});
+
+  float columnWidth = ShelfWidth(1);
+  int leftRows = 0;
+  int rightRows = 0;
+  for (const Place& place : order) {
+    columnWidth = std::max(columnWidth, ShelfWidth(place.slots));
+    ++(place.left ? leftRows : rightRows);
+  }
+  const bool twoColumns = leftRows > 0 && rightRows > 0;
+  const int rows = std::max({leftRows, rightRows, 1});
+  const float columnX = twoColumns ? (kColumnGap + columnWidth) / 2 : 0;
+
+  BoardLayout layout;
+  int leftRow = 0;
+  int rightRow = 0;
+  for (const Place& place : order) {
+    const float side = place.left ? -1.0f : 1.0f;
+    const int columnRows = place.left ? leftRows : rightRows;
+    int& row = place.left ? leftRow : rightRow;
+    const float centring = static_cast<float>(rows - columnRows) / 2;
+    const float x = side * (columnX + (columnWidth - ShelfWidth(place.slots)) / 2);
+    layout.places.push_back({x, kTopRow - kRowSpacing * (static_cast<float>(row) + centring)});
+    ++row;
+  }
+  const float halfWidth = (twoColumns ? columnX + columnWidth / 2 : columnWidth / 2) + kSideMargin;
+  layout.bounds = {{-halfWidth, kTopRow - kRowSpacing * static_cast<float>(rows - 1) - kShelfHeight},
+                   {halfWidth, kTopRow + kAnimalSize + kFeetAboveShelf}};
+  return layout;
+}
+
 Template AreaTemplate(bool left, int slots) {
   return [left, slots](GameObject& root) { BuildArea(root, left, slots, true); };
 }
@@ -253,20 +305,12 @@ void BuildCardSortBoard(GameObject& root, const BoardFile& file) {
       SpriteMode::Cover;
   GameObject& content = root.AddChild("content");
 
-  int leftRows = 0;
-  int rightRows = 0;
-  const auto nextPlace = [&](bool left) {
-    int& rows = left ? leftRows : rightRows;
-    const Vec2 place{left ? -kColumnX : kColumnX, kTopRow - kRowSpacing * static_cast<float>(rows)};
-    ++rows;
-    return place;
-  };
-
+  const BoardLayout layout = LayOut(file);
   std::vector<AreaController*> areas;
   for (size_t a = 0; a < file.areas.size(); ++a) {
     const BoardArea& data = file.areas[a];
     GameObject& object = content.AddChild(Format("area{}", a));
-    object.SetLocalPosition(nextPlace(data.left));
+    object.SetLocalPosition(layout.places[a]);
     AreaController& area = BuildArea(object, data.left, std::max(data.slots, 1), false);
     for (size_t c = 0; c < data.cards.size() && c < area.slotInfo.size(); ++c) {
       GameObject& cardObject = object.AddChild(Format("card{}", c));
@@ -281,8 +325,9 @@ void BuildCardSortBoard(GameObject& root, const BoardFile& file) {
   for (size_t e = 0; e < file.extraAreas.size(); ++e) {
     const BoardExtraArea& data = file.extraAreas[e];
     GameObject& object = content.AddChild(Format("extraArea{}", e));
-    object.SetLocalPosition(nextPlace(data.left));
-    AddPicture(object.AddChild("placeholder"), "card_sort/extra_area", {kShelfWidth, kShelfWidth / 3}, kShelfOrder)
+    object.SetLocalPosition(layout.places[file.areas.size() + e]);
+    const float width = ShelfWidth(data.slots);
+    AddPicture(object.AddChild("placeholder"), "card_sort/extra_area", {width, width / 3}, kShelfOrder)
         .Object()
         .SetLocalPosition({0, 0.5f});
     auto& place = object.Add<NewAreaController>();
@@ -294,15 +339,12 @@ void BuildCardSortBoard(GameObject& root, const BoardFile& file) {
   board.isShowTutorial = file.IsTutorial();
   if (board.isShowTutorial) BuildTutorial(board, content, file, areas);
 
-  // Shrinks a tall board, or one on a narrow or short screen, so that it stays between the screen's bars and edges.
-  const int rows = std::max({leftRows, rightRows, 1});
-  const float top = kTopRow + kAnimalSize + kFeetAboveShelf;
-  const float bottom = kTopRow - kRowSpacing * static_cast<float>(rows - 1) - kShelfHeight;
-  const float width = 2 * kColumnX + kShelfWidth + 2 * kSideMargin;
+  // Scales the board to the room between the screen's bars and edges, and centres it there.
   const Rect room = BoardRoom();
-  const float scale = std::min({1.0f, room.Height() / (top - bottom), room.Width() / width});
+  const Rect bounds = layout.bounds;
+  const float scale = std::min({kLargestScale, room.Height() / bounds.Height(), room.Width() / bounds.Width()});
   content.SetLocalScale(scale);
-  content.SetLocalPosition({0, room.Center().y - (top + bottom) / 2 * scale});
+  content.SetLocalPosition(room.Center() - bounds.Center() * scale);
   board.mapSize = room.Size();
   board.center = room.Center();
 }

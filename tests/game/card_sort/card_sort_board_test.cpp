@@ -41,7 +41,7 @@ TEST_F(CardSortBoard, ARunIsLiftedTopFirstAndLandsReversedWhereItFits) {
   ASSERT_EQ(Board()->validCards, (std::vector{dogs[3], dogs[2], dogs[1]}));
   Wait(0.15f);
   EXPECT_GT(dogs[3]->Object().Position().y, rest) << "the top card rises first";
-  EXPECT_EQ(dogs[1]->Object().Position().y, rest) << "the third card waits 0.2 s";
+  EXPECT_FLOAT_EQ(dogs[1]->Object().Position().y, rest) << "the third card waits 0.2 s";
   Wait(0.5f);
   TapArea(1);
   Wait(0.5f);

@@ -4,6 +4,7 @@
 #include "card_sort_test.h"
 #include "engine/animation/figure.h"
 #include "engine/assets/assets.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/card_sort/kn_screens.h"
@@ -45,6 +46,38 @@ TEST_P(CardSortSolutions, ASolutionPlayedAsTapsWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, CardSortSolutions, testing::Range(7, 200, 10));
+
+// The first board has two shelves on the left and one on the right, at each of the phone's shapes.
+class CardSortLayout : public CardSortTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  // A shelf's picture in canvas units from the top left.
+  [[nodiscard]] static Rect ShelfOnScreen(size_t area) {
+    const Rect world = Area(area).Object().Find("shelf")->Get<SpriteRenderer>()->Bounds();
+    const Vec2 a = PositionOfWorld(world.min);
+    const Vec2 b = PositionOfWorld(world.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+};
+
+TEST_P(CardSortLayout, ASmallBoardIsCentredAndDrawnAcrossTheScreen) {
+  options.size = GetParam();
+  Open(7);
+  ASSERT_EQ(Board()->allAreas.size(), 3u);
+  const Rect upper = ShelfOnScreen(0);
+  const Rect lower = ShelfOnScreen(1);
+  const Rect lone = ShelfOnScreen(2);
+  EXPECT_NEAR(lone.Center().y, (upper.Center().y + lower.Center().y) / 2, 1) << "the lone shelf stands between";
+  const float left = std::min({upper.min.x, lower.min.x, lone.min.x});
+  const float right = std::max({upper.max.x, lower.max.x, lone.max.x});
+  EXPECT_NEAR((left + right) / 2, Screen::kCanvasWidth / 2, 1);
+  EXPECT_GT(right - left, 0.9f * Screen::kCanvasWidth);
+  EXPECT_GE(left, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CardSortLayout, testing::Values(Vec2{540, 960}, Vec2{540, 1200}, Vec2{810, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& size) {
+                           return Format("{}x{}", static_cast<int>(size.param.x), static_cast<int>(size.param.y));
+                         });
 
 class CardSortFlow : public CardSortTest {
  protected:
