@@ -229,8 +229,9 @@ UIBuilding& AddBuildingWidget(GameObject& page, GameObject& buttonParent) {
 
 UIStory& AddStoryList(GameObject& page, GameObject& listArea) {
   auto& story = page.Add<UIStory>();
-  const auto list = ui::ScrollList(listArea, "scrollRect", 36);
-  list->content->Require<LinearLayout>().padding = {0, 120, 0, 30};
+  // Tight enough that a 9:16 screen opens on three whole banners.
+  const auto list = ui::ScrollList(listArea, "scrollRect", 28);
+  list->content->Require<LinearLayout>().padding = {0, 24, 0, 24};
   story.bannerParent = list->content;
   story.bannerPrefab = BuildChapterBanner;
 

@@ -34,8 +34,9 @@ ui::Widget<GameObject> AddPageFrame(GameObject& page, std::string_view backdrop,
   const float top = kMenuTopBarHeight + (headingKey.empty() ? 0 : kHeadingHeight);
   const auto content = ui::Group(page, "content").Stretch({0, top, 0, kMenuPageBottom});
   if (headingKey.empty()) return content;
+  // Narrow enough to leave a counter room beside it.
   ui::Keyed(ui::Ribbon(page, "heading", "", ui::Tone::Purple), std::move(headingKey))
-      .Width(620)
+      .Width(560)
       .In(kTop, 0, -kMenuTopBarHeight);
   return content;
 }
@@ -134,13 +135,14 @@ MenuTabPanel& BuildHomePage(UIMainMenuScreen& menu, GameObject& page) {
 
 MenuTabPanel& BuildStoryPage(UIMainMenuScreen& menu, GameObject& page) {
   const auto content = AddPageFrame(page, "backdrops/beach", "tab_story");
-  // The list runs up to a rail behind the heading, and disappears under it.
+  // The list begins under a rail below the heading, so that no banner slides beneath the heading.
   constexpr float kRailDepth = kMenuTopBarHeight + 120;
-  content.Stretch({0, kRailDepth, 0, kMenuPageBottom});
-  const auto rail = ui::Art(page, "rail", "play/plank").Width(6000).At(kTop, 0, -kRailDepth);
+  constexpr float kRailHeight = 48;
+  content.Stretch({0, kRailDepth + kRailHeight / 2, 0, kMenuPageBottom});
+  const auto rail = ui::Art(page, "rail", "play/plank").Size(6000, kRailHeight).At(kTop, 0, -kRailDepth);
   rail.Object().SetSiblingIndex(content.Object().SiblingIndex() + 1);
-  const auto progress = ui::Counter(page, "buildProgressText", "icons/hammer").Width(190);
-  menu.buildProgressText = progress.In(kTopRight, -20, -kMenuTopBarHeight - 22);
+  const auto progress = ui::Counter(page, "buildProgressText", "icons/hammer").Width(250);
+  menu.buildProgressText = progress.In(kTopRight, -16, -kMenuTopBarHeight - 22);
 
   auto& screen = page.Add<UIBuildScreen>();
   screen.uIStory = AddStoryList(page, content);

@@ -23,7 +23,6 @@
 #include "game/ui/popups/ui_buy_more_heart.h"
 #include "game/ui/tutorial/ui_tutorial.h"
 #include "game/ui/ui_manager.h"
-#include "kit/language/mutil_language.h"
 #include "kit/language/text_mutil.h"
 
 namespace plumfall {
@@ -173,7 +172,8 @@ void UIMainMenuScreen::UpdateBuildProgress() {
   if (progress.IsAllBuilt()) {
     Localise(*buildProgressText, "complete");
   } else {
-    MutilLanguage::setTextWithKey(buildProgressText.Get(), "", progress.Text());
+    // Beside a hammer, a bare "3/7" would read as a count of hammers.
+    Localise(*buildProgressText, "built_x", progress.Text());
   }
 }
 

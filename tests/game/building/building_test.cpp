@@ -147,7 +147,7 @@ TEST_F(Building, OnlyAFinishedChapterCanBeVisitedFromTheStoryTab) {
   EXPECT_FALSE(IsVisible("buildingHolder"));
   EXPECT_EQ(TextOf("banner1/fillBar"), "2/7");
   EXPECT_EQ(TextOf("banner2/fillBar"), "Locked");
-  EXPECT_EQ(TextOf("buildProgressText"), "2/7");
+  EXPECT_EQ(TextOf("buildProgressText"), "Built 2/7");
 
   Tap("banner0");
   Await("buildingHolder/picnic");
