@@ -83,6 +83,25 @@ TEST_F(LevelOutcome, AWinPaysItsHammersAtOnceAndItsCoinsOnce) {
   EXPECT_EQ(DataManager::Heart(), 5);
 }
 
+TEST_F(LevelOutcome, TheWinScreenCountsItsCoinsBeforeItsHammers) {
+  WinACherry(kPlainLevel);
+  const std::string doubled = std::to_string(2 * CherryPrize());
+  const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
+  const std::string counted = Format("+{}", hammers);
+  bool coinsCounted = false;
+  ASSERT_TRUE(RunUntil([&] {
+    const std::string hammerText = TextOf("hammerAmountText");
+    const bool hammersBegun = hammerText != "0" && hammerText != "+0";
+    if (hammersBegun && !coinsCounted) ADD_FAILURE() << "the hammers show " << hammerText << " before the coins end";
+    coinsCounted = TextOf("x2CoinButton/label") == doubled;
+    return hammerText == counted;
+  }));
+  EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(CherryPrize()));
+  EXPECT_EQ(TextOf("hammerCounter"), "0") << "the hammers have yet to fly to their counter";
+  Wait(2);
+  EXPECT_EQ(TextOf("hammerCounter"), std::to_string(hammers));
+}
+
 TEST_F(LevelOutcome, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) {
   WinACherry(kPlainLevel);
   Wait(3);

@@ -20,7 +20,7 @@ constexpr int kFirstDoubledLevel = 4;
 constexpr float kCountSeconds = 1;
 constexpr float kNextButtonDelay = 2;
 // The counters wait for the flying icons.
-constexpr float kHammerDisplayDelay = 2.5f;
+constexpr float kHammerFlightSeconds = 1;
 constexpr float kCoinDisplayDelay = 0.5f;
 constexpr int kFlyingHammers = 3;
 constexpr int kFlyingCoins = 5;
@@ -52,14 +52,20 @@ void UIADWinScreen::SetupReward(int coinReward, int hammerReward) {
   heldCoins_ = PendingRewards::Hold({Gold(coinReward)}, "win");
   addCoinAmountText->text = hammerAmountText->text = bonusCoinText->text = "0";
   FadeIn([this] { CountUp(); });
-  DataManager::AddHammer(hammerReward, "win", kHammerDisplayDelay);
+  // The hammers fly once the screen has faded in and both rewards have counted.
+  DataManager::AddHammer(hammerReward, "win", kFadeSeconds + 2 * kCountSeconds + kHammerFlightSeconds);
   LogEventManager::LogClaim({{DataManager::typeBuildingHammer, hammerReward}, Gold(coinReward)}, "win_level");
 }
 
+// One reward at a time, so that the eye can follow: the coins, then the hammers, which fly to their counter.
 void UIADWinScreen::CountUp() {
   addCoinAmountText->text = std::to_string(coinReward_);
-  TweenCount(this, 0, coinReward_, kCountSeconds,
-             [this](int coins) { bonusCoinText->text = std::to_string(2 * coins); });
+  TweenCount(this, 0, coinReward_, kCountSeconds, [this](int coins) {
+    bonusCoinText->text = std::to_string(2 * coins);
+  }).OnComplete(this, [this] { CountHammers(); });
+}
+
+void UIADWinScreen::CountHammers() {
   TweenCount(this, 0, hammerReward_, kCountSeconds, [this](int hammers) {
     hammerAmountText->text = Format("+{}", hammers);
   }).OnComplete(this, [this] { hammerFlyFX->Animate(*hammerTargetPos, kFlyingHammers); });

@@ -37,6 +37,7 @@ class UIADWinScreen : public EndScreen {
   enum class Claim { Open, WatchingAd, Paid };
 
   void CountUp();
+  void CountHammers();
   void Pay(int coins, std::string_view location);
   void PayDouble();
 
