@@ -73,6 +73,30 @@ TEST_F(ShopTest, RemovingAdsTakesEveryOfferOfItAway) {
   EXPECT_FALSE(IsVisible("removeAdsCell"));
 }
 
+// Each way to take the ads away, with the name of what was bought.
+class AdsAwayTest : public ShopTest, public testing::WithParamInterface<std::pair<PackType, std::string>> {};
+
+TEST_P(AdsAwayTest, APurchaseThatTakesTheAdsAwaySaysSoOnceItsGiftsAreCollected) {
+  const auto& [type, name] = GetParam();
+  LaunchInMenu();
+  Offers().ActivePack(type);
+  Offers().ShowPopupPromo(type, LogBuyPack::main, false);
+  Choose("holdPopupPack/buyButton");
+  const bool hasGifts = !Offers().GetPromoData(type)->groupData().front().gifts.empty();
+  if (hasGifts) {
+    EXPECT_FALSE(IsVisible("UINotifyPanel/notice")) << "the gifts are shown first";
+    CollectGifts();
+  }
+  EXPECT_TRUE(AdsHelper::isRemoveAds());
+  EXPECT_EQ(TextOf("UINotifyPanel/notice"), name + " is on. Thank you!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, AdsAwayTest,
+                         testing::Values(std::pair{PackType::RemoveAdsFull, std::string("No ads")},
+                                         std::pair{PackType::RemoveAdsFull24h, std::string("Ad-free Day")},
+                                         std::pair{PackType::SubPack, std::string("VIP Club")}),
+                         [](const auto& pack) { return std::to_string(static_cast<int>(pack.param.first)); });
+
 TEST_F(ShopTest, TheStarterPackIsSoldOnceAndLeadsToTheSpecialPack) {
   LaunchInMenu();
   EXPECT_FALSE(IsVisible("specialPackButton"));

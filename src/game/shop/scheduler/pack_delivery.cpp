@@ -4,7 +4,9 @@
 #include "core/events/master_observer.h"
 #include "game/backend/log_event_manager.h"
 #include "game/shop/scheduler/pack_components.h"
+#include "game/ui/ui_manager.h"
 #include "kit/ads/ads_helper.h"
+#include "kit/language/mutil_language.h"
 #include "kit/store/inapp_helper.h"
 
 namespace plumfall {
@@ -23,6 +25,23 @@ void ApplyPerks(AbsIAPManager& iapManager, PackType type) {
   }
 }
 
+bool TakesAdsAway(const PackPurchase& purchase) {
+  if (purchase.type == PackType::RemoveAdsFull24h) return true;
+  const InappHelper* store = InappHelper::Instance();
+  return store && store->getRemoveAdsFull(purchase.sku);
+}
+
+// Gifts have a popup of their own; a purchase that takes the ads away would otherwise show only as a banner that went.
+std::string AdsAwayNotice(AbsIAPManager& iapManager, const PackPurchase& purchase) {
+  const DB_Pack* pack = iapManager.GetPromoData(purchase.type);
+  return pack && TakesAdsAway(purchase) ? Localised("pack_on_x", Localised(pack->name())) : "";
+}
+
+void Announce(const std::string& notice) {
+  const UIManager* manager = UIManager::Instance();
+  if (manager && !notice.empty()) manager->NotifyContent(notice);
+}
+
 // The starter pack, and anything from the mini shop, leads on to the special pack.
 void OpenFollowUp(AbsIAPManager& iapManager, const PackPurchase& purchase) {
   if (purchase.type != PackType::StarterPack && purchase.where != LogBuyPack::mini_shop) return;
@@ -33,9 +52,16 @@ void OpenFollowUp(AbsIAPManager& iapManager, const PackPurchase& purchase) {
 }  // namespace
 
 void GrantPack(AbsIAPManager& iapManager, const PackPurchase& purchase, const Action& onGiftsClosed) {
+  const std::string adsAway = AdsAwayNotice(iapManager, purchase);
   // The gifts come first: the store front has marked the purchase as granted, and a perk may flush that mark.
   if (!purchase.gifts.empty()) {
-    GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::fixed_ui, "", onGiftsClosed, purchase.gifts);
+    const Action afterGifts = adsAway.empty() ? onGiftsClosed : Action([adsAway, onGiftsClosed] {
+      Announce(adsAway);
+      if (onGiftsClosed) onGiftsClosed();
+    });
+    GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::fixed_ui, "", afterGifts, purchase.gifts);
+  } else {
+    Announce(adsAway);
   }
   ApplyPerks(iapManager, purchase.type);
   iapManager.AddPurchase(purchase.type, purchase.idx, purchase.sku);
