@@ -131,6 +131,8 @@ Widget<InputField> TextField(GameObject& parent, std::string name, std::string p
   constexpr Margins kTextMargins{28, 10, 28, 8};
   const auto box = Art(parent, std::move(name), "theme/text_field").Width(500);
   box->raycastTarget = true;
+  // Before the label, so that the text is drawn over it.
+  const auto selection = Make<Image>(box, "selection").Tint(kSelection).Hidden();
   const auto hint = Label(box, "placeholder", std::move(placeholder), kBody.Colored(kSoftBrown.WithAlpha(0.7f)));
   const auto label = Label(box, "label", {}, kBody.Colored(kInk)).Stretch(kTextMargins).Align(kLeft);
   label->format.wrap = false;
@@ -138,6 +140,9 @@ Widget<InputField> TextField(GameObject& parent, std::string name, std::string p
 
   auto& field = box.Object().Add<InputField>();
   field.content = content;
+  // A number is retyped whole rather than extended.
+  field.retypeWhole = content != InputContent::Any;
+  field.selection = selection;
   field.label = label;
   field.placeholder = hint.Stretch(kTextMargins).Align(kLeft);
   field.caret = Make<Image>(label, "caret").Size(4, 52).Tint(kInk).Hidden();

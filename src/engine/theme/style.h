@@ -17,6 +17,8 @@ inline constexpr Color kBlue = Color::FromHex(0x2b92ea);
 inline constexpr Color kAmber = Color::FromHex(0xffa11f);
 inline constexpr Color kRed = Color::FromHex(0xea4339);
 inline constexpr Color kPurple = Color::FromHex(0x9448e0);
+// Over text that stands selected.
+inline constexpr Color kSelection = Color::FromHex(0x2b92ea, 0.3f);
 // The veil behind a popup.
 inline constexpr Color kDim = Color::FromHex(0x1c1030, 0.72f);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "base/format.h"
 #include "base/unicode.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/input.h"
@@ -35,8 +36,7 @@ void InputField::Focus() {
   if (InputField* other = Focused()) other->Blur();
   *focused = this;
   MoveCaret(static_cast<int>(value_.size()));
-  // A number is retyped whole rather than extended: its text stands selected until the caret moves.
-  replaceWhole_ = content != InputContent::Any && !value_.empty();
+  replaceWhole_ = retypeWhole && !value_.empty();
   ShowState();
 }
 
@@ -60,8 +60,22 @@ void InputField::OnLateUpdate() {
   if (!IsFocused()) return;
   if (!IsInteractable()) return Blur();
   if (!caret || !label) return;
-  caret->SetActive(std::fmod(Time::UnscaledNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);
+  PlaceSelection();
+  // While the text stands selected, the selection marks where typing goes.
+  caret->SetActive(!replaceWhole_ && std::fmod(Time::UnscaledNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);
   caret->SetLocalPosition(label->Layout().CaretRect(label->Object().LocalRect(), caretIndex_).Center());
+}
+
+void InputField::PlaceSelection() const {
+  if (!selection) return;
+  selection->SetActive(replaceWhole_);
+  if (!replaceWhole_) return;
+  const GameObject& line = label->Object();
+  const Rect first = label->Layout().CaretRect(line.LocalRect(), 0);
+  const Rect last = label->Layout().CaretRect(line.LocalRect(), static_cast<int>(CharacterCount(value_)));
+  const Rect covered{first.min, {last.max.x, first.max.y}};
+  selection->SetPosition(line.TransformPoint(covered.Center()));
+  selection->SetSize(covered.Size());
 }
 
 void InputField::OnPointerClick(const PointerData& event) {
@@ -76,6 +90,8 @@ void InputField::Relink(const CloneMap& map) {
   map.Relink(label);
   map.Relink(placeholder);
   map.Relink(caret);
+  map.Relink(selection);
+  map.Relink(counter);
 }
 
 void InputField::TakeText(std::string_view typed) {
@@ -141,6 +157,8 @@ void InputField::ShowState() const {
   if (label) label->text = value_;
   if (placeholder) placeholder->SetActive(value_.empty() && !IsFocused());
   if (caret) caret->SetActive(IsFocused());
+  if (selection && !IsFocused()) selection->SetActive(false);
+  if (counter) counter->text = Format("{}/{}", CharacterCount(value_), characterLimit);
 }
 
 }  // namespace plumfall

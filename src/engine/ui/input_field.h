@@ -32,12 +32,18 @@ class InputField final : public Control {
   InputContent content = InputContent::Any;
   // In characters; 0 for no limit.
   int characterLimit = 0;
+  // After a tap the whole text stands selected, and the first key typed replaces it, until the caret moves.
+  bool retypeWhole = false;
 
   Handle<Text> label;
   // Shown while the field is empty and not being edited. May be absent.
   Handle<GameObject> placeholder;
   // A child of the label. May be absent.
   Handle<GameObject> caret;
+  // Laid over the text while it stands selected; a sibling of the label, before it. May be absent.
+  Handle<GameObject> selection;
+  // Tells how much of the limit the text takes, as "11/16". May be absent.
+  Handle<Text> counter;
 
  private:
   void OnCreate() override;
@@ -53,6 +59,7 @@ class InputField final : public Control {
   void Edit(const std::u32string& characters, int caretIndex);
   void MoveCaret(int index);
   void ShowState() const;
+  void PlaceSelection() const;
 
   std::string value_;
   int caretIndex_ = 0;

@@ -1,6 +1,7 @@
 #include "game/menu/change_avatar_popup.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/backend/log_event_manager.h"
@@ -55,6 +56,8 @@ void ChangeAvatarPopup::UpdateSelected(int avatarId) {
 }
 
 void ChangeAvatarPopup::ConfirmAvatar() {
+  // An empty name stands for a made-up one, but spaces alone would show as no name at all.
+  if (!newName_.empty() && Trim(newName_).empty()) return uiManager->NotifyContent(Localised("name_only_spaces"));
   if (id_ != DataManager::CurrentAvatarSelect()) {
     LogEventManager::LogPlayerAction("change_avatar", {{{RES_type::AVATAR, id_}, 1}});
   }

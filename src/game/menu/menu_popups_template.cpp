@@ -113,6 +113,9 @@ void BuildChangeAvatar(ChangeAvatarPopup& popup, GameObject&) {
   const auto name = ui::TextField(player, "nameField").Size(560, 116);
   ui::Icon(name, "pencil", "icons/pencil", 84).At(kTopRight, -16, -10);
   name->characterLimit = kLongestName;
+  // A new player's name is a made-up one, which the first key should replace rather than extend.
+  name->retypeWhole = true;
+  name->counter = ui::Label(name, "counter", "", ui::kCaption.Sized(34)).Width(120).Align(kRight).At(kBottomRight, -68, -26);
   popup.nameField = name;
 
   const auto well = ui::Well(frame.panel, "well").Size(820, 628);

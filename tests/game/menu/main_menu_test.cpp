@@ -156,6 +156,24 @@ TEST_F(MainMenu, TheProfileChangesOnlyOnConfirmation) {
   EXPECT_EQ(DataManager::Require().PlayerName(), "Zoë");
 }
 
+TEST_F(MainMenu, TheNameIsRetypedAfterATapWithinItsShownLimitAndNeverAsSpacesAlone) {
+  LaunchInMenu();
+  const std::string madeUp = DataManager::Require().PlayerName();
+  Tap("changeAvatar");
+  TapWhenReady("nameField");
+  EXPECT_EQ(TextOf("nameField/counter"), Format("{}/16", madeUp.size()));
+  Type("Plumlover Supreme");
+  EXPECT_EQ(TextOf("nameField/label"), "Plumlover Suprem") << "the first key replaces the made-up name";
+  EXPECT_EQ(TextOf("nameField/counter"), "16/16");
+
+  Tap("ChangeAvatarPopup/preview");
+  Tap("nameField");
+  Type("   ");
+  Tap("confirm");
+  EXPECT_EQ(TextOf("UINotifyPanel/notice"), "A name can't be only spaces");
+  EXPECT_EQ(DataManager::Require().PlayerName(), madeUp);
+}
+
 TEST_F(MainMenu, ADeveloperCanCheatButNotLeaveTheLevels) {
   options.developer = true;
   LaunchInMenu();
