@@ -27,6 +27,10 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/display.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/recycling_list.h"
+#include "game/data/data_user.h"
+#include "game/data/game_status.h"
+#include "game/ranking/ranking_manager.h"
 #include "support/merge_test.h"
 #include "support/temp_folder.h"
 
@@ -412,6 +416,53 @@ void RoundGrowth(benchmark::State& state) {
   Note(state);
 }
 BENCHMARK(RoundGrowth)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
+
+// --- The slowest frame that opens the global ranking of thousands of players, or scrolls it to the end.
+
+DataRankingGlobal ThousandsOfPlayers(int count) {
+  DataRankingGlobal record;
+  for (int i = 0; i < count; ++i) {
+    DataUser& user = record.global_rank.emplace_back();
+    user.player_uuid = NewPlayerId();
+    user.name = "User" + std::to_string(i);
+    user.game_info.level = 100 + i % 400;
+    user.game_info.classic_high_score = i;
+    user.game_info.type_player = DataGame::kSimulatedUser;
+  }
+  return record;
+}
+
+void LongRankingList(benchmark::State& state) {
+  EndFullBoard();
+  const auto players = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Session session;
+    session.LaunchInMenu();
+    GameStatus::GetManagerComponent<RankingManager>()->SetRankingGlobal(ThousandsOfPlayers(players));
+    double slowest = 0;
+    const auto timed = [&](const std::function<bool()>& done) {
+      for (int frame = 0; frame < 600 && !done(); ++frame) {
+        const double start = Seconds();
+        session.RunFrame();
+        slowest = std::max(slowest, Seconds() - start);
+      }
+    };
+    // The tap may run frames of its own; they count as one here.
+    const double tapped = Seconds();
+    session.Tap("rankingTab");
+    slowest = Seconds() - tapped;
+    timed([&] { return session.IsVisible("rankGlobal/listWell"); });
+    auto& list = session.Await("rankGlobal").GetInChildren<RecyclingList>()->Object().Require<RecyclingList>();
+    list.ScrollTo(players - 100, 100'000);
+    timed([&] { return list.FirstLiveIndex() >= players - 100 - list.LiveCount(); });
+    state.counters["rows"] = static_cast<double>(list.Count());
+    state.counters["live_rows"] = static_cast<double>(list.LiveCount());
+    state.counters["slowest_ms"] = slowest * 1e3;
+    session.Quit();
+  }
+  Note(state);
+}
+BENCHMARK(LongRankingList)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
 
 // --- The modes in which this program is its own child.
 

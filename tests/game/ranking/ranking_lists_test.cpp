@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "core/events/master_observer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
@@ -201,36 +199,22 @@ TEST_F(RankingLists, TheBackendFetchWithoutATokenAnswersTheStoredList) {
   EXPECT_EQ(answered, (std::vector<std::string>{"Ann", "Ben", "Cat", "Dan", "Eve"}));
 }
 
-TEST_F(RankingLists, AListOfThousandsOpensAndScrollsWithoutASlowFrame) {
-  // Far above a frame of the real game; only a list that makes a row per user would take that long.
-  constexpr auto kSlowFrame = std::chrono::milliseconds(200);
+// How long its frames take is a benchmark's business (LongRankingList); this keeps the rows few.
+TEST_F(RankingLists, AListOfThousandsOpensAndScrollsWithAFewLiveRows) {
   LaunchInMenu();
   DataRankingGlobal record;
   for (int i = 0; i < 5000; ++i) record.global_rank.push_back(User("User" + std::to_string(i), 100 + i % 400, i));
   Manager().SetRankingGlobal(std::move(record));
 
-  auto slowest = std::chrono::steady_clock::duration::zero();
-  const auto timed = [&](const std::function<bool()>& done) {
-    for (int frame = 0; frame < 600 && !done(); ++frame) {
-      const auto start = std::chrono::steady_clock::now();
-      RunFrame();
-      slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
-    }
-  };
-  // The tap may run frames of its own; all of them together count as one here.
-  const auto tapped = std::chrono::steady_clock::now();
   Tap("rankingTab");
-  slowest = std::chrono::steady_clock::now() - tapped;
-  timed([&] { return IsVisible("rankGlobal/listWell"); });
+  Await("rankGlobal/listWell");
   auto& list = Await("rankGlobal").GetInChildren<RecyclingList>()->Object().Require<RecyclingList>();
   EXPECT_EQ(list.Count(), 4997);
+  EXPECT_LT(list.LiveCount(), 20);
   list.ScrollTo(4900, 100'000);
-  timed([&] { return list.FirstLiveIndex() >= 4900 - list.LiveCount(); });
+  EXPECT_TRUE(RunUntil([&] { return list.FirstLiveIndex() >= 4900 - list.LiveCount(); }, 10));
   EXPECT_GT(list.FirstLiveIndex(), 4000);
   EXPECT_LT(list.LiveCount(), 20);
-  EXPECT_LT(slowest, kSlowFrame);
-  RecordProperty("slowest_frame_us",
-                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(slowest).count()));
 }
 
 }  // namespace
