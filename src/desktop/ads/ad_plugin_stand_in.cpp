@@ -22,23 +22,23 @@ constexpr float kSecondsPerMs = 0.001f;
 
 struct Wire {
   int typeCode;
-  TestAdFormat format;
+  AdFormat format;
   // Ends the names of the format's Java methods.
   const char* name;
 
   [[nodiscard]] std::string Method(const char* verb) const { return std::string(verb) + name; }
 };
 
-constexpr Wire kBanner{0, TestAdFormat::Banner, "Banner"};
-constexpr Wire kCollapsible{1, TestAdFormat::Collapsible, "BannerCl"};
-constexpr Wire kRect{2, TestAdFormat::Rect, "BannerRect"};
-constexpr Wire kNativeFull{3, TestAdFormat::NativeFull, "NativeFull"};
-constexpr Wire kInterstitial{4, TestAdFormat::Interstitial, "Full"};
-constexpr Wire kRewarded{5, TestAdFormat::Rewarded, "Gift"};
-constexpr Wire kNativeCollapsible{6, TestAdFormat::NativeCollapsible, "NativeCl"};
-constexpr Wire kAppOpen{7, TestAdFormat::AppOpen, "OpenAd"};
-constexpr Wire kMultiNative{9, TestAdFormat::MultiNativeFull, "MultiNtFull"};
-constexpr Wire kBannerNative{10, TestAdFormat::BannerNative, "BnNt"};
+constexpr Wire kBanner{0, AdFormat::Banner, "Banner"};
+constexpr Wire kCollapsible{1, AdFormat::Collapsible, "BannerCl"};
+constexpr Wire kRect{2, AdFormat::Rect, "BannerRect"};
+constexpr Wire kNativeFull{3, AdFormat::NativeFull, "NativeFull"};
+constexpr Wire kInterstitial{4, AdFormat::Interstitial, "Full"};
+constexpr Wire kRewarded{5, AdFormat::Rewarded, "Gift"};
+constexpr Wire kNativeCollapsible{6, AdFormat::NativeCollapsible, "NativeCl"};
+constexpr Wire kAppOpen{7, AdFormat::AppOpen, "OpenAd"};
+constexpr Wire kMultiNative{9, AdFormat::MultiNativeFull, "MultiNtFull"};
+constexpr Wire kBannerNative{10, AdFormat::BannerNative, "BnNt"};
 
 // The callbacks about one ad.
 struct Reporter {
@@ -104,7 +104,7 @@ class AdPlugIn : public JavaProxy, public Tracked {
       const auto load = [this, wire](Text placement, Text unitId) {
         Load(wire, placement, unitId, [this](const TestAdRequest& ad) { banners_[ad.format].Fill(ad); });
       };
-      if (wire.format == TestAdFormat::Rect) {
+      if (wire.format == AdFormat::Rect) {
         On(wire.Method("load"), load);
       } else {
         On(wire.Method("load"), [load](Text placement, Text unitId, bool) { load(placement, unitId); });
@@ -185,8 +185,8 @@ class AdPlugIn : public JavaProxy, public Tracked {
 
   std::string network_;
   JavaRef listener_;
-  std::map<std::pair<TestAdFormat, std::string>, TestAdRequest> loaded_;
-  std::map<TestAdFormat, TestBannerSlot> banners_;
+  std::map<std::pair<AdFormat, std::string>, TestAdRequest> loaded_;
+  std::map<AdFormat, TestBannerSlot> banners_;
   Handle<GameObject> nativeCollapsible_;
 };
 

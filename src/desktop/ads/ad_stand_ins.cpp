@@ -14,7 +14,7 @@ void PresentAppOpenAd(const Action& onClosed) {
   const auto listener = [onClosed](TestAdEvent event) {
     if (event == TestAdEvent::Dismissed || event == TestAdEvent::ShowFailed) onClosed();
   };
-  if (!TestAds::Get().ShowFullScreen({kDeviceAppOpen, TestAdFormat::AppOpen, listener})) onClosed();
+  if (!TestAds::Get().ShowFullScreen({kDeviceAppOpen, AdFormat::AppOpen, listener})) onClosed();
 }
 
 }  // namespace

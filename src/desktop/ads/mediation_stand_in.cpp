@@ -10,9 +10,9 @@ namespace {
 constexpr int kPhoneWidthDp = 360;
 constexpr float kRewardedRetrySeconds = 5;
 
-const char* AdUnitOf(TestAdFormat format) {
-  if (format == TestAdFormat::Banner) return "banner";
-  return format == TestAdFormat::Interstitial ? "interstitial" : "rewarded_video";
+const char* AdUnitOf(AdFormat format) {
+  if (format == AdFormat::Banner) return "banner";
+  return format == AdFormat::Interstitial ? "interstitial" : "rewarded_video";
 }
 
 class TestMediation final : public MediationService, public Tracked {
@@ -34,9 +34,9 @@ class TestMediation final : public MediationService, public Tracked {
 
   // The strip decides the size and the position.
   void LoadBanner(const MediatedBannerSize&, MediatedBannerPosition) override {
-    Load(TestAdFormat::Banner, [this](bool isFilled) {
+    Load(AdFormat::Banner, [this](bool isFilled) {
       if (!isFilled) return banner.loadFailed.Emit("No fill");
-      slot_.Fill({kMediation, TestAdFormat::Banner, Guarded([this](TestAdEvent event) { OnBannerEvent(event); })});
+      slot_.Fill({kMediation, AdFormat::Banner, Guarded([this](TestAdEvent event) { OnBannerEvent(event); })});
       banner.loaded.Emit({kTestAdSource});
     });
   }
@@ -45,23 +45,23 @@ class TestMediation final : public MediationService, public Tracked {
   void DestroyBanner() override { slot_.Destroy(); }
 
   void LoadInterstitial() override {
-    Load(TestAdFormat::Interstitial, [this](bool isFilled) {
+    Load(AdFormat::Interstitial, [this](bool isFilled) {
       hasInterstitial_ = isFilled;
       isFilled ? interstitial.ready.Emit({kTestAdSource}) : interstitial.loadFailed.Emit("No fill");
     });
   }
-  void ShowInterstitial() override { Show(TestAdFormat::Interstitial, hasInterstitial_); }
+  void ShowInterstitial() override { Show(AdFormat::Interstitial, hasInterstitial_); }
 
   [[nodiscard]] bool IsRewardedAvailable() const override { return hasRewarded_; }
-  void ShowRewarded() override { Show(TestAdFormat::Rewarded, hasRewarded_); }
+  void ShowRewarded() override { Show(AdFormat::Rewarded, hasRewarded_); }
 
  private:
-  void Load(TestAdFormat format, std::function<void(bool isFilled)> done) {
+  void Load(AdFormat format, std::function<void(bool isFilled)> done) {
     TestAds::Get().Load(kMediation, AdUnitOf(format), Guarded(std::move(done)));
   }
 
   void LoadRewarded() {
-    Load(TestAdFormat::Rewarded, [this](bool isFilled) {
+    Load(AdFormat::Rewarded, [this](bool isFilled) {
       hasRewarded_ = isFilled;
       if (isFilled) return rewardedAd.ready.Emit({kTestAdSource});
       rewardedAd.unavailable.Emit();
@@ -70,19 +70,19 @@ class TestMediation final : public MediationService, public Tracked {
   }
 
   // The service has no way to refuse a show but to fail it.
-  void Show(TestAdFormat format, bool& hasAd) {
+  void Show(AdFormat format, bool& hasAd) {
     const TestAdListener listener = Guarded([this, format](TestAdEvent event) { OnFullScreenEvent(format, event); });
     if (std::exchange(hasAd, false) && TestAds::Get().ShowFullScreen({kMediation, format, listener})) return;
     TestAds::Get().Later([listener] { listener(TestAdEvent::ShowFailed); });
   }
 
   void OnBannerEvent(TestAdEvent event) {
-    if (event == TestAdEvent::Paid) Pay(TestAdFormat::Banner);
+    if (event == TestAdEvent::Paid) Pay(AdFormat::Banner);
     if (event == TestAdEvent::Clicked) banner.clicked.Emit();
   }
 
-  void OnFullScreenEvent(TestAdFormat format, TestAdEvent event) {
-    const bool isRewarded = format == TestAdFormat::Rewarded;
+  void OnFullScreenEvent(AdFormat format, TestAdEvent event) {
+    const bool isRewarded = format == AdFormat::Rewarded;
     FullScreenEvents& events = isRewarded ? static_cast<FullScreenEvents&>(rewardedAd) : interstitial;
     switch (event) {
       case TestAdEvent::Shown:
@@ -106,7 +106,7 @@ class TestMediation final : public MediationService, public Tracked {
     if (isRewarded) LoadRewarded();
   }
 
-  void Pay(TestAdFormat format) {
+  void Pay(AdFormat format) {
     const MediatedImpression paid{.adUnit = AdUnitOf(format),
                                   .adNetwork = kTestAdSource,
                                   .instanceName = "test",

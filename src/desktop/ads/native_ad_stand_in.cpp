@@ -32,9 +32,9 @@ class TestNativeAd final : public NativeAd {
   bool RegisterView() override {
     if (isDestroyed_) return false;
     if (std::exchange(isCounted_, true)) return true;
-    TestAds::Get().Record(kNativeAdLoader, TestAdFormat::Native);
+    TestAds::Get().Record(kNativeAdLoader, AdFormat::Native);
     Raise(events_.onImpression);
-    Raise(events_.onPaid, AdValue{PaidMicros(TestAdFormat::Native), kTestAdCurrency, 1});
+    Raise(events_.onPaid, AdValue{PaidMicros(AdFormat::Native), kTestAdCurrency, 1});
     return true;
   }
 

@@ -17,7 +17,7 @@ struct FormatFacts {
   int64_t paidMicros;
 };
 
-// In the order of TestAdFormat.
+// In the order of AdFormat.
 constexpr FormatFacts kFormats[] = {
     {"Banner", 200},
     {"Collapsible banner", 600},
@@ -36,10 +36,8 @@ constexpr FormatFacts kFormats[] = {
 
 const TestAdCreative& CreativeAt(size_t turn) { return kCreatives[turn % std::size(kCreatives)]; }
 
-std::string CaptionOf(TestAdFormat format) {
-  return Format("Test ad · {}", kFormats[static_cast<size_t>(format)].name);
-}
+std::string CaptionOf(AdFormat format) { return Format("Test ad · {}", kFormats[static_cast<size_t>(format)].name); }
 
-int64_t PaidMicros(TestAdFormat format) { return kFormats[static_cast<size_t>(format)].paidMicros; }
+int64_t PaidMicros(AdFormat format) { return kFormats[static_cast<size_t>(format)].paidMicros; }
 
 }  // namespace plumfall

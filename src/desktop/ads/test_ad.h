@@ -7,22 +7,9 @@
 #include <string_view>
 
 #include "base/color.h"
+#include "platform/ad_format.h"
 
 namespace plumfall {
-
-enum class TestAdFormat {
-  Banner,
-  Collapsible,
-  Rect,
-  BannerNative,
-  NativeCollapsible,
-  Native,
-  NativeFull,
-  MultiNativeFull,
-  AppOpen,
-  Interstitial,
-  Rewarded,
-};
 
 // A full-screen ad ends in exactly one of the last two. A collapsible one is dismissed when it is folded away.
 enum class TestAdEvent { Shown, Impression, Paid, Clicked, Rewarded, Dismissed, ShowFailed };
@@ -32,7 +19,7 @@ using TestAdListener = std::function<void(TestAdEvent)>;
 struct TestAdRequest {
   // Chooses the script.
   std::string network;
-  TestAdFormat format = TestAdFormat::Interstitial;
+  AdFormat format = AdFormat::Interstitial;
   // Called on the main thread, never inside the call that shows the ad.
   TestAdListener listener;
   // For a full-screen ad: until it appears, and from then until it can be closed.
@@ -57,9 +44,9 @@ inline constexpr char kTestAdCallToAction[] = "Learn more";
 // The products take turns.
 [[nodiscard]] const TestAdCreative& CreativeAt(size_t turn);
 // "Test ad", and the format's name.
-[[nodiscard]] std::string CaptionOf(TestAdFormat format);
+[[nodiscard]] std::string CaptionOf(AdFormat format);
 // What an impression pretends to pay, in millionths of the currency.
-[[nodiscard]] int64_t PaidMicros(TestAdFormat format);
-[[nodiscard]] inline double PaidDollars(TestAdFormat format) { return static_cast<double>(PaidMicros(format)) / 1e6; }
+[[nodiscard]] int64_t PaidMicros(AdFormat format);
+[[nodiscard]] inline double PaidDollars(AdFormat format) { return static_cast<double>(PaidMicros(format)) / 1e6; }
 
 }  // namespace plumfall

@@ -38,7 +38,7 @@ class TestAds : public Tracked {
 
   struct Showing {
     std::string network;
-    TestAdFormat format;
+    AdFormat format;
     friend bool operator==(const Showing&, const Showing&) = default;
   };
 
@@ -63,7 +63,7 @@ class TestAds : public Tracked {
   // For the banner kinds. The ad stays until its object is destroyed; a native collapsible one also goes when closed.
   GameObject& ShowBanner(TestAdRequest request);
   // Notes an ad that the game draws itself.
-  void Record(const std::string& network, TestAdFormat format) { history_.push_back({network, format}); }
+  void Record(const std::string& network, AdFormat format) { history_.push_back({network, format}); }
   [[nodiscard]] size_t NextTurn() { return turn_++; }
 
   void SetCallbackThread(CallbackThread thread);

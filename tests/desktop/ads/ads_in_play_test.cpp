@@ -21,10 +21,10 @@ TEST_F(AdsInPlay, WithOnlyNetworkZeroFillingARewardedAdContinuesALostRunAndRepor
   AwaitBoard();
   EXPECT_TRUE(Mode().IsPlaying());
 
-  EXPECT_EQ(std::ranges::count(TestAds::Get().History(), TestAds::Showing{kMainPlugIn, TestAdFormat::Rewarded}), 1);
+  EXPECT_EQ(std::ranges::count(TestAds::Get().History(), TestAds::Showing{kMainPlugIn, AdFormat::Rewarded}), 1);
   Wait(1);
   const auto isItsRevenue = [](const Json& line) {
-    const double dollars = static_cast<double>(PaidMicros(TestAdFormat::Rewarded)) / 1e6;
+    const double dollars = static_cast<double>(PaidMicros(AdFormat::Rewarded)) / 1e6;
     return line["event"] == Json("ad_impression") &&
            std::abs(line["parameters"]["value"].AsDouble().value_or(0) - dollars) < 1e-6;
   };

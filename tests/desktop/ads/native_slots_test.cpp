@@ -28,7 +28,7 @@ class NativeSlots : public MenuTest {
     ShowPopup<UIBuyMoreHeart>();
     Wait(2);
     EXPECT_EQ(IsVisible("UIBuyMoreHeart/adNativeObject"), isShown);
-    const auto native = TestAds::Showing{kNativeAdLoader, TestAdFormat::Native};
+    const auto native = TestAds::Showing{kNativeAdLoader, AdFormat::Native};
     EXPECT_EQ(std::ranges::count(TestAds::Get().History(), native) > 0, isShown);
   }
 };

@@ -14,7 +14,7 @@ class TestAdsTest : public MenuTest {
  protected:
   void SetUp() override { LaunchInMenu(); }
 
-  bool Show(TestAdFormat format, float closableAfterSeconds = 0) {
+  bool Show(AdFormat format, float closableAfterSeconds = 0) {
     return TestAds::Get().ShowFullScreen({.network = "test",
                                           .format = format,
                                           .listener = [this](TestAdEvent event) { events.push_back(event); },
@@ -25,7 +25,7 @@ class TestAdsTest : public MenuTest {
 };
 
 TEST_F(TestAdsTest, ARewardedAdIsModalHoldsTimeAndPaysAfterThreeSeconds) {
-  Show(TestAdFormat::Rewarded);
+  Show(AdFormat::Rewarded);
   Await("TestAd");
   const double heldAt = Time::UnscaledNow();
   Wait(2.8f);
@@ -40,8 +40,8 @@ TEST_F(TestAdsTest, ARewardedAdIsModalHoldsTimeAndPaysAfterThreeSeconds) {
 }
 
 TEST_F(TestAdsTest, ASecondAdLiesOverTheFirstAndBothEnd) {
-  Show(TestAdFormat::Interstitial);
-  Show(TestAdFormat::NativeFull, 2);
+  Show(AdFormat::Interstitial);
+  Show(AdFormat::NativeFull, 2);
   Wait(1);
   EXPECT_FALSE(CanTap("closeAdButton"));
   TapWhenReady("closeAdButton#2");
@@ -53,7 +53,7 @@ TEST_F(TestAdsTest, ASecondAdLiesOverTheFirstAndBothEnd) {
 TEST_F(TestAdsTest, AScriptedShowHasOneEndOrNoEvents) {
   for (const ShowOutcome outcome : {ShowOutcome::Refuse, ShowOutcome::Stall, ShowOutcome::Fail}) {
     TestAds::Get().Script("test").show = outcome;
-    EXPECT_EQ(Show(TestAdFormat::Interstitial), outcome != ShowOutcome::Refuse);
+    EXPECT_EQ(Show(AdFormat::Interstitial), outcome != ShowOutcome::Refuse);
     Wait(0.1f);
     EXPECT_EQ(events, outcome == ShowOutcome::Fail ? Events{ShowFailed} : Events{});
   }

@@ -30,7 +30,7 @@ TEST_F(AdmobNative, AWaitingViewIsLoadedForOnceAndRevenueIsInBillionths) {
   Refresh(view);
   EXPECT_EQ(Heard(), States{AD_LOAD_OK});
   ASSERT_EQ(revenue.size(), 1u);
-  EXPECT_EQ(revenue[0].value, PaidMicros(TestAdFormat::Native) * 1000);
+  EXPECT_EQ(revenue[0].value, PaidMicros(AdFormat::Native) * 1000);
 }
 
 TEST_F(AdmobNative, AnAdLoadedAheadServesAnySlotAtOnce) {

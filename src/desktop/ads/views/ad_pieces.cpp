@@ -32,7 +32,7 @@ ui::Widget<Image> AddProductTile(GameObject& parent, const TestAdCreative& creat
   return tile;
 }
 
-ui::Widget<Image> AddTestMark(GameObject& parent, TestAdFormat format, float height) {
+ui::Widget<Image> AddTestMark(GameObject& parent, AdFormat format, float height) {
   const std::string caption = CaptionOf(format);
   const float width = height * (0.8f + 0.3f * static_cast<float>(caption.size()));
   const auto mark = ui::Art(parent, "testMark", "theme/rounded").Size(width, height).Tint(ui::kGold);

@@ -11,7 +11,7 @@ ui::Widget<Image> AddProductTile(GameObject& parent, const TestAdCreative& creat
 // Rays that turn on real time.
 void AddRays(GameObject& parent, float size);
 // The amber mark that says what this is.
-ui::Widget<Image> AddTestMark(GameObject& parent, TestAdFormat format, float height);
+ui::Widget<Image> AddTestMark(GameObject& parent, AdFormat format, float height);
 // It counts the click, and owns up to leading nowhere.
 ui::Widget<Button> AddCallToAction(GameObject& parent, const TestAdListener& listener);
 ui::Widget<Button> AddCloseAdButton(GameObject& parent);

@@ -10,9 +10,7 @@ namespace plumfall {
 class BannerStrip : public Component {
  public:
   // A rectangle floats in the middle of the splash; every other kind is docked.
-  [[nodiscard]] GameObject& HolderOf(TestAdFormat format) const {
-    return format == TestAdFormat::Rect ? *middle : *dock;
-  }
+  [[nodiscard]] GameObject& HolderOf(AdFormat format) const { return format == AdFormat::Rect ? *middle : *dock; }
 
   Handle<GameObject> dock;
   Handle<GameObject> middle;

@@ -38,7 +38,7 @@ void LayOutLarge(GameObject& card, const TestAdRequest& request, const TestAdCre
 BannerView::BannerView(TestAdRequest request, size_t turn)
     : request_(std::move(request)),
       turn_(turn),
-      isExpanded_(request_.format == TestAdFormat::Collapsible || request_.format == TestAdFormat::NativeCollapsible) {}
+      isExpanded_(request_.format == AdFormat::Collapsible || request_.format == AdFormat::NativeCollapsible) {}
 
 float BannerView::Height() const { return isExpanded_ ? kExpandedHeight : kSlimHeight; }
 
@@ -62,10 +62,9 @@ void BannerView::LayOut() {
   if (card_) card_->Destroy();
   const TestAdCreative& creative = CreativeAt(turn_);
   const auto build = [&](GameObject& card) {
-    Image& plate =
-        card.Add<Image>(Sprite::Find(request_.format == TestAdFormat::Rect ? "theme/card" : "theme/rounded"));
+    Image& plate = card.Add<Image>(Sprite::Find(request_.format == AdFormat::Rect ? "theme/card" : "theme/rounded"));
     plate.raycastTarget = true;
-    if (request_.format == TestAdFormat::Rect) {
+    if (request_.format == AdFormat::Rect) {
       card.SetSize(kRectSize + Vec2{0, 16});
       return LayOutLarge(ui::Box(card, "content", kRectSize.x - 16, kRectSize.y - 8).At(0, 5), request_, creative, 250);
     }
@@ -81,7 +80,7 @@ void BannerView::LayOut() {
 
 void BannerView::Collapse() {
   if (!std::exchange(isExpanded_, false)) return;
-  request_.format == TestAdFormat::NativeCollapsible ? Object().Destroy() : LayOut();
+  request_.format == AdFormat::NativeCollapsible ? Object().Destroy() : LayOut();
   request_.listener(TestAdEvent::Dismissed);
 }
 

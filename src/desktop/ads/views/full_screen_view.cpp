@@ -108,15 +108,15 @@ void BuildFullScreenView(GameObject& root, const TestAdRequest& request, size_t 
   const TestAdCreative& creative = CreativeAt(turn);
   const auto page = ui::Dim(root, "page").Tint(kPageColor);
 
-  if (request.format == TestAdFormat::NativeFull) {
+  if (request.format == AdFormat::NativeFull) {
     LayOutNative(root, request.listener, creative);
-  } else if (request.format == TestAdFormat::MultiNativeFull) {
+  } else if (request.format == AdFormat::MultiNativeFull) {
     LayOutMultiNative(root, request.listener, turn);
   } else {
     page.Tint(creative.color);
     LayOutPoster(root, request.listener, creative);
   }
-  if (request.format == TestAdFormat::Rewarded) AddRewardGauge(root, view);
+  if (request.format == AdFormat::Rewarded) AddRewardGauge(root, view);
 
   AddTestMark(root, request.format, 72).Pivot(kLeft).At(kTopLeft, 40, -90);
   view.closeButton = AddCloseAdButton(root).At(kTopRight, -96, -90);

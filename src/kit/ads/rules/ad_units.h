@@ -4,21 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace plumfall {
+#include "platform/ad_format.h"
 
-enum class AdFormat {
-  AppOpen,
-  Banner,
-  Collapsible,
-  Rect,
-  BannerNative,
-  NativeCollapsible,
-  Native,
-  NativeFull,
-  MultiNativeFull,
-  Interstitial,
-  Rewarded,
-};
+namespace plumfall {
 
 // The setting "ads.<name>", such as "admob.rewarded". Empty when the build has none.
 [[nodiscard]] std::string AdUnitSetting(std::string_view name);
