@@ -136,7 +136,7 @@ void EventRaceManager::ClearDataEvent() {
 
 void EventRaceManager::Decide(ERaceFinish finish) {
   dataEvent_.stateFinish = static_cast<int>(finish);
-  Observer::Notify(kFinishNotice, static_cast<int>(finish));
+  Observer::Notify(notice::kFinishEventRace, static_cast<int>(finish));
 }
 
 void EventRaceManager::updateEvent(EUpdateEventRaceTime reason) {

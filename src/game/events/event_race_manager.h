@@ -41,7 +41,6 @@ class EventRaceManager final : public Component, public IManagerComposition {
   enum class EUpdateEventRaceTime { complete_level = 0, open_game = 1, online_overtime = 2 };
 
   static constexpr int kNumOfLevelRace = 15;
-  static constexpr std::string_view kFinishNotice = "finish_event_race";
   static constexpr int kRewardedPlaces = 3;
 
   explicit EventRaceManager(const RaceRules& rules = kRaceRules) : rules_(&rules) {}

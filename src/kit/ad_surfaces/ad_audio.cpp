@@ -4,6 +4,7 @@
 #include "core/util/sdk_util.h"
 #include "kit/ad_surfaces/surface_rotation.h"
 #include "kit/ads/game_ads_helper_bridge.h"
+#include "kit/ads/manager/show_ledger.h"
 #include "kit/remote_config/remote_signals.h"
 #include "platform/preferences.h"
 
@@ -11,8 +12,6 @@ namespace plumfall {
 namespace {
 
 constexpr char kEnableKey[] = "cf_adaudio_enable";
-// Interstitials shown since install, counted by the ad manager.
-constexpr char kInterstitialsKey[] = "count_full_4_point";
 constexpr int kInterstitialsForArea = 0;
 constexpr int kInterstitialsForOffset = 3;
 
@@ -119,7 +118,7 @@ void AdAudioHelper::show(int xOffset, int yOffset, int size) {
 }
 
 void AdAudioHelper::Show(int interstitialsNeededByDefault, const std::function<void(BaseAdAudio&)>& showOn) {
-  const int shown = Prefs().GetInt(kInterstitialsKey, 0);
+  const int shown = ShowLedger::InterstitialsEver();
   const int needed = Prefs().GetInt("cf_adaudio_cofull", interstitialsNeededByDefault);
   LogInfo("dodev: adau AdAudioHelper show cofuu={}, cf={}", shown, needed);
   const bool overTime = isOverTimeShow();

@@ -101,7 +101,7 @@ GameAdsHelperBridge* GameAdsHelperBridge::Instance() { return instance->Get(); }
 
 void GameAdsHelperBridge::appOnNotShowCMP() { CBRequestGDPR->Emit(kConsentFormSettled, "0"); }
 
-void GameAdsHelperBridge::onshowCmp() { Prefs().SetInt("mem_show_CMP", 1); }
+void GameAdsHelperBridge::onshowCmp() { Prefs().SetInt(kConsentShownKey, 1); }
 
 void GameAdsHelperBridge::OnCreate() {
   if (Instance()) return;

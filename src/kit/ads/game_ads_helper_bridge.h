@@ -22,7 +22,9 @@ class GameAdsHelperBridge : public Component {
   // A shorter text is a refusal.
   [[nodiscard]] static bool IsConsentString(std::string_view text) { return text.size() > 5; }
   static void appOnNotShowCMP();
+  // Keeps under kConsentShownKey that the consent form has been shown, so that it is not shown again.
   static void onshowCmp();
+  static constexpr char kConsentShownKey[] = "mem_show_CMP";
 
   // The messages, each also reached by its name through Stage::SendMessage.
   void showOpenAd(const std::string& text);

@@ -101,7 +101,7 @@ void GameHelper::HandleGetAdsIdentify(std::string_view id) {
 }
 
 bool GameHelper::showCMP() {
-  if (*isShowCMP || Prefs().GetInt("mem_show_CMP") > 0) {
+  if (*isShowCMP || Prefs().GetInt(GameAdsHelperBridge::kConsentShownKey) > 0) {
     GameAdsHelperBridge::appOnNotShowCMP();
     return false;
   }

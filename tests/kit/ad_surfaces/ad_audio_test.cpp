@@ -2,6 +2,7 @@
 
 #include "kit/ad_surfaces/ad_audio.h"
 #include "kit/ads/game_ads_helper_bridge.h"
+#include "kit/ads/manager/show_ledger.h"
 #include "kit/remote_config/remote_signals.h"
 #include "support/log_watch.h"
 #include "surfaces_test.h"
@@ -52,7 +53,7 @@ TEST_F(AdAudioTest, AnAdPlaysOnlyAfterEnoughInterstitials) {
   for (const Case& c : {Case{0, {}, false, "refused"}, Case{1, {}, false, "odeeo"}, Case{3, {}, true, "refused"},
                         Case{4, {}, true, "odeeo"}, Case{2, 2, false, "refused"}, Case{3, 2, true, "odeeo"}}) {
     SCOPED_TRACE(testing::Message() << c.interstitials << (c.offsetForm ? " offset" : " area"));
-    Prefs().SetInt("count_full_4_point", c.interstitials);
+    Prefs().SetInt(ShowLedger::kInterstitialsEverKey, c.interstitials);
     if (c.needed) Prefs().SetInt("cf_adaudio_cofull", *c.needed);
     Start();
     Shown();
@@ -70,7 +71,7 @@ TEST_F(AdAudioTest, AnAdPlaysOnlyAfterEnoughInterstitials) {
 }
 
 TEST_F(AdAudioTest, AnAdWaitsTheIntervalSinceTheLast) {
-  Prefs().SetInt("count_full_4_point", 5);
+  Prefs().SetInt(ShowLedger::kInterstitialsEverKey, 5);
   Start();
   Registry().onCloseAd(odeeo);
   platform.Time().Advance(89);
@@ -95,7 +96,7 @@ TEST_F(AdAudioTest, TheOrderSkipsProvidersThatMayNotShow) {
 
 TEST_F(AdAudioTest, SwitchedOffTheOrderIsEmptyAndNothingShows) {
   Prefs().SetInt("cf_adaudio_enable", 0);
-  Prefs().SetInt("count_full_4_point", 9);
+  Prefs().SetInt(ShowLedger::kInterstitialsEverKey, 9);
   Start();
   EXPECT_TRUE(Registry().ListTypeAdUse().empty());
   EXPECT_EQ(Registry().getAd(), nullptr);
@@ -123,7 +124,7 @@ TEST_F(AdAudioTest, HideReachesEveryProviderAndConsentNeedsARealString) {
 }
 
 TEST_F(AdAudioTest, NothingHappensWithoutARegistry) {
-  Prefs().SetInt("count_full_4_point", 9);
+  Prefs().SetInt(ShowLedger::kInterstitialsEverKey, 9);
   AdAudioHelper::show(nullptr, nullptr);
   AdAudioHelper::hide();
   EXPECT_EQ(Shown(), "nothing");

@@ -25,7 +25,7 @@ void LevelPlayStartUp::Allow() {
 
   const int answer = Prefs().GetInt(kConsentKey, kNoAnswer);
   if (answer != kNoAnswer) service_.SetConsent(answer == 1);
-  const bool isSettled = answer != kNoAnswer || Prefs().GetInt("mem_show_CMP") == 1;
+  const bool isSettled = answer != kNoAnswer || Prefs().GetInt(GameAdsHelperBridge::kConsentShownKey) == 1;
   isSettled ? checkInit() : CheckInitAfter(kAnswerWaitSeconds);
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kFirstOpenSecondKey[] = "mem_topen_game";
 constexpr char kAllShowsKey[] = "mem_count_to_show";
-constexpr char kInterstitialsKey[] = "count_full_4_point";
 constexpr char kRewardedKey[] = "count_gift_4_point";
 constexpr char kLoggedPointsKey[] = "point_last_log_vipads";
 
@@ -36,7 +35,7 @@ int CountUp(const char* key) {
 }
 
 void checkLogVipAds() {
-  const int points = SaturatingCast<int>(kInterstitialPoints * Prefs().GetInt(kInterstitialsKey) +
+  const int points = SaturatingCast<int>(kInterstitialPoints * Prefs().GetInt(ShowLedger::kInterstitialsEverKey) +
                                          kRewardedPoints * Prefs().GetInt(kRewardedKey));
   const int step = points - points % StepPoint4LogVipAds;
   if (points <= LowPoint4LogVipAds || step == Prefs().GetInt(kLoggedPointsKey)) return;
@@ -125,10 +124,11 @@ void ShowLedger::logCountTotal() {
 }
 
 void ShowLedger::CountShow(AdKind kind, const std::string& placement) {
-  AdReports::OnShow->Emit(kind, placement, CountUp(kind == AdKind::Rewarded ? kRewardedKey : kInterstitialsKey));
+  AdReports::OnShow->Emit(kind, placement,
+                          CountUp(kind == AdKind::Rewarded ? kRewardedKey : ShowLedger::kInterstitialsEverKey));
   checkLogVipAds();
 }
 
-int ShowLedger::InterstitialsEver() { return Prefs().GetInt(kInterstitialsKey); }
+int ShowLedger::InterstitialsEver() { return Prefs().GetInt(ShowLedger::kInterstitialsEverKey); }
 
 }  // namespace plumfall

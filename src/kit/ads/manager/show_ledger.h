@@ -56,6 +56,8 @@ class ShowLedger {
   // Counts an interstitial or a rewarded ad in the total of its kind since the install, and reports it. A second ad
   // stacked on an interstitial is decided before that interstitial is counted.
   void CountShow(AdKind kind, const std::string& placement);
+  // The preference that holds the count of interstitials since the install.
+  static constexpr char kInterstitialsEverKey[] = "count_full_4_point";
   [[nodiscard]] static int InterstitialsEver();
 
   DayAllowance countFullShowOfDay{"mem_ads_count_showFull"};
