@@ -2,7 +2,7 @@
 // the packaged levels, and its players on a level of the test's own.
 
 #include "app/drive/level_bot.h"
-#include "game/adventure/level_fixtures.h"
+#include "support/level_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace plumfall {

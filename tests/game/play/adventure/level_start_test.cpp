@@ -2,7 +2,7 @@
 #include "engine/ui/image.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/merge/dropper.h"
-#include "level_fixtures.h"
+#include "support/level_fixtures.h"
 
 namespace plumfall {
 namespace {

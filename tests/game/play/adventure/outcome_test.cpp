@@ -2,7 +2,7 @@
 #include "game/data/building_tables.h"
 #include "game/play/adventure/ui_ad_lose_screen.h"
 #include "game/play/adventure/ui_ad_win_screen.h"
-#include "level_fixtures.h"
+#include "support/level_fixtures.h"
 
 namespace plumfall {
 namespace {

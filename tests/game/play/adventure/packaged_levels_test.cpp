@@ -61,7 +61,8 @@ std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_L
     if (!ids.insert(goal.itemID).second) faults.push_back(Format("two goals share the id {}", goal.itemID));
     if (goal.requireAmount <= 0) faults.push_back(Format("goal {} asks for nothing", goal.itemID));
     const ItemObjectSO* definition = ItemObjectContainerSO::Items().GetItemObject(goal.itemID, goal.itemType);
-    if (!definition || !definition->icon) faults.push_back(Format("goal {} has no definition with an icon", goal.itemID));
+    if (!definition || !definition->icon)
+      faults.push_back(Format("goal {} has no definition with an icon", goal.itemID));
     switch (goal.itemType) {
       case ItemType::Devoz:
         if (goal.itemID <= ItemIdOf(DevozType::Size1) || goal.itemID > kDevozTypeCount)
@@ -108,8 +109,13 @@ std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_L
 }
 
 DB_LevelConfig RowOf(const LevelData& level) {
-  return {.level = 1, .hasTime = level.timeCount, .requireTime = level.timeRemaining, .hasScore = level.hasScoreCount,
-          .requireScore = level.scoreRemaining, .hasMove = level.hasMoveCount, .requireMove = level.moveAmount};
+  return {.level = 1,
+          .hasTime = level.timeCount,
+          .requireTime = level.timeRemaining,
+          .hasScore = level.hasScoreCount,
+          .requireScore = level.scoreRemaining,
+          .hasMove = level.hasMoveCount,
+          .requireMove = level.moveAmount};
 }
 
 class PackagedLevels : public GameDataTest {
@@ -126,7 +132,8 @@ TEST_F(PackagedLevels, EveryLevelHasItsOwnFileAndKeepsTheRules) {
     const std::optional<LevelData> level = Levels::GetLevelData(number);
     ASSERT_TRUE(level) << number;
     if (row->LevelType != kMergeLevels) continue;
-    for (const std::string& fault : Faults(*level, Levels::GetLevelConfig(number))) ADD_FAILURE() << number << ": " << fault;
+    for (const std::string& fault : Faults(*level, Levels::GetLevelConfig(number)))
+      ADD_FAILURE() << number << ": " << fault;
   }
 }
 
@@ -154,11 +161,18 @@ TEST_F(PackagedLevels, TheCheckerNamesEachBrokenRule) {
       {"more than the board holds", [](LevelData& l, DB_LevelConfig&) { l.items[1].inIce = false; }},
       {"goal 8 is never cleared", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0].itemID = id::kChain; }},
       {"a cup goal of another type",
-       [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0] = {id::kCup, ItemType::Object, 1}; }},
-      {"an item with the id 4", [](LevelData& l, DB_LevelConfig&) { l.items.push_back({id::kIce, ItemType::Object}); }},
+       [](LevelData& l, DB_LevelConfig&) {
+         l.missionRequires[0] = {id::kCup, ItemType::Object, 1};
+       }},
+      {"an item with the id 4",
+       [](LevelData& l, DB_LevelConfig&) {
+         l.items.push_back({id::kIce, ItemType::Object});
+       }},
       {"outside the box", [](LevelData& l, DB_LevelConfig&) { l.items[0].position.x = 3.6f; }},
       {"near a wall",
-       [](LevelData& l, DB_LevelConfig&) { l.movingItems.push_back({id::kMover, {1, 0, 0}, {-1, 0, 0}, {1.5f, 0, 0}, 1}); }},
+       [](LevelData& l, DB_LevelConfig&) {
+         l.movingItems.push_back({id::kMover, {1, 0, 0}, {-1, 0, 0}, {1.5f, 0, 0}, 1});
+       }},
       {"a move limit of no moves", [](LevelData& l, DB_LevelConfig&) { l.hasMoveCount = true; }},
   };
   for (const auto& [fault, breakIt] : cases) {
@@ -176,7 +190,9 @@ TEST_F(PackagedLevels, TheGuidedLevelsHoldWhatTheirPagesAndGuidesShow) {
     return what(Levels::GetLevelData(number).value());
   };
   const auto item = [](int itemId) {
-    return [itemId](const LevelData& l) { return std::ranges::any_of(l.items, [&](auto& i) { return i.itemID == itemId; }); };
+    return [itemId](const LevelData& l) {
+      return std::ranges::any_of(l.items, [&](auto& i) { return i.itemID == itemId; });
+    };
   };
   EXPECT_TRUE(has(3, item(id::kBox)));
   EXPECT_TRUE(has(11, [](const LevelData& l) { return l.chainData.hasChain; }));
@@ -188,7 +204,8 @@ TEST_F(PackagedLevels, TheGuidedLevelsHoldWhatTheirPagesAndGuidesShow) {
   for (const int number : {2, 6}) EXPECT_TRUE(has(number, [](const LevelData& l) { return !l.fruits.empty(); }));
   // The clear booster's guide needs a blueberry or a cherry to sweep away.
   EXPECT_TRUE(has(4, [](const LevelData& l) {
-    return std::ranges::any_of(l.fruits, [](const DevozLVData& f) { return f.devozType <= DevozType::Size2 && !f.inIce; });
+    return std::ranges::any_of(l.fruits,
+                               [](const DevozLVData& f) { return f.devozType <= DevozType::Size2 && !f.inIce; });
   }));
   EXPECT_TRUE(has(8, [](const LevelData& l) {
     return std::ranges::any_of(l.fruits, [&](const DevozLVData& a) {

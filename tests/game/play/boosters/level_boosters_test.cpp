@@ -1,4 +1,4 @@
-#include "level_fixtures.h"
+#include "support/level_fixtures.h"
 
 namespace plumfall {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/play/items/moving_items.h"
 #include "game/play/water/water_shape_controller.h"
 #include "game/play/water/water_template.h"
-#include "level_fixtures.h"
+#include "support/level_fixtures.h"
 
 namespace plumfall {
 namespace {
