@@ -36,7 +36,9 @@ struct Request {
   int first = 0;
   int last = 0;
   int seeds = 20;
+  int firstSeed = 1;
   int jobs = 1;
+  bool runs = false;
   BotStyle style;
 };
 
@@ -51,12 +53,15 @@ struct LevelResult {
 };
 
 constexpr const char* kUsage =
-    "usage: plumfall-level-bot [--blind] [--boosters] [--jobs N] FIRST LAST [SEEDS]\n"
+    "usage: plumfall-level-bot [--blind] [--boosters] [--jobs N] [--first-seed N] [--runs] FIRST LAST [SEEDS]\n"
     "Plays each merge level from FIRST to LAST under SEEDS seeds (20), prints its win rate, then the median of each\n"
     "band of 50 levels and the hardest and easiest level of each block of ten. Exits with 1 if a level was never won.\n"
     "  --blind     drop each fruit at a random x instead of aiming\n"
     "  --boosters  use one clear and one bomb when the pile nears the line\n"
-    "  --jobs N    play on N processes at once\n";
+    "  --jobs N    play on N processes at once\n"
+    "  --first-seed N  play the seeds from N on (1)\n"
+    "  --runs      also print each run as it ends: run LEVEL SEED won|lost DROPS SECONDS, the seconds from the first\n"
+    "              drop on\n";
 
 std::optional<int> Number(std::string_view text) {
   try {
@@ -81,6 +86,12 @@ std::optional<Request> Parse(std::span<char*> arguments) {
       const auto jobs = Number(arguments[++i]);
       if (!jobs || *jobs < 1) return std::nullopt;
       request.jobs = *jobs;
+    } else if (argument == "--first-seed" && i + 1 < arguments.size()) {
+      const auto seed = Number(arguments[++i]);
+      if (!seed || *seed < 1) return std::nullopt;
+      request.firstSeed = *seed;
+    } else if (argument == "--runs") {
+      request.runs = true;
     } else if (const auto number = Number(argument)) {
       numbers.push_back(*number);
     } else {
@@ -97,7 +108,7 @@ std::optional<Request> Parse(std::span<char*> arguments) {
 
 // Each run starts the game on a data folder of its own, which it removes.
 void PlayAll(const Request& request, LevelResult& result) {
-  for (int seed = 1; seed <= request.seeds; ++seed) {
+  for (int seed = request.firstSeed; seed < request.firstSeed + request.seeds; ++seed) {
     std::string folder = (std::filesystem::temp_directory_path() / "plumfall-bot-XXXXXX").string();
     if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
     LevelRun run;
@@ -111,6 +122,12 @@ void PlayAll(const Request& request, LevelResult& result) {
     }
     std::filesystem::remove_all(folder);
     if (!run.merge) return result.state.store(LevelResult::State::kOtherMode);
+    if (request.runs) {
+      // One write a line, so that the lines of several processes do not mix.
+      std::cout << Format("run {} {} {} {} {:.1f}\n", result.level, seed, run.won ? "won" : "lost", run.drops,
+                          run.playSeconds)
+                << std::flush;
+    }
     result.wins += run.won;
     result.drops += run.drops;
     result.boosters += run.boosters;

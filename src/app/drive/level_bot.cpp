@@ -169,6 +169,7 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
   driver.TapWhenReady("adventureModeButton");
   LevelRun run;
   float finishedFor = 0;
+  float firstDrop = -1;
   const AdventureMode* attempt = nullptr;
   for (; run.seconds < kLongestLevelSeconds; run.seconds += kStepSeconds) {
     if (driver.IsVisible("UIADWinScreen")) {
@@ -199,7 +200,7 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
         const float x = style.blind ? blindAim.Range(box.min.x + held->Radius(), box.max.x - held->Radius())
                                     : CarefulAim(mode->board->ListDevoz(), *held, box, Targets(*mode, held->devozType));
         driver.TapWorld({x, 1});
-        ++run.drops;
+        if (run.drops++ == 0) firstDrop = run.seconds;
       }
     } else if (mode && mode->isFinished() && (finishedFor += kStepSeconds) > kSettleSeconds) {
       break;
@@ -207,6 +208,7 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
     driver.Wait(kStepSeconds);
   }
   driver.Quit();
+  if (firstDrop >= 0) run.playSeconds = run.seconds - firstDrop;
   return run;
 }
 

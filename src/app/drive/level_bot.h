@@ -20,6 +20,8 @@ struct LevelRun {
   // Boosters used, which only a player with `boosters` does.
   int boosters = 0;
   float seconds = 0;
+  // From the first drop to the end, which is what a level's clock counts.
+  float playSeconds = 0;
 };
 
 struct BotStyle {
