@@ -1,16 +1,24 @@
 #!/usr/bin/python3
-"""Composes the adventure levels that are not laid out by hand, and writes the two tables that lead to every level.
+"""Composes the adventure levels that are not laid out by hand, and writes the three tables that lead to every level.
 
 A level introducing something, and the first twenty, are laid out by hand and never overwritten. The others are drawn
 from a few deliberate patterns (a floor row, a pyramid, fruits in ice, rocks, cups, bugs, a chain, water, a mover,
-rotators), each only once the player has met its pieces, with goals counted from what is placed. Difficulty rises
-by the level's tier, and every fifth level is a breather. The order table keeps any row of another level type, so
-levels made by another mode stay theirs, and those numbers get no merge file and no limits row. Run from the checkout: tools/compose_levels.py [--seed N]
+rotators), each only once the player has met its pieces, with goals counted from what is placed, and no two alike.
+From level 21 each level has a win rate to aim at: the curve falls slowly, each block of ten has a hard level, and
+every fifth level is a breather. The limits (moves or seconds) come from the pace that `tools/level_pace.csv` records:
+what the careful level bot needed on each seed with the limits lifted, so that the limit lets that share of its
+attempts through. That holds for the hand-laid levels from 21 too, whose layout and goals stay as they are. The order
+table keeps any row of another level type, so levels made by another mode stay theirs, and those numbers get no merge
+file and no limits row. Run from the checkout: tools/compose_levels.py [--seed N] [--open]
 """
 
 import argparse
+import csv
+import hashlib
 import json
+import math
 import random
+import sys
 from pathlib import Path
 
 LEVELS = Path("assets/Levels")
@@ -31,6 +39,19 @@ ICE_HALF = 0.75
 KEY_ORDER = ["gamemode", "level", "missionRequires", "items", "cups", "movingItems", "fruits", "chainData",
              "hasWater", "timeCount", "timeRemaining", "hasScoreCount", "scoreRemaining", "hasMoveCount",
              "moveAmount"]
+# The members that a level's pace is measured without.
+LIMIT_KEYS = ["timeCount", "timeRemaining", "hasMoveCount", "moveAmount"]
+PACE = Path("tools/level_pace.csv")
+# From this level on the limits follow the curve; the guides before it have their own.
+FIRST_PACED = 21
+# The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
+HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
+HARD_AIM, BREATHER_AIM = 0.28, 0.95
+# With no limit the bot goes on dropping while the last merges and the flights of their goals end: the moves a win
+# needs are about this many fewer than the drops it counts.
+DROPS_AFTER_THE_WIN = 3
+# The bot drops as soon as it may, some 0.8 seconds apart; a person aims for two or so.
+PERSON_PER_BOT_SECOND = 2.5
 
 
 def at(x, y):
@@ -45,11 +66,30 @@ def on_floor(half_height, ice):
     return FLOOR + (0.75 if ice else half_height)
 
 
+def role(number):
+    """Each block of ten has its hard level just before a breather: the fourth or the ninth, by turns."""
+    if number % 5 == 0:
+        return "breather"
+    block = (number - 1) // 10
+    return "hard" if number == 10 * block + (9 if block % 2 == 0 else 4) else "plain"
+
+
+def aim(number):
+    """The share of the careful player's attempts that the level lets through: falling from 82% to 40% over the
+    levels, with a little play around it, and well apart for the hard levels and the breathers."""
+    kind = role(number)
+    if kind != "plain":
+        return HARD_AIM if kind == "hard" else BREATHER_AIM
+    play = random.Random(number).uniform(-0.08, 0.08)
+    return 0.82 - 0.42 * (number - FIRST_PACED) / (LAST_LEVEL - FIRST_PACED) + play
+
+
 class Composer:
     def __init__(self, number, rng):
         self.n, self.rng = number, rng
         self.tier = min(9, (number - 1) // 20)
-        self.breather = number % 5 == 0
+        self.breather = role(number) == "breather"
+        self.hard = role(number) == "hard"
         self.level = {"gamemode": 0, "level": number, "missionRequires": []}
         self.counts = {}
         self.taken = []
@@ -94,11 +134,13 @@ class Composer:
 
     def pyramid(self):
         kind = LAYERED_BOX if self.met("layered") and self.rng.random() < 0.5 else BOX
-        for x in (-2.2, 0, 2.2):
-            if self.add("items", item(kind, x, -2.88), 0.5, 0.5):
+        shift = self.rng.choice([-0.4, 0, 0.4])
+        stance = self.rng.choice([1.0, 1.2])
+        for x in (-2 * stance, 0, 2 * stance):
+            if self.add("items", item(kind, x + shift, -2.88), 0.5, 0.5):
                 self.count((kind, OBJECT_GOAL))
-        for x in (-1.1, 1.1):
-            if self.add("items", item(BOX, x, -1.6), 0.5, 0.5):
+        for x in (-stance, stance):
+            if self.add("items", item(BOX, x + shift, -1.6), 0.5, 0.5):
                 self.count((BOX, OBJECT_GOAL))
 
     def ice_fruits(self):
@@ -109,7 +151,8 @@ class Composer:
 
     def rocks(self):
         xs = [-1.6, 1.6] if self.rng.random() < 0.6 else [0]
-        for x in xs:
+        shift = self.rng.choice([-0.5, 0, 0.5])
+        for x in (x + shift for x in xs):
             if self.add("items", item(ROCK, x, -2.83), 0.55, 0.55):
                 self.count((ROCK, OBJECT_GOAL), 5)
 
@@ -159,10 +202,11 @@ class Composer:
             pieces = [self.floor_row, self.pyramid]
             pieces += [self.ice_fruits] * self.met("ice") + [self.rocks] * self.met("rock")
             pieces += [self.cups] * self.met("cup") + [self.hanging_bugs] * self.met("bug")
-            for piece in rng.sample(pieces, 1 if self.breather or self.tier < 2 else 2):
+            for piece in rng.sample(pieces, 1 if self.breather or (self.tier < 2 and not self.hard) else 2):
                 piece()
-        # Over water the pile floats high, and a shelf above it would leave no room to play.
-        obstacle = rng.random()
+        # Over water the pile floats high, and a shelf above it would leave no room to play. A hard level always
+        # has something in the way.
+        obstacle = rng.random() * (0.55 if self.hard else 1)
         if self.breather or water:
             obstacle = 1
         if obstacle < 0.2:
@@ -184,27 +228,29 @@ class Composer:
             self.level["missionRequires"].append(
                 {"itemID": kind, "itemType": goal_type, "requireAmount": max(1, round(placed * share))})
             used_ids.add(kind)
-        if not self.level["missionRequires"] or self.rng.random() < 0.4:
-            size = self.rng.randint(5 + (self.tier > 4), 6 + (self.tier > 2) + (self.tier > 5))
+        if not self.level["missionRequires"] or self.hard or self.rng.random() < 0.4:
+            # A hard level asks for a large fruit, which fills the box on its way.
+            low = 7 if self.hard else 5 + (self.tier > 4)
+            size = self.rng.randint(low, max(low, 6 + (self.tier > 2) + (self.tier > 5)))
             while size in used_ids:
                 size += 1
             amount = 1 if size >= 7 else self.rng.randint(1, 2 + (self.tier > 3))
             self.level["missionRequires"].append({"itemID": size, "itemType": FRUIT_GOAL, "requireAmount": amount})
 
     def limits(self):
+        """Every composed level has a limit, so that a player who does not aim runs out of it. The clock is only for
+        some breathers, set for a person's pace, as the bot drops as soon as it may. Its amount is a first guess from the
+        load of the goals, until the level's pace is measured."""
+        if self.rng.random() < 0.25:
+            self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 200 * (3 + self.tier)
         load = sum(g["requireAmount"] * (3 if g["itemType"] == FRUIT_GOAL else 1) for g in self.level["missionRequires"])
         slack = 1.6 if self.breather else max(1.0, 1.45 - 0.05 * self.tier)
         # Three goals ask for work in several places at once.
         slack *= 1.25 if len(self.level["missionRequires"]) >= 3 else 1
-        kind = self.rng.choice(["moves", "time", "score", "none"] if self.n > 20 else ["moves", "none"])
-        if self.breather and kind != "none":
-            kind = self.rng.choice([kind, "none"])
-        if kind == "moves":
+        if not self.breather or self.rng.random() < 0.5:
             self.level["hasMoveCount"], self.level["moveAmount"] = True, int(round((30 + 3 * load) * slack, -1))
-        elif kind == "time":
+        else:
             self.level["timeCount"], self.level["timeRemaining"] = True, int(round((100 + 8 * load) * slack, -1))
-        elif kind == "score":
-            self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 200 * (3 + self.tier)
 
 
 def dump(level):
@@ -217,6 +263,61 @@ def dump(level):
         else:
             lines.append(f'  "{key}": {json.dumps(value)}')
     return "{\n" + ",\n".join(lines) + "\n}\n"
+
+
+def layout(level):
+    """What a player sees of the level before the first drop, goals and limits aside."""
+    shown = {k: level[k] for k in ("items", "cups", "movingItems", "fruits", "chainData", "hasWater") if level.get(k)}
+    return json.dumps(shown, sort_keys=True)
+
+
+def digest(level):
+    """Names the level as it is measured: all but its limits."""
+    unlimited = {k: v for k, v in level.items() if k not in LIMIT_KEYS}
+    return hashlib.sha1(json.dumps(unlimited, sort_keys=True).encode()).hexdigest()[:12]
+
+
+def read_pace():
+    """Per level: the layout it was measured on, and on each seed the drops and seconds the careful player needed
+    to win with no limit (None where it lost)."""
+    if not PACE.exists():
+        return {}
+    needed = lambda text: [None if v == "-" else float(v) for v in text.split()]
+    with PACE.open() as rows:
+        return {int(r["level"]): (r["layout"], needed(r["drops"]), needed(r["seconds"])) for r in csv.DictReader(rows)}
+
+
+def quantile(values, share):
+    """The amount that lets the share of the measured attempts through nearest to that one, as many attempts need
+    the same; None if fewer were won."""
+    won = sorted(v for v in values if v is not None)
+    if len(won) < share * len(values):
+        return None
+    through = lambda amount: sum(v <= amount for v in won) / len(values)
+    return min(won, key=lambda amount: (abs(through(amount) - share), amount))
+
+
+def pace_limits(number, level, pace):
+    """Sets the level's limit from its measured pace, keeping its kind; says what it could not do."""
+    measured = pace.get(number)
+    if not measured or measured[0] != digest(level):
+        return f"level {number}: its pace is not measured for this layout; the limit is a guess"
+    _, drops, seconds = measured
+    drops = [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in drops]
+    wanted = aim(number)
+    timed = level.get("timeCount") and not level.get("hasMoveCount")
+    amount = quantile(seconds if timed else drops, wanted)
+    warning = None
+    if amount is None:
+        amount = max([v for v in (seconds if timed else drops) if v is not None], default=None)
+        warning = f"level {number}: the careful player wins it less often than {wanted:.0%} even with no limit"
+        if amount is None:
+            return f"level {number}: never won with no limit; the limit is a guess"
+    if timed:
+        level["timeRemaining"] = int(5 * math.ceil(amount * PERSON_PER_BOT_SECOND / 5))
+    else:
+        level["hasMoveCount"], level["moveAmount"] = True, int(amount)
+    return warning
 
 
 def level_file(number):
@@ -236,37 +337,81 @@ def other_modes():
     return kept
 
 
+LIMITS_HEADER = "level,hasTime,requireTime,hasScore,requireScore,hasMove,requireMove"
+# The limits by the player's level number, the default of the remote level statistics.
+DEFAULT_LIMITS = Path("assets/DataLevel/ConfigLevelDefault.csv")
+
+
+def other_limits(kept):
+    """Each kept level's row of its own type's limits table, under the player's level number."""
+    rows = {}
+    for number, row in kept.items():
+        _, use, kind = row.split(",")
+        table = (LEVELS / f"ConfigLevel_{kind}.csv").read_text().splitlines()[1:]
+        own = next((r for r in table if r.split(",")[0] == use), f"{use},false,0,false,0,false,0")
+        rows[number] = f"{number}," + own.split(",", 1)[1]
+    return rows
+
+
 def write_tables(kept):
-    order, limits = ["Level,LevelUse,LevelType"], ["level,hasTime,requireTime,hasScore,requireScore,hasMove,requireMove"]
+    order, limits, defaults = ["Level,LevelUse,LevelType"], [LIMITS_HEADER], [LIMITS_HEADER]
+    others = other_limits(kept)
     for number in range(1, LAST_LEVEL + 1):
         if number in kept:
             order.append(kept[number])
+            defaults.append(others[number])
             continue
         order.append(f"{number},{number},{MERGE_TYPE}")
         level = json.loads(level_file(number).read_text())
         flag = lambda key: "true" if level.get(key) else "false"
-        limits.append(f"{number},{flag('timeCount')},{level.get('timeRemaining', 0)},{flag('hasScoreCount')},"
-                      f"{level.get('scoreRemaining', 0)},{flag('hasMoveCount')},{level.get('moveAmount', 0)}")
+        row = (f"{number},{flag('timeCount')},{level.get('timeRemaining', 0)},{flag('hasScoreCount')},"
+               f"{level.get('scoreRemaining', 0)},{flag('hasMoveCount')},{level.get('moveAmount', 0)}")
+        limits.append(row)
+        defaults.append(row)
     ORDER.write_text("\n".join(order) + "\n")
     (LEVELS / f"ConfigLevel_{MERGE_TYPE}.csv").write_text("\n".join(limits) + "\n")
+    DEFAULT_LIMITS.write_text("\n".join(defaults) + "\n")
+
+
+def compose(number, seed, seen):
+    """The composed level, drawn again from a further stream while its layout repeats one before it."""
+    for attempt in range(50):
+        level = Composer(number, random.Random(seed * 1000 + number + 1000003 * attempt)).compose()
+        if layout(level) not in seen:
+            return level
+    sys.exit(f"level {number}: every draw repeats a layout")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=20261228)
     parser.add_argument("--reformat", action="store_true", help="rewrite the hand-laid files in the common layout")
+    parser.add_argument("--open", action="store_true",
+                        help=f"lift the limits from level {FIRST_PACED} on, to measure the pace of a copy")
     arguments = parser.parse_args()
     kept = other_modes()
+    pace = read_pace()
+    seen = set()
     for number in range(1, LAST_LEVEL + 1):
         if number in kept:
             level_file(number).unlink(missing_ok=True)
             continue
         if number in HAND_LAID:
-            if arguments.reformat:
-                level_file(number).write_text(dump(json.loads(level_file(number).read_text())))
-            continue
-        # Each level has its own stream, so changing one pattern leaves the other levels as they were.
-        level_file(number).write_text(dump(Composer(number, random.Random(arguments.seed * 1000 + number)).compose()))
+            level = json.loads(level_file(number).read_text())
+            if number in HAND_LIMITS:
+                level = {k: v for k, v in level.items() if k not in LIMIT_KEYS}
+                level["hasMoveCount"], level["moveAmount"] = True, HAND_LIMITS[number]
+        else:
+            # Each level has its own stream, so changing one pattern leaves the other levels as they were.
+            level = compose(number, arguments.seed, seen)
+        seen.add(layout(level))
+        if number >= FIRST_PACED:
+            if arguments.open:
+                level = {k: v for k, v in level.items() if k not in LIMIT_KEYS}
+            elif warning := pace_limits(number, level, pace):
+                print(warning, file=sys.stderr)
+        if number not in HAND_LAID or number >= FIRST_PACED or arguments.reformat:
+            level_file(number).write_text(dump({k: level[k] for k in KEY_ORDER if k in level}))
     write_tables(kept)
 
 

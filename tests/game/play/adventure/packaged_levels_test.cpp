@@ -1,7 +1,9 @@
 // The rules that every packaged level keeps, and a checker that names the rule a level breaks.
 
+#include <map>
 #include <set>
 
+#include "base/archive.h"
 #include "base/enum_names.h"
 #include "base/format.h"
 #include "game/data/data_level_extractor.h"
@@ -108,6 +110,23 @@ std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_L
   return faults;
 }
 
+// What the player sees of the level before the first drop, its goals and limits aside; empty for a bare box, which
+// the first levels use to teach plain merging.
+std::string Layout(const LevelData& level) {
+  if (level.items.empty() && level.cups.empty() && level.movingItems.empty() && level.fruits.empty() &&
+      !level.chainData.hasChain) {
+    return "";
+  }
+  LevelData shown;
+  shown.items = level.items;
+  shown.cups = level.cups;
+  shown.movingItems = level.movingItems;
+  shown.fruits = level.fruits;
+  shown.chainData = level.chainData;
+  shown.hasWater = level.hasWater;
+  return ToJson(shown);
+}
+
 DB_LevelConfig RowOf(const LevelData& level) {
   return {.level = 1,
           .hasTime = level.timeCount,
@@ -125,6 +144,7 @@ class PackagedLevels : public GameDataTest {
 
 TEST_F(PackagedLevels, EveryLevelHasItsOwnFileAndKeepsTheRules) {
   std::set<std::pair<int, int>> files;
+  std::map<std::string, int> layouts;
   for (int number = 1; number <= Levels::MAX_LEVEL; ++number) {
     const std::optional<DB_LevelOrder> row = Levels::GetLevelOrderDefault(number);
     ASSERT_TRUE(row) << number;
@@ -132,6 +152,10 @@ TEST_F(PackagedLevels, EveryLevelHasItsOwnFileAndKeepsTheRules) {
     const std::optional<LevelData> level = Levels::GetLevelData(number);
     ASSERT_TRUE(level) << number;
     if (row->LevelType != kMergeLevels) continue;
+    if (const std::string layout = Layout(*level); !layout.empty()) {
+      const auto [first, isNew] = layouts.emplace(layout, number);
+      EXPECT_TRUE(isNew) << "level " << number << " repeats the layout of level " << first->second;
+    }
     for (const std::string& fault : Faults(*level, Levels::GetLevelConfig(number)))
       ADD_FAILURE() << number << ": " << fault;
   }
