@@ -13,7 +13,6 @@ namespace {
 constexpr char kEnableKey[] = "cf_adcanvas_enable";
 constexpr char kOrderKey[] = "cf_list_adcanvas";
 constexpr char kVideoKey[] = "cf_adcanvas_video";
-constexpr char kClickKey[] = "cf_adcanvas_click";
 constexpr char kAlwaysShowKey[] = "cf_adcanvas_alshow";
 constexpr char kCreativesKey[] = "adcanvas_v1_6x5";
 constexpr char kCreativeIndexKey[] = "adcanvas_6x5_idx";

@@ -18,6 +18,8 @@ class AdCanvasHelper : public Component {
   using TextureCallback = std::function<void(TTAdCanvas&, const AdTexturePtr&)>;
 
   static constexpr char kTextureName[] = "adcanvasttdefault";
+  // Remote bits, one for each kind of surface, that let it take taps; 0 or less turns taps off on every one.
+  static constexpr char kClickKey[] = "cf_adcanvas_click";
 
   [[nodiscard]] static AdCanvasHelper* Instance() { return instance_->Get(); }
   // Whether a surface of an in-game service shows even without an ad. 0 without house creatives.

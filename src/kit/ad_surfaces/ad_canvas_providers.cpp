@@ -138,7 +138,7 @@ void ClickingAdCanvas::AllowAppOpenAds(bool allowed) {
 void ClickingAdCanvas::HandleClick() {
   if (clickEvent_.empty()) return;
   FIRhelper::logEvent(clickEvent_);
-  if ((Prefs().GetInt("cf_adcanvas_click", 255) & clickBit_) == 0 || !GameHelper::Instance()) return;
+  if ((Prefs().GetInt(AdCanvasHelper::kClickKey, 255) & clickBit_) == 0 || !GameHelper::Instance()) return;
   stateClick = 1;
   clicking = true;
   AllowAppOpenAds(false);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "kit/ad_networks/common/plugin_settings.h"
 #include "kit/ads/ads_base.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/analytics/ad_revenue_reports.h"
@@ -136,7 +137,7 @@ bool ApplySecondAdRules(Rules& rules) {
     entry.Read("full2Numover", rules.full2Numover);
     if (entry.Read("full2Step", rules.full2StepShow)) rules.parSerStepFull2(rules.full2StepShow);
     if (const auto click = entry.Text("cf_ntfull_click")) {
-      Prefs().SetString("mem_cf_ntfull_lic", *click);
+      Prefs().SetString(kNativeFullClickKey, *click);
       RemoteSignals::OnNativeFullClick->Emit(*click);
     }
   });

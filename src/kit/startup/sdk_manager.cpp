@@ -151,7 +151,7 @@ void SDKManager::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
 }
 
 bool SDKManager::isShowSplash() {
-  if (Prefs().GetInt("cf_open_ad_showat", -1) == 1) return true;
+  if (Prefs().GetInt(ObjectAdsCf::kOpenAdShowatKey, -1) == 1) return true;
   if (AdsHelper::isRemoveAds()) return false;
   const AdsHelper* ads = AdsHelper::Instance();
   return !ads || ads->isShowOpenAds(true) < 1;
