@@ -42,6 +42,8 @@ Vec2 Sprite::Size() const { return source_ ? source_->size : Vec2{}; }
 
 Borders Sprite::Border() const { return source_ ? source_->borders : Borders{}; }
 
+Sprite Sprite::Side() const { return source_ && !source_->side.empty() ? Sprite(source_->side) : Sprite(); }
+
 float Sprite::AlphaAt(Vec2 fraction) const {
   if (!source_) return 0;
   // Finer than a finger, and quick enough to draw for each question.

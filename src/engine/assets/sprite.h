@@ -43,6 +43,9 @@ class Sprite {
   [[nodiscard]] Vec2 Size() const;
   [[nodiscard]] Borders Border() const;
   [[nodiscard]] bool HasBorder() const { return Border() != Borders{}; }
+  // What carries a backdrop on at the sides of a wide window, named by its document's `data-side`: a picture of the
+  // same height whose two edges meet this one's. Empty when there is none.
+  [[nodiscard]] Sprite Side() const;
 
   // The opacity from 0 to 1 at a fraction of the size, counted from the bottom left. For hit tests.
   [[nodiscard]] float AlphaAt(Vec2 fraction) const;

@@ -8,17 +8,23 @@
 namespace plumfall {
 namespace {
 
-// The numbers in an attribute of the document's root element.
-std::vector<float> RootNumbers(std::string_view document, std::string_view attribute) {
+// The value of an attribute of the document's root element, empty when it has none.
+std::string_view RootAttribute(std::string_view document, std::string_view attribute) {
   std::string_view root = document.substr(std::min(document.find("<svg"), document.size()));
   root = root.substr(0, root.find('>'));
   const std::string opening = Format(" {}=\"", attribute);
   const size_t found = root.find(opening);
-  std::vector<float> numbers;
-  if (found == std::string_view::npos) return numbers;
+  if (found == std::string_view::npos) return {};
+  const std::string_view value = root.substr(found + opening.size());
+  return value.substr(0, value.find('"'));
+}
 
-  const char* end = root.data() + root.size();
-  for (const char* next = root.data() + found + opening.size(); next < end;) {
+// The numbers in an attribute of the document's root element.
+std::vector<float> RootNumbers(std::string_view document, std::string_view attribute) {
+  const std::string_view value = RootAttribute(document, attribute);
+  std::vector<float> numbers;
+  const char* end = value.data() + value.size();
+  for (const char* next = value.data(); next < end;) {
     float number = 0;
     const auto [stop, error] = std::from_chars(next, end, number);
     if (error != std::errc{}) break;
@@ -36,6 +42,7 @@ void ReadSvgHead(std::string_view document, SpriteSource& source) {
   source.isVector = true;
   if (!width.empty() && !height.empty()) source.size = {width[0], height[0]};
   if (slice.size() == 4) source.borders = {slice[0], slice[1], slice[2], slice[3]};
+  source.side = RootAttribute(document, "data-side");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ class SpriteSource {
   size_t documentBytes = 0;
   Vec2 size;
   Borders borders;
+  // The name of the picture that carries a backdrop on beside it.
+  std::string side;
   Picture picture;
 };
 

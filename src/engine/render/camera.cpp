@@ -43,6 +43,19 @@ Affine SpaceToScreen(Space space) {
 
 Rect VisibleRect(Space space) { return SpaceToScreen(space).Inverse().MapBounds({{}, Screen::Size()}); }
 
+Rect BackdropRect(const Sprite& picture, Space space, Vec2 pivot) {
+  Rect area = VisibleRect(space);
+  if (picture.Side()) {
+    const Rect play = SpaceToScreen(space).Inverse().MapBounds(Screen::PlayArea());
+    area = {{play.min.x, area.min.y}, {play.max.x, area.max.y}};
+  }
+  const Vec2 size = picture.Size();
+  if (size.x <= 0 || size.y <= 0) return area;
+  const Vec2 drawn = size * std::max(area.Width() / size.x, area.Height() / size.y);
+  const Vec2 lowerLeft = area.At(pivot) - drawn * pivot;
+  return {lowerLeft, lowerLeft + drawn};
+}
+
 Vec2 WorldToScreen(Vec2 point) { return SpaceToScreen(Space::World).MapPoint(point); }
 
 Vec2 ScreenToWorld(Vec2 pixel) { return SpaceToScreen(Space::World).Inverse().MapPoint(pixel); }

@@ -2,6 +2,7 @@
 // The two orthographic views of the scene, and the conversions between them and the screen.
 
 #include "base/color.h"
+#include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
 namespace plumfall {
@@ -49,6 +50,10 @@ class Camera : public Component {
 [[nodiscard]] Affine SpaceToScreen(Space space);
 // What the whole window shows of a space.
 [[nodiscard]] Rect VisibleRect(Space space);
+// Where a backdrop's picture lies in a space: over the whole window, cropped so that the fraction `pivot` of the
+// picture stays on the same fraction of the window. One with a side picture covers only the play area's width (and the
+// window's height), and leaves the rest of a wide window to its sides.
+[[nodiscard]] Rect BackdropRect(const Sprite& picture, Space space, Vec2 pivot = {0.5f, 0.5f});
 
 [[nodiscard]] Vec2 WorldToScreen(Vec2 point);
 [[nodiscard]] Vec2 ScreenToWorld(Vec2 pixel);

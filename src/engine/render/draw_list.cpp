@@ -13,6 +13,11 @@ constexpr std::array kQuadIndices{0, 1, 2, 2, 3, 0};
 constexpr float kFaintest = 0.5f / 255;
 // A sprite stretched along one axis gets at most this much more detail than its other axis needs.
 constexpr float kMostStretchDetail = 2;
+// How far a side picture reaches under its neighbour, as a fraction of its width, so that no seam shows between their
+// soft edges; and the most that one side shows, however wide the window.
+constexpr float kSideOverlap = 0.002f;
+constexpr int kMostSides = 8;
+constexpr Rect kMirroredRect{{1, 0}, {0, 1}};
 
 Vec2 FractionOf(const Rect& rect, Vec2 point) {
   return {InverseLerp(rect.min.x, rect.max.x, point.x), InverseLerp(rect.min.y, rect.max.y, point.y)};
@@ -81,6 +86,32 @@ Vec2 FittedBorderScale(const Borders& borders, Vec2 size, float borderScale) {
     return across > 0 ? std::min(borderScale, length / across) : borderScale;
   };
   return {fit(borders.left + borders.right, size.x), fit(borders.bottom + borders.top, size.y)};
+}
+
+void DrawList::AddBackdrop(const Sprite& picture, Color color, Vec2 pivot) {
+  SetTransform({});
+  const Rect rect = BackdropRect(picture, state_.space, pivot);
+  AddSides(picture.Side(), rect, color);
+  AddSprite(picture, rect, color);
+}
+
+void DrawList::AddSides(const Sprite& side, const Rect& beside, Color color) {
+  if (!side || color.a < kFaintest || !toPixels_.IsInvertible()) return;
+  const float width = side.Size().x * beside.Height() / side.Size().y;
+  const Rect reach = toPixels_.Inverse().MapBounds(clip_);
+  if (!(width > 0) || !std::isfinite(reach.Width())) return;
+  for (const float outward : {-1.0f, 1.0f}) {
+    float edge = outward < 0 ? beside.min.x : beside.max.x;
+    for (int count = 0; count < kMostSides && (outward < 0 ? edge > reach.min.x : edge < reach.max.x); ++count) {
+      edge -= outward * width * kSideOverlap;
+      const float far = edge + outward * width;
+      const Rect tile{{std::min(edge, far), beside.min.y}, {std::max(edge, far), beside.max.y}};
+      edge = far;
+      if (!IsVisible(tile)) continue;
+      const TextureRegion region = RegionFor(side, tile.Size());
+      if (region.texture) AddQuad(region, tile, count % 2 == 0 ? kMirroredRect : kWholeRect, color);
+    }
+  }
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, Color color, const Slicing& slicing) {

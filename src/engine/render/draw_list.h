@@ -45,6 +45,11 @@ class DrawList {
   // Stretches the sprite over the rectangle and draws the `visible` fraction of it.
   void AddSprite(const Sprite& sprite, const Rect& rect, Color color = kWhite, const Rect& visible = kWholeRect);
   void AddSliced(const Sprite& sprite, const Rect& rect, Color color = kWhite, const Slicing& slicing = {});
+  // Covers the window with a backdrop wherever the drawable is (see BackdropRect), carried on by its side picture.
+  void AddBackdrop(const Sprite& picture, Color color = kWhite, Vec2 pivot = {0.5f, 0.5f});
+  // Lays a backdrop's side picture beside the rectangle that the backdrop fills, out to both edges of what can be seen:
+  // mirrored next to it, then upright, and so on, so that every seam joins two images of one edge.
+  void AddSides(const Sprite& side, const Rect& beside, Color color = kWhite);
   // Three indices to a triangle. `spriteSize` is how large the whole sprite would be in this mesh.
   void AddMesh(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite& sprite = {},
                Vec2 spriteSize = {});

@@ -15,6 +15,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
   const auto addIn = [&](Color tint) {
     if (mode == SpriteMode::Sliced) {
       list.AddSliced(sprite, rect, tint, {.borderScale = borderScale * SpriteUnit(space)});
+    } else if (mode == SpriteMode::Cover) {
+      list.AddBackdrop(sprite, tint);
     } else {
       list.AddSprite(sprite, rect, tint);
     }
@@ -27,11 +29,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
 }
 
 Rect SpriteRenderer::LocalRect(Space space) const {
-  if (mode == SpriteMode::Cover && sprite) {
-    const Rect view = VisibleRect(space);
-    const float scale = std::max(view.Width() / sprite.Size().x, view.Height() / sprite.Size().y);
-    return Rect::Around(view.Center(), sprite.Size() * scale);
-  }
+  if (mode == SpriteMode::Cover && sprite) return BackdropRect(sprite, space);
   const Vec2 extent = size.value_or(sprite.Size() * SpriteUnit(space));
   return {-extent * pivot, extent - extent * pivot};
 }

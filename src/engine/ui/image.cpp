@@ -8,12 +8,9 @@ namespace {
 constexpr Color kDisabledShade{0.62f, 0.62f, 0.62f, 1};
 constexpr float kLeastFill = 0.001f;
 
-enum class Scaling { Within, Around };
-
-Rect KeepingProportions(Vec2 size, const Rect& rect, Scaling scaling) {
+Rect KeepingProportions(Vec2 size, const Rect& rect) {
   if (size.x <= 0 || size.y <= 0) return rect;
-  const auto [within, around] = std::minmax({rect.Width() / size.x, rect.Height() / size.y});
-  return Rect::Around(rect.Center(), size * (scaling == Scaling::Within ? within : around));
+  return Rect::Around(rect.Center(), size * std::min(rect.Width() / size.x, rect.Height() / size.y));
 }
 
 Rect FilledFraction(ImageFill fill, float amount) {
@@ -80,14 +77,11 @@ void Image::Draw(DrawList& list) const {
   const float amount = Clamp01(fillAmount);
   if (!(amount >= kLeastFill) || (mode == ImageMode::Fit && !shown)) return;
 
+  // A backdrop is drawn whole.
+  if (mode == ImageMode::Cover) return list.AddBackdrop(shown, tint, Object().Pivot());
   Rect rect = Object().LocalRect();
-  if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect, Scaling::Within);
-  if (mode == ImageMode::Cover) {
-    list.SetTransform({});
-    const Rect window = VisibleRect(Space::Interface);
-    rect = KeepingProportions(shown.Size(), window, Scaling::Around);
-    rect = Rect::Around(rect.Center() + window.At(Object().Pivot()) - rect.At(Object().Pivot()), rect.Size());
-  }
+  if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect);
+  if (continuesAtSides) list.AddSides(shown.Side(), rect, tint);
 
   if (amount < 1 && (fill == ImageFill::Clockwise || fill == ImageFill::Anticlockwise)) {
     return DrawSector(list, shown, rect, tint, amount * (fill == ImageFill::Clockwise ? -360.0f : 360.0f));
@@ -107,7 +101,7 @@ bool Image::IsHit(Vec2 localPoint) const {
   if (alphaHitTestMinimumThreshold <= 0 || !shown) return true;
 
   Rect rect = Object().LocalRect();
-  if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect, Scaling::Within);
+  if (mode == ImageMode::Fit) rect = KeepingProportions(shown.Size(), rect);
   const bool isRound = fill == ImageFill::Clockwise || fill == ImageFill::Anticlockwise;
   const Rect part = FilledFraction(fill, isRound ? 1 : Clamp01(fillAmount));
   if (!Rect{rect.At(part.min), rect.At(part.max)}.Contains(localPoint)) return false;

@@ -38,6 +38,8 @@ class Image : public Graphic {
   ImageMode mode;
   // The drawn size of one unit of a sliced sprite's border.
   float borderScale = 1;
+  // Carries a backdrop that is not in mode Cover on to the window's edges with its side picture, if it has one.
+  bool continuesAtSides = false;
   // Whether a sliced sprite's middle cell is drawn: off for a frame.
   bool fillCenter = true;
   // Above 0, only the drawn part and pixels at least that opaque take the pointer; above 1, nothing does.

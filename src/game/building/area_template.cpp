@@ -5,6 +5,7 @@
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_presets.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "game/building/ui_building_area.h"
 #include "game/data/record_fields.h"
 #include "game/ui/ui_template.h"
@@ -159,12 +160,7 @@ void BuildArea(const AreaDrawing& drawing, GameObject& root) {
   area.previewIdle = "previewIdle";
   area.timeShowCompleteChapter = 4;
 
-  // Mirror images carry the background on across a wide window. They overlap it a little, so that no seam shows.
-  for (const float side : {-1.0f, 1.0f}) {
-    const auto mirror = ui::Art(scene, "mirror", drawing.Picture("background")).At(side * (kBackgroundSize.x - 4), 0);
-    mirror.Object().SetLocalScale({-1, 1});
-  }
-  ui::Art(scene, "background", drawing.Picture("background"));
+  ui::Art(scene, "background", drawing.Picture("background"))->continuesAtSides = true;
   AddPieces(area, drawing, scene);
 
   area.fx_UnlockChapter = AddEffect(root, "fx_UnlockChapter", particles::Confetti(), {0, -200});
@@ -190,7 +186,9 @@ void PreloadBuildingArea(std::string_view path) {
   const auto drawing = std::ranges::find(Drawings(), path, &AreaDrawing::path);
   if (drawing == Drawings().end()) return;
   const float scale = SceneScale(UIManager::Require().GetCanvasSize().y);
-  PreloadSprite(Sprite(drawing->Picture("background")), scale);
+  const Sprite background(drawing->Picture("background"));
+  PreloadSprite(background, scale);
+  if (Screen::Size().x > Screen::Width()) PreloadSprite(background.Side(), scale);
   for (const Piece& piece : drawing->pieces) PreloadSprite(Sprite(drawing->Picture(piece.picture)), scale);
 }
 

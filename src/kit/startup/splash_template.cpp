@@ -7,8 +7,7 @@ namespace plumfall {
 void BuildSplash(GameObject& root) {
   auto& self = root.Add<SplashLoadingCtr>();
   ui::Place(root).Stretch();
-  // A wide window crops mostly sky, so the bar keeps its grass.
-  ui::Backdrop(root, "backdrop", "backdrops/splash").Pivot({0.5f, 0.18f});
+  ui::Backdrop(root, "backdrop", "backdrops/splash");
   // The middle of the screen is left to the banner.
   ui::Icon(root, "logo", "brand/logo").Size(860, 430).At({0.5f, 0.7f});
 

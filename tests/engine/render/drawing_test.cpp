@@ -68,6 +68,44 @@ TEST_F(Drawing, AWideWindowKeepsThePlayAreaAndShowsTheBackdropBesideIt) {
   EXPECT_EQ(Count(CaptureScreen(), kBlue), 400 * 200);
 }
 
+// Each seam joins the backdrop to its side picture's mirror image, so the columns on either side of it look alike.
+TEST_F(Drawing, AWideWindowCarriesABackdropOnWithItsSidePictureToBothEdges) {
+  const Sprite backdrop("backdrops/orchard");
+  ASSERT_TRUE(backdrop.Side());
+  const Sprite plain(Picture(192, 240, Pixel::From(kBlue)));
+  EXPECT_EQ(BackdropRect(backdrop, Space::World), BackdropRect(plain, Space::World)) << "a phone's window";
+
+  Screen::SetSize({420, 180});
+  const Pixel empty = CaptureScreen().At(0, 0);
+  auto& cover = GameObject::Create("backdrop").Add<SpriteRenderer>(backdrop);
+  cover.mode = SpriteMode::Cover;
+  const Picture shot = CaptureScreen();
+  EXPECT_EQ(std::ranges::count(shot.Pixels(), empty), 0);
+
+  const Rect drawn = SpaceToScreen(Space::World).MapBounds(BackdropRect(backdrop, Space::World));
+  EXPECT_LT(drawn.Width(), Screen::Size().x / 2) << "the picture keeps to about the play area";
+  const auto differs = [](Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+  };
+  for (const float seam : {drawn.min.x, drawn.max.x}) {
+    const int column = static_cast<int>(std::round(seam));
+    int unlike = 0;
+    for (int row = 0; row < shot.Height(); ++row) unlike += differs(shot.At(column - 2, row), shot.At(column + 1, row));
+    EXPECT_LT(unlike, shot.Height() / 10) << seam;
+  }
+
+  // A picture that is placed, not laid over the window, is carried on from wherever it stands.
+  cover.Object().SetActive(false);
+  Screen::SetSize({560, 180});
+  GameObject& canvas = NewCanvas();
+  auto& image = canvas.AddChild("background").Add<Image>(Sprite("building/orchard_cottage/background"));
+  image.SetNativeSize();
+  image.continuesAtSides = true;
+  image.Object().SetLocalScale(0.6f);
+  image.Object().SetAnchoredPosition({-40, 0});
+  EXPECT_EQ(std::ranges::count(CaptureScreen().Pixels(), empty), 0);
+}
+
 TEST_F(Drawing, ASpriteIsUprightFlipsFlashesAndClones) {
   Picture picture(20, 20, Pixel::From(kBlue));
   for (int i = 0; i < 100; ++i) picture.At(i % 10, i / 10) = Pixel::From(kRed);
