@@ -17,9 +17,9 @@ namespace {
 constexpr Vec2 kBackgroundSize{1920, 2400};
 constexpr float kLowestObject = -330;
 constexpr float kHighestObject = 670;
-// What the menu's bars, logo and buttons cover.
+// What the menu's bars, logo and buttons cover, below with the pictures that stand out of the mode buttons' tops.
 constexpr float kTopCover = 340;
-constexpr float kBottomCover = 485;
+constexpr float kBottomCover = 525;
 // Any larger, and the outermost objects would leave the screen.
 constexpr float kLargestScale = 1.08f;
 

@@ -95,6 +95,33 @@ TEST_F(Building, EveryChapterCanBeBuiltByTapsAndPaysItsGiftOnce) {
   EXPECT_EQ(Saved().chapterComplete, (std::vector{0, 1, 2, 3}));
 }
 
+// The Chapter and Classic buttons carry pictures above their tops, and nothing that a chapter builds may hide behind
+// them.
+TEST_F(Building, EveryBuiltChapterStandsClearOfTheModeButtonsAtEachPhoneShape) {
+  LaunchInMenu();
+  // A copy, since each launch reads the tables again.
+  const std::vector<DB_ChapterQuest> chapters = BuildingManager::Chapters();
+  std::vector<int> behind;
+  for (const DB_ChapterQuest& chapter : chapters) {
+    DataChapter built{.id = chapter.id, .isComplete = true};
+    for (const DB_GroupBuildingQuest& group : chapter.groupBuildingQuests) {
+      for (const DB_BuildingQuest& quest : group.quests) built.listObjectComplete.push_back(quest.id);
+    }
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{810, 1080}}) {
+      options.size = size;
+      RestartFrom({.chapterComplete = behind, .currentChapter = built});
+      for (const GameObject* piece : Await("objects").Children()) {
+        for (const char* cover : {"buildButton", "buildButton/picture", "classicModeButton", "classicModeButton/left",
+                                  "classicModeButton/middle", "classicModeButton/right"}) {
+          EXPECT_FALSE(piece->WorldRect().Overlaps(Await(cover).WorldRect()))
+              << chapter.title << " at " << size.x << "x" << size.y << ": " << piece->name << " behind " << cover;
+        }
+      }
+    }
+    behind.push_back(chapter.id);
+  }
+}
+
 TEST_F(Building, QuittingBeforeTheGiftLosesNothingAndOneShowingUnlocksOnce) {
   LaunchInMenu();
   RestartFrom({.currentChapter = {.listObjectComplete = {0, 1, 2, 3, 4, 5, 6}}});
