@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/drive/driver.h"
 #include "app/drive/interface_probe.h"
 #include "engine/scene/stage.h"
@@ -17,6 +19,18 @@ class GameTest : public testing::Test, public Driver {
  protected:
   GameTest() { options.dataFolder = folder.Path(); }
   ~GameTest() override { Quit(); }
+
+  // Ends the game as a kill does, with no word to it: the next start finds only what its last frame committed.
+  void Kill() {
+    namespace fs = std::filesystem;
+    // Frames hand their preferences to a writer thread, which the copy must not catch in mid-transaction.
+    Prefs().Flush();
+    const TempFolder committed;
+    fs::copy(folder.Path(), committed.Path(), fs::copy_options::recursive);
+    Quit();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+    fs::copy(committed.Path(), folder.Path(), fs::copy_options::recursive);
+  }
 
   TempFolder folder;
 };

@@ -36,6 +36,11 @@ class MenuTest : public GameTest {
     AwaitQuietMenu();
   }
 
+  void KillAndRestartInMenu() {
+    Kill();
+    RestartInMenu();
+  }
+
   // Waits for the menu, and dismisses the offers that greet the player there.
   void AwaitQuietMenu() {
     Await("UIMainMenuScreen");

@@ -98,13 +98,15 @@ void GameManager::Ready() {
 void GameManager::PlayClassicMode(bool clearAll) {
   BeginPlay(EGameMode::CLASSIC, DataManager::LevelClassic());
   if (clearAll) DataManager::SetClassicSaveData({});
-  Transition([this, clearAll] {
-    ClearCurrentMode();
-    // The old run went on behind the transition and may have saved itself again.
-    if (clearAll) DataManager::SetClassicSaveData({});
-    PlayMusic(kPlayMusicVolume);
-    LoadMode(kClassicTemplate);
-  });
+  Transition(
+      [this, clearAll] {
+        ClearCurrentMode();
+        // The old run went on behind the transition and may have saved itself again.
+        if (clearAll) DataManager::SetClassicSaveData({});
+        PlayMusic(kPlayMusicVolume);
+        LoadMode(kClassicTemplate);
+      },
+      [this] { RevealMode(); });
 }
 
 void GameManager::PlayAdventureMode() {
@@ -121,9 +123,7 @@ void GameManager::PlayAdventureMode() {
         ClearCurrentMode();
         LoadMode(kAdventureTemplate);
       },
-      [this] {
-        if (currentMode) currentMode->OnRevealed();
-      });
+      [this] { RevealMode(); });
 }
 
 void GameManager::PlayCardSortLevel() {
@@ -174,6 +174,10 @@ void GameManager::ClearCurrentMode() {
   RunIsolated([mode] { mode->Clear(); });
   mode->Object().Destroy();
   currentMode = nullptr;
+}
+
+void GameManager::RevealMode() {
+  if (currentMode) currentMode->OnRevealed();
 }
 
 void GameManager::Transition(Action onLoad, Action onComplete) {

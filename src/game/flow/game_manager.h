@@ -55,6 +55,8 @@ class GameManager : public Singleton<GameManager>, public GameStatus {
   void Ready();
   void Transition(Action onLoad, Action onComplete = {});
   void LoadMode(std::string_view templatePath);
+  // Once the transition has lifted off a mode that was loaded behind it.
+  void RevealMode();
   void PlayCardSortLevel();
 
   bool isNewDay_ = false;

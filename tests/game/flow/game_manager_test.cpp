@@ -143,14 +143,15 @@ TEST_F(GameManagerTest, ARestartDropsTheBoardThatTheOldRunSavesBehindTheTransiti
   LaunchWithModes();
   DataManager::SetClassicSaveData(" board");
   Game().PlayClassicMode(false);
-  EXPECT_EQ(FinishTransition(), (Steps{"ClassicMode initialize", "ClassicMode load board"}));
+  EXPECT_EQ(FinishTransition(), (Steps{"ClassicMode initialize", "ClassicMode load board", "ClassicMode revealed"}));
 
   const Handle<GameMode> oldRun = Game().currentMode;
   GameManager::Pause();
   Game().PlayClassicMode(true);
   EXPECT_EQ(GameManager::GameState(), EGameState::RUNNING);
   DataManager::SetClassicSaveData(" autosave");
-  EXPECT_EQ(FinishTransition(), (Steps{"ClassicMode clear", "ClassicMode initialize", "ClassicMode load"}));
+  EXPECT_EQ(FinishTransition(),
+            (Steps{"ClassicMode clear", "ClassicMode initialize", "ClassicMode load", "ClassicMode revealed"}));
   EXPECT_FALSE(oldRun);
 }
 

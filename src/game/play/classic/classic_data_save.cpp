@@ -14,6 +14,7 @@ void ClassicDataSave::Fields(Archive& a) {
   a.Field("devozTypes", devozTypes);
   a.Field("score", score);
   a.Field("revived", revived);
+  a.Field("runEnd", runEnd);
 }
 
 }  // namespace plumfall

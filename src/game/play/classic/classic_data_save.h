@@ -17,6 +17,15 @@ struct DevozData {
   Vec3 position;
 };
 
+// How near its end a stored run was.
+enum class ClassicRunEnd {
+  Playing,
+  // Lost, with the continue on offer.
+  Offered,
+  // Lost for good: its fruits pop and the lose screen follows.
+  Over,
+};
+
 struct ClassicDataSave {
   void Fields(Archive& a);
 
@@ -25,6 +34,7 @@ struct ClassicDataSave {
   std::vector<DevozType> devozTypes;
   int score = 0;
   bool revived = false;
+  ClassicRunEnd runEnd = ClassicRunEnd::Playing;
 };
 
 }  // namespace plumfall

@@ -25,6 +25,7 @@ constexpr float kEndPopSeconds = 0.05f;
 constexpr DevozType kLargestWithoutHammers = DevozType::Size8;
 // How far above the box a stored fruit may be, in world units.
 constexpr float kRestoreHeadroom = 3;
+constexpr const char* kOverLine = "classic_over_line";
 
 std::optional<ClassicDataSave> ReadSavedBoard() {
   const std::string text = DataManager::ClassicSaveData();
@@ -67,6 +68,11 @@ void ClassicMode::Clear() {
   if (offer_ && offer_->isShowing()) offer_->Hide();
 }
 
+void ClassicMode::OnRevealed() {
+  if (runEnd_ == ClassicRunEnd::Offered) return OfferContinue(kOverLine);
+  if (runEnd_ == ClassicRunEnd::Over) EndRun();
+}
+
 void ClassicMode::Restore(const ClassicDataSave& saved) {
   const Rect box = GetBoundsMap();
   for (const DevozData& fruit : saved.listDevozData) {
@@ -78,9 +84,15 @@ void ClassicMode::Restore(const ClassicDataSave& saved) {
   }
   score = std::max(saved.score, 0);
   revived_ = saved.revived;
+  if (saved.runEnd != ClassicRunEnd::Offered && saved.runEnd != ClassicRunEnd::Over) return;
+  // Lost when it was left: the line is not crossed again, and the offer or the end comes once the board shows.
+  runEnd_ = saved.runEnd;
+  isEnded = revived_ = true;
 }
 
 void ClassicMode::OnUpdate() {
+  // A lost board still settles, and may merge, while its offer waits.
+  if (runEnd_ == ClassicRunEnd::Offered && IsLoaded()) return Autosave();
   if (!IsPlaying()) return;
   Autosave();
   adBreak.AdsTimmer();
@@ -93,22 +105,32 @@ void ClassicMode::OnApplicationPause(bool paused) {
 
 void ClassicMode::OnApplicationQuit() { KeepRun(); }
 
-// A run that is left goes on from where it was, not from the last autosave, which a pause stops.
+// A run that is left goes on from where it was, not from the last autosave, which a pause stops. Once it is over,
+// its record stands until the lose screen shows.
 void ClassicMode::KeepRun() const {
-  if (IsRunLive() && !IsMerging() && !boosters->IsMovingFruits()) Save(false);
+  const bool isKept = IsRunLive() || (IsLoaded() && runEnd_ == ClassicRunEnd::Offered);
+  if (isKept && IsBoardQuiet()) Save(false);
 }
+
+bool ClassicMode::IsBoardQuiet() const { return !IsMerging() && !boosters->IsMovingFruits(); }
 
 void ClassicMode::Autosave() {
   saveTimer_ += Time::Delta();
-  // In mid-merge the board lacks a fruit, and in a shake none is where it will lie.
-  if (saveTimer_ < kAutosaveSeconds || IsMerging() || boosters->IsMovingFruits()) return;
+  if (saveTimer_ < kAutosaveSeconds || !IsBoardQuiet()) return;
+  saveTimer_ = 0;
+  Save(false);
+}
+
+void ClassicMode::SaveSoon() {
+  saveTimer_ = kAutosaveSeconds;
+  if (!IsBoardQuiet()) return;
   saveTimer_ = 0;
   Save(false);
 }
 
 void ClassicMode::Save(bool clear) const {
   if (clear) return DataManager::SetClassicSaveData({});
-  ClassicDataSave saved{.score = score, .revived = revived_};
+  ClassicDataSave saved{.score = score, .revived = revived_, .runEnd = runEnd_};
   for (const Devoz* fruit : board->ListDevoz()) {
     if (fruit->hasContacted)
       saved.listDevozData.push_back({fruit->devozType, {fruit->position().x, fruit->position().y}});
@@ -122,6 +144,8 @@ void ClassicMode::OnMerge(const Merge& merge) {
 }
 
 void ClassicMode::OnScoreChanged(int oldScore) {
+  // A merge after the loss still counts.
+  if (runEnd_ == ClassicRunEnd::Offered) saveTimer_ = kAutosaveSeconds;
   if (!ingameScreen_) return;
   ingameScreen_->SetScore(oldScore, score);
   ingameScreen_->UpdateHighScore();
@@ -135,9 +159,18 @@ void ClassicMode::IncreaseHammer(DevozType devozType, Vec2 position) {
   if (ingameScreen_) ingameScreen_->FlyHammer(amount, position);
 }
 
+void ClassicMode::OnLineCrossed() { OnLose(kOverLine); }
+
 void ClassicMode::OnLose(const std::string& reason) {
   if (std::exchange(isEnded, true)) return;
   if (std::exchange(revived_, true)) return EndRun();
+  // Kept as it stands, so that however the game is left, it comes back to this offer and not to a run to play on.
+  runEnd_ = ClassicRunEnd::Offered;
+  SaveSoon();
+  OfferContinue(reason);
+}
+
+void ClassicMode::OfferContinue(const std::string& reason) {
   offer_ = ShowPopup<UIContinue>();
   offer_->Setup(Guarded([this, reason](int answer) {
     if (answer == UIContinue::kDeclined) return DeclineContinue(reason);
@@ -150,8 +183,9 @@ void ClassicMode::ContinueGame() {
   LogTracker::OnEndGame(false, false, "classic_lose");
   ingameScreen_->SetScore(score, score);
   Revive();
-  // The stored board is still the one that was about to be lost, and the continue has been paid for.
-  saveTimer_ = kAutosaveSeconds;
+  runEnd_ = ClassicRunEnd::Playing;
+  // In the frame that spent the ticket, so that the continue is neither lost nor sold again.
+  SaveSoon();
 }
 
 void ClassicMode::DeclineContinue(const std::string& reason) {
@@ -165,6 +199,9 @@ void ClassicMode::DeclineContinue(const std::string& reason) {
 }
 
 void ClassicMode::EndRun() {
+  // Whatever leaves the game from here comes back to this end, with its fruits to pop again.
+  runEnd_ = ClassicRunEnd::Over;
+  Save(false);
   DestroyAllFruits(kEndPopSeconds, [this] {
     Save(true);
     ShowScreen<UILoseScreen>()->SetUp(score, bestAtLoad_);

@@ -3,18 +3,20 @@
 
 #include <string>
 
+#include "game/play/classic/classic_data_save.h"
 #include "game/play/merge/merge_mode.h"
 
 namespace plumfall {
 
 class UIContinue;
 class UIIngameScreen;
-struct ClassicDataSave;
 
 class ClassicMode : public MergeMode {
  public:
   void LoadLevel() override;
   void Clear() override;
+  // A run that was left lost takes up its offer or its end again.
+  void OnRevealed() override;
 
   // The first loss of a run offers a continue; the second ends it.
   void OnLose(const std::string& reason);
@@ -28,12 +30,17 @@ class ClassicMode : public MergeMode {
   void OnApplicationQuit() override;
   void OnMerge(const Merge& merge) override;
   void OnScoreChanged(int oldScore) override;
-  void OnLineCrossed() override { OnLose("classic_over_line"); }
+  void OnLineCrossed() override;
 
   void Restore(const ClassicDataSave& saved);
+  // In mid-merge the board lacks a fruit, and in a shake none is where it will lie.
+  [[nodiscard]] bool IsBoardQuiet() const;
   void Autosave();
-  // Saves a run that is under way, when the board is quiet.
+  // Saves now when the board is quiet, or else in the first frame that it is.
+  void SaveSoon();
+  // Saves a run that is under way or waits for its offer's answer, when the board is quiet.
   void KeepRun() const;
+  void OfferContinue(const std::string& reason);
   void ContinueGame();
   void DeclineContinue(const std::string& reason);
   void EndRun();
@@ -45,6 +52,7 @@ class ClassicMode : public MergeMode {
   int bestAtLoad_ = 0;
   float saveTimer_ = 0;
   bool revived_ = false;
+  ClassicRunEnd runEnd_ = ClassicRunEnd::Playing;
 };
 
 }  // namespace plumfall

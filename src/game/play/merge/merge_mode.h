@@ -41,6 +41,8 @@ class MergeMode : public GameMode {
   [[nodiscard]] int Score() const { return score; }
   // Loaded, not ended, not paused and not behind a transition, which ends this run or has yet to show it.
   [[nodiscard]] bool IsPlaying() const;
+  // Loaded and not yet cleared, ended or not.
+  [[nodiscard]] bool IsLoaded() const { return ready_; }
   // Loaded and not ended, paused or not.
   [[nodiscard]] bool IsRunLive() const { return ready_ && !isEnded; }
   // Two fruits have left the board, and the one that they make has not yet joined it.

@@ -158,6 +158,60 @@ TEST_F(Classic, ARunLeftForTheMenuOrQuitKeepsItsLatestDrops) {
   EXPECT_EQ(Sizes(), (Sized{3, 7}));
 }
 
+// However the game is left while the continue is offered, the run comes back to that offer as it stood at the loss,
+// and once the offer is declined, to the lose screen, whose prize is paid once.
+TEST_F(Classic, ALostRunComesBackToItsOfferAndThenToItsLoseScreen) {
+  enum class Leaving { Quit, Kill, BackgroundAndKill };
+  StartClassic();
+  const int coins = DataManager::Coin();
+  int runs = 0;
+  for (const Leaving leaving : {Leaving::Quit, Leaving::Kill, Leaving::BackgroundAndKill}) {
+    SCOPED_TRACE(static_cast<int>(leaving));
+    const auto leaveAndReturn = [&] {
+      if (leaving == Leaving::BackgroundAndKill) Send(MinimizeEvent{});
+      if (leaving == Leaving::Quit) {
+        RestartInMenu();
+      } else {
+        KillAndRestartInMenu();
+      }
+      TapWhenReady("classicModeButton");
+    };
+    PlaceOnFloor(Size7, 2);
+    const std::string before = DataManager::ClassicSaveData();
+    ASSERT_TRUE(RunUntil([&] { return DataManager::ClassicSaveData() != before; }));
+    // Scored after that autosave.
+    PlacePair(Size3, -2);
+    Wait(1);
+    CrossLoseLine();
+    Await("UIContinue");
+    const Sized board = Sizes();
+    const int score = Mode().Score();
+
+    leaveAndReturn();
+    Await("UIContinue");
+    EXPECT_EQ(Sizes(), board);
+    EXPECT_EQ(Mode().Score(), score);
+    EXPECT_EQ(TextOf("scoreText"), std::to_string(score));
+
+    TapWhenReady("UIContinue/closeButton");
+    RunFrame();
+    leaveAndReturn();
+    Await("UILoseScreen");
+    EXPECT_FALSE(IsVisible("UIContinue"));
+    Wait(1.5f);
+    EXPECT_EQ(TextOf("UILoseScreen/scoreText"), std::to_string(score));
+    TapWhenReady("homeBtn");
+    ASSERT_TRUE(RunUntil([&] {
+      if (CanTap("closeAdButton")) Tap("closeAdButton");
+      return IsVisible("UIMainMenuScreen");
+    }));
+    EXPECT_EQ(DataManager::Coin(), coins + 150 * ++runs);
+    TapWhenReady("classicModeButton");
+    TapWhenReady("UIClassicTutorial/continueButton");
+    AwaitBoard();
+  }
+}
+
 TEST_F(Classic, ALossBehindTheTransitionOffersNothing) {
   StartClassic();
   TapWhenReady("pauseButton");
