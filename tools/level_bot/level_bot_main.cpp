@@ -116,9 +116,9 @@ void PlayAll(const Request& request, LevelResult& result) {
       Driver driver;
       driver.options.dataFolder = folder;
       run = PlayLevel(driver, result.level, static_cast<uint64_t>(seed), request.style);
-    } catch (...) {
+    } catch (const std::exception& error) {
       std::filesystem::remove_all(folder);
-      throw;
+      throw std::runtime_error(Format("seed {}: {}", seed, error.what()));
     }
     std::filesystem::remove_all(folder);
     if (!run.merge) return result.state.store(LevelResult::State::kOtherMode);

@@ -101,6 +101,12 @@ void DismissIntro(Driver& driver) {
   if (driver.IsVisible("UIStartTutorial")) driver.TapAt(kMiddle);
 }
 
+// A revive or a time offer is a loss for a player who takes no rescue; the lose screen follows running out of moves.
+bool IsLost(const Driver& driver) {
+  return driver.IsVisible("UIContinue") || driver.IsVisible("UIBuyMorePopup") || driver.IsVisible("UIBuyMoreHeart") ||
+         driver.IsVisible("UIADLoseScreen");
+}
+
 // The highest landed fruit, once its centre nears the lose line.
 const Devoz* Threat(const AdventureMode& mode) {
   const Devoz* highest = nullptr;
@@ -123,8 +129,18 @@ bool UseBooster(Driver& driver, const Devoz& threat, std::vector<EBoosterType>& 
     const EBoosterType used = *type;
     spare.erase(type);
     driver.Tap(button);
-    if (used == EBoosterType::CLEAR) driver.TapWhenReady("confirmPanel/yesButton");
-    if (used == EBoosterType::BOMB) driver.TapWorld(target);
+    // The pile may cross the line while the finger is down, and then the loss's popup takes the next tap.
+    if (used == EBoosterType::CLEAR) {
+      if (!driver.RunUntil([&] { return IsLost(driver) || driver.CanTap("confirmPanel/yesButton"); }) ||
+          IsLost(driver)) {
+        return false;
+      }
+      driver.TapWhenReady("confirmPanel/yesButton");
+    }
+    if (used == EBoosterType::BOMB) {
+      if (IsLost(driver)) return false;
+      driver.TapWorld(target);
+    }
     const bool over = driver.RunUntil(
         [] {
           const AdventureMode* mode = Playing();
@@ -176,9 +192,7 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
       run.won = true;
       break;
     }
-    // A revive or a time offer is a loss for a player who takes no rescue.
-    if (driver.IsVisible("UIContinue") || driver.IsVisible("UIBuyMorePopup") || driver.IsVisible("UIBuyMoreHeart")) break;
-    if (driver.IsVisible("UIADLoseScreen")) break;  // out of moves
+    if (IsLost(driver)) break;
     AdventureMode* mode = Playing();
     if (!mode && !attempt && run.seconds > kSettleSeconds * 3) {
       run.merge = false;
