@@ -26,6 +26,8 @@
 namespace plumfall {
 namespace {
 
+// The guides are a band of their own, and the bands of 50 go on from there: 21-50, 51-100, ...
+constexpr int kGuideLevels = 20;
 constexpr int kBandLevels = 50;
 constexpr int kBlockLevels = 10;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
@@ -55,7 +57,8 @@ struct LevelResult {
 constexpr const char* kUsage =
     "usage: plumfall-level-bot [--blind] [--boosters] [--jobs N] [--first-seed N] [--runs] FIRST LAST [SEEDS]\n"
     "Plays each merge level from FIRST to LAST under SEEDS seeds (20), prints its win rate, then the median of each\n"
-    "band of 50 levels and the hardest and easiest level of each block of ten. Exits with 1 if a level was never won.\n"
+    "band (the guides 1-20, then 21-50, 51-100, ...) and the hardest and easiest level of each block of ten.\n"
+    "Exits with 1 if a level was never won.\n"
     "  --blind     drop each fruit at a random x instead of aiming\n"
     "  --boosters  use one clear and one bomb when the pile nears the line\n"
     "  --jobs N    play on N processes at once\n"
@@ -171,32 +174,50 @@ float Median(std::vector<float> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+struct LevelSpan {
+  int from = 0;
+  int to = 0;
+};
+
+LevelSpan BandOf(int level) {
+  if (level <= kGuideLevels) return {1, kGuideLevels};
+  const int from = (level - 1) / kBandLevels * kBandLevels + 1;
+  return {std::max(from, kGuideLevels + 1), from + kBandLevels - 1};
+}
+
+LevelSpan BlockOf(int level) {
+  const int from = (level - 1) / kBlockLevels * kBlockLevels + 1;
+  return {from, from + kBlockLevels - 1};
+}
+
 // Lines of one shape each, so that a script reads them as easily as a person:
 //   band 51-100: median 70%, 45 levels
 //   block 21-30: hardest 24 (35%), easiest 27 (100%)
 void PrintSummary(std::span<const LevelResult> results, const Request& request) {
-  const auto merge = [](const LevelResult& result) { return result.state.load() == LevelResult::State::kMerge; };
-  const auto summarise = [&](int size, const auto& print) {
-    for (int start = (request.first - 1) / size * size + 1; start <= request.last; start += size) {
-      std::vector<const LevelResult*> group;
-      for (const LevelResult& result : results) {
-        if (merge(result) && result.level >= start && result.level < start + size) group.push_back(&result);
-      }
-      if (!group.empty()) print(start, start + size - 1, group);
+  using Group = std::vector<const LevelResult*>;
+  // The merge levels of each span, which the results hold one after another.
+  const auto summarise = [&](LevelSpan (*spanOf)(int), const auto& print) {
+    Group group;
+    for (size_t i = 0; i < results.size(); ++i) {
+      if (results[i].state.load() == LevelResult::State::kMerge) group.push_back(&results[i]);
+      const LevelSpan span = spanOf(results[i].level);
+      if (i + 1 < results.size() && spanOf(results[i + 1].level).from == span.from) continue;
+      if (!group.empty()) print(span, group);
+      group.clear();
     }
   };
-  summarise(kBandLevels, [&](int from, int to, const std::vector<const LevelResult*>& group) {
+  summarise(BandOf, [&](LevelSpan span, const Group& group) {
     std::vector<float> rates;
     for (const LevelResult* result : group) rates.push_back(Rate(*result, request.seeds));
-    std::cout << Format("band {}-{}: median {:.0f}%, {} levels\n", from, to, Median(rates), rates.size());
+    std::cout << Format("band {}-{}: median {:.0f}%, {} levels\n", span.from, span.to, Median(rates), rates.size());
   });
-  summarise(kBlockLevels, [&](int from, int to, const std::vector<const LevelResult*>& group) {
+  summarise(BlockOf, [&](LevelSpan span, const Group& group) {
     // The first of equals, so that the same figures name the same level.
     const auto byWins = [](const LevelResult* a, const LevelResult* b) { return a->wins < b->wins; };
     const LevelResult& hardest = **std::min_element(group.begin(), group.end(), byWins);
     const LevelResult& easiest = **std::max_element(group.begin(), group.end(), byWins);
-    std::cout << Format("block {}-{}: hardest {} ({:.0f}%), easiest {} ({:.0f}%)\n", from, to, hardest.level,
-                        Rate(hardest, request.seeds), easiest.level, Rate(easiest, request.seeds));
+    std::cout << Format("block {}-{}: hardest {} ({:.0f}%), easiest {} ({:.0f}%)\n", span.from, span.to,
+                        hardest.level, Rate(hardest, request.seeds), easiest.level, Rate(easiest, request.seeds));
   });
 }
 
