@@ -15,6 +15,7 @@ void ClassicDataSave::Fields(Archive& a) {
   a.Field("score", score);
   a.Field("revived", revived);
   a.Field("runEnd", runEnd);
+  a.Field("bestAtStart", bestAtStart);
 }
 
 }  // namespace plumfall

@@ -35,6 +35,9 @@ struct ClassicDataSave {
   int score = 0;
   bool revived = false;
   ClassicRunEnd runEnd = ClassicRunEnd::Playing;
+  // The best score from before the run began, which the run's own score has been raising since; -1 where a board
+  // stored before this field was kept does not say.
+  int bestAtStart = -1;
 };
 
 }  // namespace plumfall

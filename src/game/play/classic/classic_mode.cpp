@@ -49,7 +49,7 @@ void ClassicMode::LoadLevel() {
   LogTracker::OnStartGame(0);
   ingameScreen_ = ShowScreen<UIIngameScreen>();
   DataManager::SetLevelClassic(SaturatingAdd(DataManager::LevelClassic(), 1));
-  bestAtLoad_ = DataManager::HighScoreClassicMode();
+  bestAtStart_ = DataManager::HighScoreClassicMode();
   BeginPlay(*ingameScreen_);
 
   if (const std::optional<ClassicDataSave> saved = ReadSavedBoard()) {
@@ -84,6 +84,7 @@ void ClassicMode::Restore(const ClassicDataSave& saved) {
   }
   score = std::max(saved.score, 0);
   revived_ = saved.revived;
+  if (saved.bestAtStart >= 0) bestAtStart_ = saved.bestAtStart;
   if (saved.runEnd != ClassicRunEnd::Offered && saved.runEnd != ClassicRunEnd::Over) return;
   // Lost when it was left: the line is not crossed again, and the offer or the end comes once the board shows.
   runEnd_ = saved.runEnd;
@@ -130,7 +131,7 @@ void ClassicMode::SaveSoon() {
 
 void ClassicMode::Save(bool clear) const {
   if (clear) return DataManager::SetClassicSaveData({});
-  ClassicDataSave saved{.score = score, .revived = revived_, .runEnd = runEnd_};
+  ClassicDataSave saved{.score = score, .revived = revived_, .runEnd = runEnd_, .bestAtStart = bestAtStart_};
   for (const Devoz* fruit : board->ListDevoz()) {
     if (fruit->hasContacted)
       saved.listDevozData.push_back({fruit->devozType, {fruit->position().x, fruit->position().y}});
@@ -204,7 +205,7 @@ void ClassicMode::EndRun() {
   Save(false);
   DestroyAllFruits(kEndPopSeconds, [this] {
     Save(true);
-    ShowScreen<UILoseScreen>()->SetUp(score, bestAtLoad_);
+    ShowScreen<UILoseScreen>()->SetUp(score, bestAtStart_);
   });
 }
 

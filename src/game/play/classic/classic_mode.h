@@ -49,7 +49,8 @@ class ClassicMode : public MergeMode {
   Handle<UIIngameScreen> ingameScreen_;
   Handle<UIContinue> offer_;
   // The record to beat: the stored one rises with the score during the run.
-  int bestAtLoad_ = 0;
+  // What a score must beat to be a record: the best from before this run began, not from when it was taken up again.
+  int bestAtStart_ = 0;
   float saveTimer_ = 0;
   bool revived_ = false;
   ClassicRunEnd runEnd_ = ClassicRunEnd::Playing;

@@ -111,6 +111,34 @@ TEST_F(Classic, OnlyAScoreAboveTheEarlierBestIsCelebrated) {
   }
 }
 
+// The score that a run beats is the best from before it began, also when it was left and taken up again: the best has
+// risen with the run's own score meanwhile.
+TEST_F(Classic, ARecordIsCelebratedWhenTheRunThatMadeItWasLeftAndTakenUpAgain) {
+  for (const bool leftOnTheOffer : {true, false}) {
+    SCOPED_TRACE(leftOnTheOffer);
+    StartClassic([] { DataManager::SetHighScoreClassicMode(40); });
+    PlacePair(Size5);
+    Wait(1);
+    if (leftOnTheOffer) {
+      CrossLoseLine();
+      Await("UIContinue");
+    }
+    RestartInMenu();
+    TapWhenReady("classicModeButton");
+    if (!leftOnTheOffer) {
+      AwaitBoard();
+      CrossLoseLine();
+    }
+    Await("UIContinue");
+    TapWhenReady("UIContinue/closeButton");
+    Await("UILoseScreen");
+    Wait(1.5f);
+    EXPECT_EQ(TextOf("UILoseScreen/scoreText"), "50");
+    EXPECT_TRUE(IsVisible("highScoreTitle"));
+    Quit();
+  }
+}
+
 TEST_F(Classic, TheFirstGuidedLossGivesAHammer) {
   StartClassic();
   UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);
