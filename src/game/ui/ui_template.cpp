@@ -43,11 +43,16 @@ Widget<GameObject> Shine(GameObject& parent, std::string name, float size, Color
   const auto shine = Box(parent, std::move(name), size, size);
   Icon(shine, "glow", "fx/glow", size * 0.8f).Tint(color);
   Icon(shine, "rays", "fx/rays", size).Tint(color);
-  auto& figure = shine.Object().Add<Figure>();
-  figure.timeMode = TimeMode::Unscaled;
-  figure.AddClip("Turn", kSecondsPerTurn).Spin("rays", -360);
-  figure.Play("Turn", Repeat::Loop);
+  Loop(shine, kSecondsPerTurn, "Turn").Spin("rays", -360);
   return shine;
+}
+
+FigureClip& Loop(GameObject& object, float seconds, std::string clip) {
+  auto& figure = object.Add<Figure>();
+  figure.timeMode = TimeMode::Unscaled;
+  FigureClip& added = figure.AddClip(clip, seconds);
+  figure.Play(clip, Repeat::Loop);
+  return added;
 }
 
 }  // namespace ui

@@ -11,6 +11,8 @@
 
 namespace plumfall {
 
+class FigureClip;
+
 // Registers the template of a class under its name. `build` is given the component, on a root that fills the canvas:
 //   void BuildPausePopup(PausePopup& popup, GameObject& root);      RegisterUI(BuildPausePopup);
 template <class T>
@@ -38,6 +40,10 @@ Widget<Text> NoticePlate(GameObject& parent, std::string name, std::string text 
 
 // Turning rays in a soft glow, to put behind a prize.
 Widget<GameObject> Shine(GameObject& parent, std::string name, float size, Color color = kWhite);
+
+// Gives the object a figure that plays one endless clip, returned to be filled in, on unscaled time, so that an
+// interface's idle motion goes on under a pause: ui::Loop(well, 1.8f).Sway("heart", 5).
+FigureClip& Loop(GameObject& object, float seconds, std::string clip = "Idle");
 
 // Gives a widget the text of a key, now and after a change of language:
 //   popup.okButton = ui::Keyed(ui::TextButton(panel, "okButton", ""), "ok");

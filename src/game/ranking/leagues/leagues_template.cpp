@@ -135,10 +135,7 @@ void BuildEndGame(UIRankLeaguesEndGame& self, GameObject& root) {
   self.objLoading = loading.Object();
   ui::Art(loading, "veil", "theme/rounded_small").Stretch(22).Tint({1, 1, 1, 0.7f});
   ui::Icon(loading, "spinner", "fruits/orchard/plum", 150);
-  auto& spin = loading.Object().Add<Figure>();
-  spin.timeMode = TimeMode::Unscaled;
-  spin.AddClip("Turn", kSpinnerSecondsPerTurn).Spin("spinner", -360);
-  spin.Play("Turn", Repeat::Loop);
+  ui::Loop(loading, kSpinnerSecondsPerTurn, "Turn").Spin("spinner", -360);
 }
 
 void BuildReceiveXCup(UIRankingReceiveXCup& self, GameObject&) {

@@ -1,7 +1,6 @@
 #include "engine/animation/figure.h"
 #include "engine/render/effects/particle_presets.h"
 #include "game/data/wallet.h"
-#include "kit/ads/native/native_slot_template.h"
 #include "game/ui/popups/popup_receive_gift.h"
 #include "game/ui/popups/popups_template.h"
 #include "game/ui/popups/ui_buy_more_heart.h"
@@ -13,20 +12,12 @@
 #include "game/ui/popups/ui_take_break_popup.h"
 #include "game/ui/ui_template.h"
 #include "game/ui/widgets/widgets_template.h"
+#include "kit/ads/native/native_slot_template.h"
 
 namespace plumfall {
 namespace {
 
 constexpr Color kSunlight = Color::FromHex(0xffe27a, 0.85f);
-
-// Gives the object one endless clip to fill in.
-FigureClip& Loop(GameObject& object, float seconds) {
-  auto& figure = object.Add<Figure>();
-  figure.timeMode = TimeMode::Unscaled;
-  FigureClip& clip = figure.AddClip("Idle", seconds);
-  figure.Play("Idle", Repeat::Loop);
-  return clip;
-}
 
 // A prize in the limelight, without a frame: a ribbon, a shine and one button.
 struct Showcase {
@@ -52,7 +43,7 @@ void BuildReceiveGift(PopupReceiveGift& popup, GameObject&) {
   visual.resUI = ui::ResCellTemplate({.size = VisualShowGiftGeneral::kCellSize});
   visual.holder = ui::Box(showcase.stage, "holder", 960, 760);
   visual.wrapping = ui::Icon(showcase.stage, "wrapping", "icons/gift", 420);
-  Loop(showcase.stage, 0.25f).Sway("wrapping", 7);
+  ui::Loop(showcase.stage, 0.25f).Sway("wrapping", 7);
   popup.visualShowGifts.emplace_back(visual);
 }
 
@@ -126,7 +117,7 @@ void BuildTakeBreak(UITakeBreakPopup& popup, GameObject&) {
   const auto well = ui::Well(frame.panel, "well");
   ui::Icon(well, "sleeper", "fruits/orchard/peach_happy", 310).At(-20, -4);
   ui::Label(well, "snore", "z Z", ui::kHeading).Width(140).At(190, 90).Rotate(18);
-  Loop(well, 1.5f).Pulse("sleeper", {1.05f, 0.96f}).Bob("snore", {6, 12});
+  ui::Loop(well, 1.5f).Pulse("sleeper", {1.05f, 0.96f}).Bob("snore", {6, 12});
   ui::Keyed(ui::Paragraph(frame.panel, "message", {}), "take_break_message");
 }
 

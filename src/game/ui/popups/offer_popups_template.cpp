@@ -49,11 +49,8 @@ Handle<Text> AddTimeCard(GameObject& column, std::string textName, float clockSi
   if (shines) ui::Shine(well, "shine", 350).At(0, 10);
   ui::Icon(well, "clock", "icons/clock", clockSize).At(0, 50);
   if (shines) {
-    auto& figure = well.Object().Add<Figure>();
-    figure.timeMode = TimeMode::Unscaled;
-    figure.AddClip("Ring", 1.6f)
+    ui::Loop(well, 1.6f, "Ring")
         .Rotate("clock", {{0, 0}, {0.08f, 10}, {0.2f, -10}, {0.32f, 8}, {0.44f, -5}, {0.55f, 0}});
-    figure.Play("Ring", Repeat::Loop);
   }
   return ui::Label(well, std::move(textName), {}, ui::kNumber.Sized(92)).Width(320).At(kBottom, 0, 76);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/figure.h"
 #include "game/ui/sort_orders.h"
+#include "game/ui/ui_template.h"
 
 namespace plumfall {
 
@@ -129,11 +130,7 @@ Widget<GameObject> LostHeart(GameObject& parent, float size) {
   const auto holder = Box(parent, "lostHeart", size, size);
   const auto heart = Icon(holder, "heart", "icons/heart_broken", size);
   Label(heart, "cost", "-1", kNumber.Colored(kWhite)).Width(0.57f * size).At(0.46f * size, -0.29f * size);
-  auto& figure = holder.Object().Add<Figure>();
-  // It sways on under a pause as well.
-  figure.timeMode = TimeMode::Unscaled;
-  figure.AddClip("Idle", 1.8f).Sway("heart", 5).Pulse("heart", {1.05f, 1.05f}, 2);
-  figure.Play("Idle", Repeat::Loop);
+  Loop(holder, 1.8f).Sway("heart", 5).Pulse("heart", {1.05f, 1.05f}, 2);
   return holder;
 }
 
