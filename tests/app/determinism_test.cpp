@@ -13,6 +13,7 @@
 #include "core/storage/encryption_helper.h"
 #include "core/storage/save_load_util.h"
 #include "platform/preferences.h"
+#include "support/remote_variants.h"
 #include "support/temp_folder.h"
 
 namespace plumfall {
@@ -46,9 +47,13 @@ using Trace = std::map<std::string, std::string>;
 
 // Plays the script in a fresh folder, on a clock of its own, and reads what the game left while it still runs, so that
 // the saves' pass phrase is at hand.
-Trace Play() {
+Trace Play(std::string_view settings) {
   const TempFolder folder;
   Driver driver({.dataFolder = folder.Path(), .seed = kSeed});
+  if (!settings.empty()) {
+    driver.options.settingsFile = folder.PathOf("settings.json");
+    std::ofstream(driver.options.settingsFile) << settings;
+  }
   driver.Launch();
   Script script(driver);
   for (const char* line : kScript) script.Execute(line);
@@ -57,7 +62,10 @@ Trace Play() {
   Trace trace;
   for (const auto& [key, value] : Prefs().All()) trace["preference " + WithoutIds(key)] = WithoutIds(ToText(value));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-    if (!entry.is_regular_file() || entry.path().filename() == "preferences.db") continue;
+    if (!entry.is_regular_file() || entry.path() == driver.options.settingsFile ||
+        entry.path().filename() == "preferences.db") {
+      continue;
+    }
     const std::string bytes = ReadWhole(entry.path());
     std::string text = EncryptionHelper::Decrypt(bytes, SaveLoadUtil::PASSWORD(), SaveLoadUtil::SALT());
     if (text.empty()) text = bytes;
@@ -95,15 +103,19 @@ std::string Differences(const Trace& first, const Trace& second) {
   return found;
 }
 
-TEST(Determinism, OneSeedAndScriptLeaveTheSameSavesPreferencesAndEventLog) {
-  const Trace first = Play();
-  const Trace second = Play();
+class Determinism : public testing::TestWithParam<Remote> {};
+
+TEST_P(Determinism, OneSeedAndScriptLeaveTheSameSavesPreferencesAndEventLog) {
+  const Trace first = Play(GetParam().settings);
+  const Trace second = Play(GetParam().settings);
 
   ASSERT_TRUE(first.contains("file analytics.jsonl"));
   ASSERT_GT(first.size(), 100u) << "the run reached few places";
   const std::string differences = Differences(first, second);
   EXPECT_TRUE(differences.empty()) << differences;
 }
+
+INSTANTIATE_TEST_SUITE_P(, Determinism, testing::ValuesIn(kRemotes), RemoteName);
 
 }  // namespace
 }  // namespace plumfall

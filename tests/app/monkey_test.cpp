@@ -6,24 +6,12 @@
 #include "app/drive/script.h"
 #include "game/data/wallet.h"
 #include "support/game_test.h"
+#include "support/remote_variants.h"
 
 namespace plumfall {
 namespace {
 
 constexpr std::string_view kMenu = "adventureModeButton";
-
-struct Remote {
-  const char* name;
-  // The settings that replace the packaged ones, or nothing.
-  const char* settings;
-};
-
-void PrintTo(const Remote& remote, std::ostream* out) { *out << remote.name; }
-
-constexpr Remote kRemotes[] = {
-    {"Packaged", ""},
-    {"EveryFeatureOn", R"({"remoteConfig": "RemoteConfig/everything"})"},
-};
 
 class MonkeyRun : public GameTest, public testing::WithParamInterface<Remote> {
  protected:
@@ -50,8 +38,7 @@ TEST_P(MonkeyRun, KeepsEveryAmountAtZeroOrMoreAndEveryStartReachesTheMenu) {
   for (const EBoosterType type : kBoosterTypes) EXPECT_GE(Wallet::Booster(type), 0) << EnumToText(type);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MonkeyRun, testing::ValuesIn(kRemotes),
-                         [](const testing::TestParamInfo<Remote>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, MonkeyRun, testing::ValuesIn(kRemotes), RemoteName);
 
 }  // namespace
 }  // namespace plumfall
