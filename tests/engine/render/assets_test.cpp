@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/picture.h"
 #include "engine/assets/sprite.h"
+#include "engine/assets/sprite_source.h"
 #include "support/log_watch.h"
 
 namespace plumfall {
@@ -38,6 +41,27 @@ TEST(Sprite, KnowsItsSizeBordersAndShape) {
   EXPECT_EQ(Sprite("theme/disc"), Sprite("theme/disc"));
   EXPECT_EQ(Sprite("theme/disc").AlphaAt({0.5f, 0.5f}), 1);
   EXPECT_EQ(Sprite("theme/disc").AlphaAt({1, 1}), 0);
+}
+
+// A wide window shows a backdrop's side picture beside it, so a name that misses or a picture of another size would
+// show only there; and a side is drawn as it is, so a side of its own would never be used.
+TEST(Sprite, EverySidePictureIsPackagedAtItsBackdropsSizeAndNamesNoSideOfItsOwn) {
+  namespace fs = std::filesystem;
+  const fs::path sprites = fs::path(Assets::Folder()) / "sprites";
+  std::vector<std::string> sides;
+  for (const fs::directory_entry& file : fs::recursive_directory_iterator(sprites)) {
+    if (file.path().extension() != ".svg") continue;
+    const std::string name = fs::relative(file.path(), sprites).replace_extension().generic_string();
+    const Sprite picture(name);
+    const std::string& side = picture.Source()->side;
+    if (side.empty()) continue;
+    sides.push_back(side);
+    ASSERT_TRUE(Sprite::Find(side)) << name << " names " << side;
+    EXPECT_EQ(picture.Side().Size(), picture.Size()) << side;
+    EXPECT_EQ(picture.Side().Source()->side, "") << side;
+  }
+  // The five backdrops and the five chapters' backgrounds.
+  EXPECT_EQ(sides.size(), 10u);
 }
 
 TEST(Picture, SurvivesPngAndRefusesWhatIsNotASoundBitmap) {
