@@ -8,8 +8,9 @@ set(PLUMFALL_COMMON_HEADERS
 # Files named *_main.cpp belong to executables and are left out.
 function(plumfall_layer folder)
   cmake_parse_arguments(LAYER "" "" "ON;WRAPS" ${ARGN})
-  # One line a layer for the table that the include check reads: the folder, then the folders it builds on.
-  string(JOIN " " row ${folder} ${LAYER_ON})
+  # One line a layer for the table that the include check reads: the folder, the folders it builds on, and after a
+  # "|" the libraries that it wraps, whose headers no other layer includes.
+  string(JOIN " " row ${folder} ${LAYER_ON} "|" ${LAYER_WRAPS})
   set_property(GLOBAL APPEND PROPERTY PLUMFALL_LAYER_ROWS "${row}")
   string(REPLACE "/" "_" target plumfall_${folder})
   list(TRANSFORM LAYER_ON REPLACE "/" "_")
