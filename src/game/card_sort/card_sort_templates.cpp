@@ -198,7 +198,7 @@ Rect BoardRoom() {
 
 // Where the shelves stand, and the places for extra ones after them, in the board file's order, with the rectangle
 // that holds them all and their animals.
-struct BoardLayout {
+struct ShelfLayout {
   std::vector<Vec2> places;
   Rect bounds;
 };
@@ -207,7 +207,7 @@ struct BoardLayout {
 // against the longer, so that a board whose shelves do not fill the grid still looks balanced, and a shelf shorter
 // than its column stands against the screen's edge, where its stack begins. A board of one column stands in the
 // middle.
-BoardLayout LayOut(const BoardFile& file) {
+ShelfLayout LayOut(const BoardFile& file) {
   struct Place {
     bool left;
     int slots;
@@ -227,7 +227,7 @@ BoardLayout LayOut(const BoardFile& file) {
   const int rows = std::max({leftRows, rightRows, 1});
   const float columnX = twoColumns ? (kColumnGap + columnWidth) / 2 : 0;
 
-  BoardLayout layout;
+  ShelfLayout layout;
   int leftRow = 0;
   int rightRow = 0;
   for (const Place& place : order) {
@@ -305,7 +305,7 @@ void BuildCardSortBoard(GameObject& root, const BoardFile& file) {
       SpriteMode::Cover;
   GameObject& content = root.AddChild("content");
 
-  const BoardLayout layout = LayOut(file);
+  const ShelfLayout layout = LayOut(file);
   std::vector<AreaController*> areas;
   for (size_t a = 0; a < file.areas.size(); ++a) {
     const BoardArea& data = file.areas[a];
