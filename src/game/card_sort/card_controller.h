@@ -37,7 +37,7 @@ class CardController : public Component {
   void OnSelected(float delay);
   void OnDeselected(float delay);
   // Leaves its slot at once and lands in the new one. onEnd runs once the move is over: on landing, or when the card
-  // is gone or the move is killed on the way.
+  // is gone or the move is killed on the way. Nothing owns it, so that it outlives the card: guard what it captures.
   void MovingToSlot(CardSlotController& cardSlot, float delay, Action onEnd);
   // Jumps off the board and is destroyed: its key flies and its bomb goes with it.
   void Clear(float delay, float duration);
