@@ -46,7 +46,11 @@ PACE = Path("tools/level_pace.csv")
 FIRST_PACED = 21
 # The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
 HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
-HARD_AIM, BREATHER_AIM = 0.28, 0.95
+BREATHER_AIM = 0.95
+# Moves beside those of the pace, for levels that the level bot's twenty seeds found well off their aim, a hard level
+# outside the hard band, although their pace was on it: twenty seeds are few, and one move more or less lets several
+# through at once.
+MOVES_BESIDE_PACE = {29: -2}
 # With no limit the bot goes on dropping while the last merges and the flights of their goals end: the moves a win
 # needs are about this many fewer than the drops it counts.
 DROPS_AFTER_THE_WIN = 3
@@ -78,10 +82,12 @@ def aim(number):
     """The share of the careful player's attempts that the level lets through: falling from 82% to 40% over the
     levels, with a little play around it, and well apart for the hard levels and the breathers."""
     kind = role(number)
-    if kind != "plain":
-        return HARD_AIM if kind == "hard" else BREATHER_AIM
-    play = random.Random(number).uniform(-0.08, 0.08)
-    return 0.82 - 0.42 * (number - FIRST_PACED) / (LAST_LEVEL - FIRST_PACED) + play
+    progress = (number - FIRST_PACED) / (LAST_LEVEL - FIRST_PACED)
+    if kind == "breather":
+        return BREATHER_AIM
+    if kind == "hard":
+        return 0.36 - 0.1 * progress
+    return 0.82 - 0.42 * progress + random.Random(number).uniform(-0.08, 0.08)
 
 
 class Composer:
@@ -191,27 +197,40 @@ class Composer:
 
     def compose(self):
         rng = self.rng
-        water = self.met("water") and rng.random() < 0.2
+        # Skill should tell. Random drops fill cups, merge in water and play round rotators about as well as aimed
+        # ones, and miss rocks, chains and layered boxes: so water is rare and never in a breather, cups come to few
+        # levels and never alone, and rocks twice as often as the rest.
+        water = self.met("water") and rng.random() < 0.1 and not self.breather
         if water:
             self.level["hasWater"] = True
             # Fruits float: what lies near the floor is out of reach, so only cups, which catch what sinks onto them,
             # and a row at the surface are used.
-            pieces = [self.cups] * self.met("cup") + [lambda: self.floor_row(y_lift=2.1)]
-            rng.choice(pieces)()
+            surface_row = lambda: self.floor_row(y_lift=2.1)
+            if not self.met("cup"):
+                surface_row()
+            else:
+                self.cups()
+                surface_row()
         else:
             pieces = [self.floor_row, self.pyramid]
-            pieces += [self.ice_fruits] * self.met("ice") + [self.rocks] * self.met("rock")
-            pieces += [self.cups] * self.met("cup") + [self.hanging_bugs] * self.met("bug")
-            for piece in rng.sample(pieces, 1 if self.breather or (self.tier < 2 and not self.hard) else 2):
+            pieces += [self.ice_fruits] * self.met("ice") + [self.rocks] * 2 * self.met("rock")
+            pieces += [self.hanging_bugs] * self.met("bug")
+            cups = self.met("cup") and rng.random() < 0.15
+            chosen = [self.cups] if cups else []
+            while len(chosen) < (1 if self.breather or (self.tier < 2 and not self.hard) else 2) + cups:
+                piece = rng.choice(pieces)
+                if piece not in chosen:
+                    chosen.append(piece)
+            for piece in chosen:
                 piece()
-        # Over water the pile floats high, and a shelf above it would leave no room to play. A hard level always
-        # has something in the way.
+        # Over water the pile floats high, and a shelf above it would leave no room to play. A hard level on dry
+        # land always has something in the way.
         obstacle = rng.random() * (0.55 if self.hard else 1)
         if self.breather or water:
             obstacle = 1
-        if obstacle < 0.2:
+        if obstacle < 0.25:
             self.chain()
-        elif obstacle < 0.4 and not self.level.get("cups"):
+        elif obstacle < 0.45 and not self.level.get("cups"):
             self.mover()
         elif obstacle < 0.55:
             self.rotators()
@@ -228,8 +247,9 @@ class Composer:
             self.level["missionRequires"].append(
                 {"itemID": kind, "itemType": goal_type, "requireAmount": max(1, round(placed * share))})
             used_ids.add(kind)
-        if not self.level["missionRequires"] or self.hard or self.rng.random() < 0.4:
-            # A hard level asks for a large fruit, which fills the box on its way.
+        # A fruit to make asks for aim, where random drops hit the items and fill the cups as well as aimed ones: all
+        # but some breathers ask for one. A hard level asks for a large fruit, which fills the box on its way.
+        if not self.level["missionRequires"] or not self.breather or self.rng.random() < 0.5:
             low = 7 if self.hard else 5 + (self.tier > 4)
             size = self.rng.randint(low, max(low, 6 + (self.tier > 2) + (self.tier > 5)))
             while size in used_ids:
@@ -238,18 +258,17 @@ class Composer:
             self.level["missionRequires"].append({"itemID": size, "itemType": FRUIT_GOAL, "requireAmount": amount})
 
     def limits(self):
-        """Every composed level has a limit, so that a player who does not aim runs out of it. The clock is only for
-        some breathers, set for a person's pace, as the bot drops as soon as it may. Its amount is a first guess from the
-        load of the goals, until the level's pace is measured."""
-        if self.rng.random() < 0.25:
+        """Every composed level has moves, so that a player who does not aim runs out of them, and some breathers a
+        clock besides, set for a person's pace, as the bot drops as soon as it may. The amounts are a first guess from
+        the load of the goals, until the level's pace is measured."""
+        if self.rng.random() < 0.4:
             self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 200 * (3 + self.tier)
         load = sum(g["requireAmount"] * (3 if g["itemType"] == FRUIT_GOAL else 1) for g in self.level["missionRequires"])
         slack = 1.6 if self.breather else max(1.0, 1.45 - 0.05 * self.tier)
         # Three goals ask for work in several places at once.
         slack *= 1.25 if len(self.level["missionRequires"]) >= 3 else 1
-        if not self.breather or self.rng.random() < 0.5:
-            self.level["hasMoveCount"], self.level["moveAmount"] = True, int(round((30 + 3 * load) * slack, -1))
-        else:
+        self.level["hasMoveCount"], self.level["moveAmount"] = True, int(round((30 + 3 * load) * slack, -1))
+        if self.breather and self.rng.random() >= 0.75:
             self.level["timeCount"], self.level["timeRemaining"] = True, int(round((100 + 8 * load) * slack, -1))
 
 
@@ -298,25 +317,24 @@ def quantile(values, share):
 
 
 def pace_limits(number, level, pace):
-    """Sets the level's limit from its measured pace, keeping its kind; says what it could not do."""
+    """Sets the level's moves, and its clock if it has one, from its measured pace; says what it could not do."""
     measured = pace.get(number)
     if not measured or measured[0] != digest(level):
         return f"level {number}: its pace is not measured for this layout; the limit is a guess"
     _, drops, seconds = measured
     drops = [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in drops]
     wanted = aim(number)
-    timed = level.get("timeCount") and not level.get("hasMoveCount")
-    amount = quantile(seconds if timed else drops, wanted)
+    moves, clock = quantile(drops, wanted), quantile(seconds, wanted)
     warning = None
-    if amount is None:
-        amount = max([v for v in (seconds if timed else drops) if v is not None], default=None)
+    if moves is None:
+        moves = max([v for v in drops if v is not None], default=None)
+        clock = max([v for v in seconds if v is not None], default=None)
         warning = f"level {number}: the careful player wins it less often than {wanted:.0%} even with no limit"
-        if amount is None:
+        if moves is None:
             return f"level {number}: never won with no limit; the limit is a guess"
-    if timed:
-        level["timeRemaining"] = int(5 * math.ceil(amount * PERSON_PER_BOT_SECOND / 5))
-    else:
-        level["hasMoveCount"], level["moveAmount"] = True, int(amount)
+    level["hasMoveCount"], level["moveAmount"] = True, int(moves) + MOVES_BESIDE_PACE.get(number, 0)
+    if level.get("timeCount"):
+        level["timeRemaining"] = int(5 * math.ceil(clock * PERSON_PER_BOT_SECOND / 5))
     return warning
 
 
