@@ -1,5 +1,6 @@
 #include "app/drive/level_bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/drive/driver.h"
@@ -36,6 +37,11 @@ constexpr Vec2 kMiddle{540, 900};
 // A landed fruit whose centre comes this close to the lose line makes a player reach for a booster: about where the
 // line starts to show, with a step's time to spare.
 constexpr float kNearLineDistance = 0.8f;
+// A fruit that a rotator's bar carries or a merge throws up passes the line's reach for a moment; a player holds the
+// next fruit and reaches for a booster when the pile stays there.
+constexpr float kNearLineSeconds = 0.75f;
+// How far below the line the fruits lie that a bomb is weighed among.
+constexpr float kCrowdedDepth = 2;
 // Longer than a clear takes to pop a full box.
 constexpr float kBoosterSeconds = 10;
 // Kept apart from the game's source, which the same seed starts.
@@ -107,15 +113,22 @@ bool IsLost(const Driver& driver) {
          driver.IsVisible("UIADLoseScreen");
 }
 
-// The highest landed fruit, once its centre nears the lose line.
+// Once a landed fruit's centre nears the lose line, the fruit that a bomb should take: the largest of those that reach
+// near the line, where taking one makes the most room.
 const Devoz* Threat(const AdventureMode& mode) {
-  const Devoz* highest = nullptr;
+  const float line = mode.loseLine->Height();
+  std::vector<const Devoz*> landed;
   for (const Devoz* fruit : mode.board->ListDevoz()) {
-    if (!fruit->CountsAtLoseLine() || fruit->inIce) continue;
-    if (!highest || fruit->position().y > highest->position().y) highest = fruit;
+    if (fruit->CountsAtLoseLine() && !fruit->inIce) landed.push_back(fruit);
   }
-  const bool near = highest && highest->position().y >= mode.loseLine->Height() - kNearLineDistance;
-  return near ? highest : nullptr;
+  const auto highest = std::ranges::max_element(landed, {}, [](const Devoz* fruit) { return fruit->position().y; });
+  if (highest == landed.end() || (*highest)->position().y < line - kNearLineDistance) return nullptr;
+  const Devoz* target = *highest;
+  for (const Devoz* fruit : landed) {
+    const bool reaches = fruit->position().y + fruit->Radius() >= line - kCrowdedDepth;
+    if (reaches && fruit->Radius() > target->Radius()) target = fruit;
+  }
+  return target;
 }
 
 // Takes the first of the spare boosters that the bar offers in stock, by taps: the clear asks to confirm, the bomb
@@ -185,6 +198,7 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
   driver.TapWhenReady("adventureModeButton");
   LevelRun run;
   float finishedFor = 0;
+  float nearFor = 0;
   float firstDrop = -1;
   const AdventureMode* attempt = nullptr;
   for (; run.seconds < kLongestLevelSeconds; run.seconds += kStepSeconds) {
@@ -205,8 +219,11 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
       finishedFor = 0;
       const Devoz* held = mode->dropper->Held();
       const Devoz* threat = spare.empty() ? nullptr : Threat(*mode);
+      nearFor = threat ? nearFor + kStepSeconds : 0;
       if (mode->boosters->IsUsingBooster()) {
         // A clear pops its fruits one by one; the next drop waits for it.
+      } else if (threat && nearFor < kNearLineSeconds) {
+        // Holds the next fruit to see whether the pile stays there.
       } else if (threat && driver.CanTap("pauseButton") && UseBooster(driver, *threat, spare)) {
         ++run.boosters;
       } else if (held && held->isReadyToDrop && driver.CanTap("pauseButton")) {
