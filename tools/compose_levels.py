@@ -7,9 +7,11 @@ rotators), each only once the player has met its pieces, with goals counted from
 From level 21 each level has a win rate to aim at: the curve falls slowly, each block of ten has a hard level, and
 every fifth level is a breather. The limits (moves or seconds) come from the pace that `tools/level_pace.csv` records:
 what the careful level bot needed on each seed with the limits lifted, so that the limit lets that share of its
-attempts through. That holds for the hand-laid levels from 21 too, whose layout and goals stay as they are. The order
-table keeps any row of another level type, so levels made by another mode stay theirs, and those numbers get no merge
-file and no limits row. Run from the checkout: tools/compose_levels.py [--seed N] [--open]
+attempts through. That holds for the hand-laid levels from 21 too, whose layout and goals stay as they are. A hard
+level is the other way round: its board sets the share, as the draw of a few nearest its aim (`tools/hard_draws.csv`),
+and its moves are loose. The order table keeps any row of another level type, so levels made by another mode stay
+theirs, and those numbers get no merge file and no limits row. Run from the checkout:
+tools/compose_levels.py [--seed N] [--open] [--hard-draw N]
 """
 
 import argparse
@@ -30,6 +32,8 @@ RADIUS = [.24, .32, .41, .5, .61, .75, .9, 1.08, 1.28, 1.5, 1.78]
 FLOOR = -3.38
 BOX, ROCK, ROTATOR, ICE, CUP, LADYBIRD, BEE, CHAIN, LAYERED_BOX, MOVER = range(1, 11)
 FRUIT_GOAL, OBJECT_GOAL, CUP_GOAL = 0, 1, 3
+# The fruit that a hard level asks for: of size 8, some two minutes of careful play.
+HARD_FRUIT = 9
 # The first level at which the player has met each piece.
 MET = {"box": 3, "rotator": 5, "mover": 9, "chain": 11, "water": 13, "ice": 18, "rock": 25, "cup": 32, "bug": 40,
        "layered": 46}
@@ -42,15 +46,22 @@ KEY_ORDER = ["gamemode", "level", "missionRequires", "items", "cups", "movingIte
 # The members that a level's pace is measured without.
 LIMIT_KEYS = ["timeCount", "timeRemaining", "hasMoveCount", "moveAmount"]
 PACE = Path("tools/level_pace.csv")
+# Beside this file, as the pace is measured on a copy of the game run from elsewhere.
+HARD_DRAWS = Path(__file__).resolve().parent / "hard_draws.csv"
 # From this level on the limits follow the curve; the guides before it have their own.
 FIRST_PACED = 21
 # The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
 HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
 BREATHER_AIM = 0.95
+# A hard level's moves: this much more than its slowest win with no limit.
+HARD_MOVES_SPARE = 1.1
+# The largest share of wins that a hard level's board may have with its moves loose: twenty seeds find a level some ten
+# points off its share either way, and the hard band ends at 40%.
+HARD_MOST = 0.3
 # Moves beside those of the pace, for levels that the level bot's twenty seeds found well off their aim, a hard level
 # outside the hard band, although their pace was on it: twenty seeds are few, and one move more or less lets several
 # through at once.
-MOVES_BESIDE_PACE = {29: -2}
+MOVES_BESIDE_PACE = {}
 # With no limit the bot goes on dropping while the last merges and the flights of their goals end: the moves a win
 # needs are about this many fewer than the drops it counts.
 DROPS_AFTER_THE_WIN = 3
@@ -86,7 +97,7 @@ def aim(number):
     if kind == "breather":
         return BREATHER_AIM
     if kind == "hard":
-        return 0.36 - 0.1 * progress
+        return 0.3 - 0.06 * progress
     return 0.82 - 0.42 * progress + random.Random(number).uniform(-0.08, 0.08)
 
 
@@ -122,12 +133,16 @@ class Composer:
         gap = 6.0 / amount
         return [-3 + gap * (i + 0.5) + self.rng.uniform(-0.1, 0.1) for i in range(amount)]
 
+    def layered(self):
+        # A layered box's goal shares its id with the fruit that a hard level asks for.
+        return self.met("layered") and not self.hard
+
     def ice_chance(self):
         return 0 if not self.met("ice") else min(0.5, 0.1 + 0.05 * self.tier)
 
     # Patterns. Each places pieces and counts what can be cleared.
     def floor_row(self, y_lift=0.0):
-        kinds = [BOX] + ([LAYERED_BOX] if self.met("layered") else []) + ([LADYBIRD, BEE] if self.met("bug") else [])
+        kinds = [BOX] + ([LAYERED_BOX] if self.layered() else []) + ([LADYBIRD, BEE] if self.met("bug") else [])
         kind = self.rng.choice(kinds)
         for x in self.slots(self.rng.randint(3, 4 + (self.tier > 3))):
             ice = kind != LAYERED_BOX and self.rng.random() < self.ice_chance()
@@ -139,7 +154,7 @@ class Composer:
                 self.count((ICE, OBJECT_GOAL))
 
     def pyramid(self):
-        kind = LAYERED_BOX if self.met("layered") and self.rng.random() < 0.5 else BOX
+        kind = LAYERED_BOX if self.layered() and self.rng.random() < 0.5 else BOX
         shift = self.rng.choice([-0.4, 0, 0.4])
         stance = self.rng.choice([1.0, 1.2])
         for x in (-2 * stance, 0, 2 * stance):
@@ -155,9 +170,9 @@ class Composer:
             if self.add("fruits", fruit, ICE_HALF, ICE_HALF):
                 self.count((ICE, OBJECT_GOAL))
 
-    def rocks(self):
-        xs = [-1.6, 1.6] if self.rng.random() < 0.6 else [0]
-        shift = self.rng.choice([-0.5, 0, 0.5])
+    def rocks(self, pair=False):
+        xs = [-1.6, 1.6] if pair or self.rng.random() < 0.6 else [0]
+        shift = round(self.rng.uniform(-0.5, 0.5), 1) if pair else self.rng.choice([-0.5, 0, 0.5])
         for x in (x + shift for x in xs):
             if self.add("items", item(ROCK, x, -2.83), 0.55, 0.55):
                 self.count((ROCK, OBJECT_GOAL), 5)
@@ -191,12 +206,27 @@ class Composer:
                                  "startPos": at(-1.4, 0), "endPos": at(1.4, 0),
                                  "speed": round(0.8 + 0.1 * self.tier, 2)}, 2.3, 0.3)
 
-    def rotators(self):
-        for x in (-1.6, 1.6):
-            self.add("items", item(ROTATOR, x, 0.8), 1.2, 1.2)
+    def rotators(self, y=0.8, spread=1.6):
+        for x in (-spread, spread):
+            self.add("items", item(ROTATOR, x, y), 1.2, 1.2)
+
+    def compose_hard(self):
+        """A hard level is lost at the top of the box more than for want of moves: two rotators turn high up, and a
+        large fruit has to grow beneath them beside two rocks, whose pieces fill the box, and one pattern more. Room,
+        not moves, runs out, and that is where a bomb or a clear saves an attempt. Its board is the one of a few draws
+        whose share of wins with no limit came nearest its aim (`HARD_DRAWS`)."""
+        self.rotators(self.rng.choice([1.2, 1.35, 1.5]), self.rng.choice([1.5, 1.6, 1.7]))
+        self.rocks(pair=True)
+        pieces = [self.floor_row, self.pyramid] + [self.ice_fruits] * self.met("ice")
+        self.rng.choice(pieces + [self.hanging_bugs] * self.met("bug"))()
 
     def compose(self):
         rng = self.rng
+        if self.hard:
+            self.compose_hard()
+            self.goals()
+            self.limits()
+            return {k: self.level[k] for k in KEY_ORDER if k in self.level}
         # Skill should tell. Random drops fill cups, merge in water and play round rotators about as well as aimed
         # ones, and miss rocks, chains and layered boxes: so water is rare and never in a breather, cups come to few
         # levels and never alone, and rocks twice as often as the rest.
@@ -249,8 +279,10 @@ class Composer:
             used_ids.add(kind)
         # A fruit to make asks for aim, where random drops hit the items and fill the cups as well as aimed ones: all
         # but some breathers ask for one. A hard level asks for a large fruit, which fills the box on its way.
-        if not self.level["missionRequires"] or not self.breather or self.rng.random() < 0.5:
-            low = 7 if self.hard else 5 + (self.tier > 4)
+        if self.hard:
+            self.level["missionRequires"].append({"itemID": HARD_FRUIT, "itemType": FRUIT_GOAL, "requireAmount": 1})
+        elif not self.level["missionRequires"] or not self.breather or self.rng.random() < 0.5:
+            low = 5 + (self.tier > 4)
             size = self.rng.randint(low, max(low, 6 + (self.tier > 2) + (self.tier > 5)))
             while size in used_ids:
                 size += 1
@@ -324,6 +356,15 @@ def pace_limits(number, level, pace):
     _, drops, seconds = measured
     drops = [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in drops]
     wanted = aim(number)
+    won = [v for v in drops if v is not None]
+    if role(number) == "hard" and won:
+        # Its board sets its share: the moves only end an attempt that a player drags out. A board won more often
+        # than a hard level may be gets the moves that bring it there, as any other level.
+        if len(won) <= HARD_MOST * len(drops):
+            moves = int(math.ceil(max(won) * HARD_MOVES_SPARE)) + MOVES_BESIDE_PACE.get(number, 0)
+            level["hasMoveCount"], level["moveAmount"] = True, moves
+            return None
+        wanted = HARD_MOST
     moves, clock = quantile(drops, wanted), quantile(seconds, wanted)
     warning = None
     if moves is None:
@@ -391,10 +432,26 @@ def write_tables(kept):
     DEFAULT_LIMITS.write_text("\n".join(defaults) + "\n")
 
 
-def compose(number, seed, seen):
-    """The composed level, drawn again from a further stream while its layout repeats one before it."""
-    for attempt in range(50):
-        level = Composer(number, random.Random(seed * 1000 + number + 1000003 * attempt)).compose()
+def read_hard_draws():
+    """The level, as its digest names it, that each hard level is composed as, as tools/measure_pace.py chose it."""
+    if not HARD_DRAWS.exists():
+        return {}
+    with HARD_DRAWS.open() as rows:
+        return {int(r["level"]): r["layout"] for r in csv.DictReader(rows)}
+
+
+def compose(number, seed, seen, first_draw=0, wanted=None):
+    """The composed level from its first draw on, drawn again from a further stream while its layout repeats one
+    before it; or the draw that the digest wanted names, if one of the first few is that one and still free."""
+    draw = lambda attempt: Composer(number, random.Random(seed * 1000 + number + 1000003 * attempt)).compose()
+    if wanted:
+        for attempt in range(50):
+            level = draw(attempt)
+            if digest(level) == wanted and layout(level) not in seen:
+                return level
+        print(f"level {number}: its chosen draw is gone; composed afresh", file=sys.stderr)
+    for attempt in range(first_draw, first_draw + 50):
+        level = draw(attempt)
         if layout(level) not in seen:
             return level
     sys.exit(f"level {number}: every draw repeats a layout")
@@ -404,11 +461,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=20261228)
     parser.add_argument("--reformat", action="store_true", help="rewrite the hand-laid files in the common layout")
+    parser.add_argument("--hard-draw", type=int, metavar="N",
+                        help="compose every hard level from its Nth draw, to measure the draws of a copy")
     parser.add_argument("--open", action="store_true",
                         help=f"lift the limits from level {FIRST_PACED} on, to measure the pace of a copy")
     arguments = parser.parse_args()
     kept = other_modes()
     pace = read_pace()
+    hard_draws = read_hard_draws()
     seen = set()
     for number in range(1, LAST_LEVEL + 1):
         if number in kept:
@@ -421,7 +481,10 @@ def main():
                 level["hasMoveCount"], level["moveAmount"] = True, HAND_LIMITS[number]
         else:
             # Each level has its own stream, so changing one pattern leaves the other levels as they were.
-            level = compose(number, arguments.seed, seen)
+            if role(number) == "hard" and arguments.hard_draw is not None:
+                level = compose(number, arguments.seed, seen, arguments.hard_draw)
+            else:
+                level = compose(number, arguments.seed, seen, wanted=hard_draws.get(number))
         seen.add(layout(level))
         if number >= FIRST_PACED:
             if arguments.open:

@@ -6,7 +6,9 @@
     tools/level_chart.py                         draws from the output kept there
 
 The chart is docs/level_curve/curve.png: the win rate of each merge level, the median of each band of 50 and the
-bands that the curve aims for. The table goes into docs/levels.md between its two markers. Needs python3-matplotlib.
+bands that the curve aims for, and on each hard level what the booster player wins beside the careful one. The table,
+of each block's hard level as the composer names it, goes into docs/levels.md between its two markers. Needs
+python3-matplotlib.
 """
 
 import argparse
@@ -16,6 +18,9 @@ import statistics
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import compose_levels  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "docs", "level_curve")
@@ -114,6 +119,13 @@ def draw(players, seeds, path):
             axes.hlines(median, start - 0.5, band_end(start) + 0.5, color=colour, lw=4 if player == "careful" else 2.5,
                         ls="-" if player == "careful" else "--", zorder=layer + 3,
                         label=f"{player}: band median" if start == 1 else None)
+    # What a clear and a bomb win on the hard levels, where the pile reaches the line.
+    if "boosters" in players and "careful" in players:
+        hard = [level for level in players["careful"] if is_hard(level) and level in players["boosters"]]
+        helped = [players["boosters"][level] for level in hard]
+        axes.vlines(hard, [players["careful"][level] for level in hard], helped, color=styles["boosters"][0], lw=3,
+                    zorder=5, label="a hard level: careful to boosters")
+        axes.plot(hard, helped, color=styles["boosters"][0], marker="^", ms=7, ls="none", zorder=5)
     for edge in range(BLOCK, last, BLOCK):
         major = edge % BAND == 0 or edge == GUIDES
         axes.axvline(edge + 0.5, color="#000000", alpha=0.3 if major else 0.07, lw=1, zorder=0)
@@ -128,24 +140,31 @@ def draw(players, seeds, path):
     figure.savefig(path)
 
 
+def is_hard(level):
+    return level > GUIDES and compose_levels.role(level) == "hard"
+
+
 def table(players):
     careful = players["careful"]
     others = [player for player in ("blind", "boosters") if player in players]
     percent = lambda rates, level: f"{rates[level]:.0f}%" if level in rates else "-"
     rows = ["| levels | hard level | careful | " + "".join(f"{player} | " for player in others) +
-            "breather | careful |",
-            "|---|---|---|" + "---|" * len(others) + "---|---|"]
+            "hardest of the rest | careful | easiest | careful |",
+            "|---|---|---|" + "---|" * len(others) + "---|---|---|---|"]
     hard = []
     for start in range(GUIDES + 1, max(careful) + 1, BLOCK):
         block = [level for level in range(start, start + BLOCK) if level in careful]
         if not block:
             continue
-        hardest = min(block, key=lambda level: careful[level])
+        named = [level for level in block if is_hard(level)]
+        rest = [level for level in block if level not in named] or block
+        chosen = named[0] if named else min(block, key=lambda level: careful[level])
+        hardest = min(rest, key=lambda level: careful[level])
         easiest = max(block, key=lambda level: careful[level])
-        hard.append(hardest)
-        cells = [f"{start}-{start + BLOCK - 1}", str(hardest), percent(careful, hardest)]
-        cells += [percent(players[player], hardest) for player in others]
-        cells += [str(easiest), percent(careful, easiest)]
+        hard.append(chosen)
+        cells = [f"{start}-{start + BLOCK - 1}", str(chosen), percent(careful, chosen)]
+        cells += [percent(players[player], chosen) for player in others]
+        cells += [str(hardest), percent(careful, hardest), str(easiest), percent(careful, easiest)]
         rows.append("| " + " | ".join(cells) + " |")
 
     rows += ["", "| band | " + " | ".join(players) + " |", "|---|" + "---|" * len(players)]

@@ -40,7 +40,7 @@ TEST_F(LevelBotReplay, TheGuidesStayEasy) {
 
 TEST_F(LevelBotReplay, TheHardestLevelsStayWinnableWithoutBoosters) {
   // The hardest of the late levels, as the table in docs/levels.md lists them.
-  for (const int level : {174, 199}) {
+  for (const int level : {189, 199}) {
     EXPECT_GE(Wins(std::array{level}, 5), 1) << "level " << level << " was never won";
   }
 }
