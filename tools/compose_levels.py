@@ -7,11 +7,11 @@ rotators), each only once the player has met its pieces, with goals counted from
 From level 21 each level has a win rate to aim at: the curve falls slowly, each block of ten has a hard level, and
 every fifth level is a breather. The limits (moves or seconds) come from the pace that `tools/level_pace.csv` records:
 what the careful level bot needed on each seed with the limits lifted, so that the limit lets that share of its
-attempts through. That holds for the hand-laid levels from 21 too, whose layout and goals stay as they are. A hard
-level is the other way round: its board sets the share, as the draw of a few nearest its aim (`tools/hard_draws.csv`),
-and its moves are loose. The order table keeps any row of another level type, so levels made by another mode stay
+attempts through. That holds for the hand-laid levels from 21 too, whose layout and goals stay as they are. The hard
+levels are laid out by hand, each round an idea of its own; their board sets the share, and their moves only end an
+attempt that is dragged out. No limit is more than half again the drops of the level's median win. The order table keeps any row of another level type, so levels made by another mode stay
 theirs, and those numbers get no merge file and no limits row. Run from the checkout:
-tools/compose_levels.py [--seed N] [--open] [--hard-draw N]
+tools/compose_levels.py [--seed N] [--open]
 """
 
 import argparse
@@ -20,20 +20,18 @@ import hashlib
 import json
 import math
 import random
+import statistics
 import sys
 from pathlib import Path
 
 LEVELS = Path("assets/Levels")
 MERGE_TYPE = 1
 LAST_LEVEL = 200
-HAND_LAID = set(range(1, 21)) | {25, 32, 40, 46}
 
 RADIUS = [.24, .32, .41, .5, .61, .75, .9, 1.08, 1.28, 1.5, 1.78]
 FLOOR = -3.38
 BOX, ROCK, ROTATOR, ICE, CUP, LADYBIRD, BEE, CHAIN, LAYERED_BOX, MOVER = range(1, 11)
 FRUIT_GOAL, OBJECT_GOAL, CUP_GOAL = 0, 1, 3
-# The fruit that a hard level asks for: of size 8, some two minutes of careful play.
-HARD_FRUIT = 9
 # The first level at which the player has met each piece.
 MET = {"box": 3, "rotator": 5, "mover": 9, "chain": 11, "water": 13, "ice": 18, "rock": 25, "cup": 32, "bug": 40,
        "layered": 46}
@@ -46,18 +44,14 @@ KEY_ORDER = ["gamemode", "level", "missionRequires", "items", "cups", "movingIte
 # The members that a level's pace is measured without.
 LIMIT_KEYS = ["timeCount", "timeRemaining", "hasMoveCount", "moveAmount"]
 PACE = Path("tools/level_pace.csv")
-# Beside this file, as the pace is measured on a copy of the game run from elsewhere.
-HARD_DRAWS = Path(__file__).resolve().parent / "hard_draws.csv"
 # From this level on the limits follow the curve; the guides before it have their own.
 FIRST_PACED = 21
 # The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
 HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
 BREATHER_AIM = 0.95
-# A hard level's moves: this much more than its slowest win with no limit.
-HARD_MOVES_SPARE = 1.1
-# The largest share of wins that a hard level's board may have with its moves loose: twenty seeds find a level some ten
-# points off its share either way, and the hard band ends at 40%.
-HARD_MOST = 0.3
+# A hard level's moves: this many times the drops of its median win with no limit, so that a pile that reaches the
+# line ends most attempts that are lost.
+HARD_MOVES_PER_MEDIAN = 1.35
 # Moves beside those of the pace, for levels that the level bot's twenty seeds found well off their aim, a hard level
 # outside the hard band, although their pace was on it: twenty seeds are few, and one move more or less lets several
 # through at once.
@@ -101,12 +95,15 @@ def aim(number):
     return 0.82 - 0.42 * progress + random.Random(number).uniform(-0.08, 0.08)
 
 
+HARD_LEVELS = {n for n in range(FIRST_PACED, LAST_LEVEL + 1) if role(n) == "hard"}
+HAND_LAID = set(range(1, 21)) | {25, 32, 40, 46} | HARD_LEVELS
+
+
 class Composer:
     def __init__(self, number, rng):
         self.n, self.rng = number, rng
         self.tier = min(9, (number - 1) // 20)
         self.breather = role(number) == "breather"
-        self.hard = role(number) == "hard"
         self.level = {"gamemode": 0, "level": number, "missionRequires": []}
         self.counts = {}
         self.taken = []
@@ -134,8 +131,7 @@ class Composer:
         return [-3 + gap * (i + 0.5) + self.rng.uniform(-0.1, 0.1) for i in range(amount)]
 
     def layered(self):
-        # A layered box's goal shares its id with the fruit that a hard level asks for.
-        return self.met("layered") and not self.hard
+        return self.met("layered")
 
     def ice_chance(self):
         return 0 if not self.met("ice") else min(0.5, 0.1 + 0.05 * self.tier)
@@ -210,23 +206,8 @@ class Composer:
         for x in (-spread, spread):
             self.add("items", item(ROTATOR, x, y), 1.2, 1.2)
 
-    def compose_hard(self):
-        """A hard level is lost at the top of the box more than for want of moves: two rotators turn high up, and a
-        large fruit has to grow beneath them beside two rocks, whose pieces fill the box, and one pattern more. Room,
-        not moves, runs out, and that is where a bomb or a clear saves an attempt. Its board is the one of a few draws
-        whose share of wins with no limit came nearest its aim (`HARD_DRAWS`)."""
-        self.rotators(self.rng.choice([1.2, 1.35, 1.5]), self.rng.choice([1.5, 1.6, 1.7]))
-        self.rocks(pair=True)
-        pieces = [self.floor_row, self.pyramid] + [self.ice_fruits] * self.met("ice")
-        self.rng.choice(pieces + [self.hanging_bugs] * self.met("bug"))()
-
     def compose(self):
         rng = self.rng
-        if self.hard:
-            self.compose_hard()
-            self.goals()
-            self.limits()
-            return {k: self.level[k] for k in KEY_ORDER if k in self.level}
         # Skill should tell. Random drops fill cups, merge in water and play round rotators about as well as aimed
         # ones, and miss rocks, chains and layered boxes: so water is rare and never in a breather, cups come to few
         # levels and never alone, and rocks twice as often as the rest.
@@ -247,15 +228,14 @@ class Composer:
             pieces += [self.hanging_bugs] * self.met("bug")
             cups = self.met("cup") and rng.random() < 0.15
             chosen = [self.cups] if cups else []
-            while len(chosen) < (1 if self.breather or (self.tier < 2 and not self.hard) else 2) + cups:
+            while len(chosen) < (1 if self.breather or self.tier < 2 else 2) + cups:
                 piece = rng.choice(pieces)
                 if piece not in chosen:
                     chosen.append(piece)
             for piece in chosen:
                 piece()
-        # Over water the pile floats high, and a shelf above it would leave no room to play. A hard level on dry
-        # land always has something in the way.
-        obstacle = rng.random() * (0.55 if self.hard else 1)
+        # Over water the pile floats high, and a shelf above it would leave no room to play.
+        obstacle = rng.random()
         if self.breather or water:
             obstacle = 1
         if obstacle < 0.25:
@@ -278,10 +258,8 @@ class Composer:
                 {"itemID": kind, "itemType": goal_type, "requireAmount": max(1, round(placed * share))})
             used_ids.add(kind)
         # A fruit to make asks for aim, where random drops hit the items and fill the cups as well as aimed ones: all
-        # but some breathers ask for one. A hard level asks for a large fruit, which fills the box on its way.
-        if self.hard:
-            self.level["missionRequires"].append({"itemID": HARD_FRUIT, "itemType": FRUIT_GOAL, "requireAmount": 1})
-        elif not self.level["missionRequires"] or not self.breather or self.rng.random() < 0.5:
+        # but some breathers ask for one.
+        if not self.level["missionRequires"] or not self.breather or self.rng.random() < 0.5:
             low = 5 + (self.tier > 4)
             size = self.rng.randint(low, max(low, 6 + (self.tier > 2) + (self.tier > 5)))
             while size in used_ids:
@@ -348,6 +326,10 @@ def quantile(values, share):
     return min(won, key=lambda amount: (abs(through(amount) - share), amount))
 
 
+def median(values):
+    return statistics.median(values) if values else None
+
+
 def pace_limits(number, level, pace):
     """Sets the level's moves, and its clock if it has one, from its measured pace; says what it could not do."""
     measured = pace.get(number)
@@ -355,24 +337,19 @@ def pace_limits(number, level, pace):
         return f"level {number}: its pace is not measured for this layout; the limit is a guess"
     _, drops, seconds = measured
     drops = [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in drops]
-    wanted = aim(number)
     won = [v for v in drops if v is not None]
-    if role(number) == "hard" and won:
-        # Its board sets its share: the moves only end an attempt that a player drags out. A board won more often
-        # than a hard level may be gets the moves that bring it there, as any other level.
-        if len(won) <= HARD_MOST * len(drops):
-            moves = int(math.ceil(max(won) * HARD_MOVES_SPARE)) + MOVES_BESIDE_PACE.get(number, 0)
-            level["hasMoveCount"], level["moveAmount"] = True, moves
-            return None
-        wanted = HARD_MOST
+    if not won:
+        return f"level {number}: never won with no limit; the limit is a guess"
+    if role(number) == "hard":
+        # Its board sets its share: the moves only end an attempt that a player drags out.
+        level["hasMoveCount"], level["moveAmount"] = True, int(math.ceil(median(won) * HARD_MOVES_PER_MEDIAN))
+        return None
+    wanted = aim(number)
     moves, clock = quantile(drops, wanted), quantile(seconds, wanted)
     warning = None
     if moves is None:
-        moves = max([v for v in drops if v is not None], default=None)
-        clock = max([v for v in seconds if v is not None], default=None)
+        moves, clock = max(won), max(v for v in seconds if v is not None)
         warning = f"level {number}: the careful player wins it less often than {wanted:.0%} even with no limit"
-        if moves is None:
-            return f"level {number}: never won with no limit; the limit is a guess"
     level["hasMoveCount"], level["moveAmount"] = True, int(moves) + MOVES_BESIDE_PACE.get(number, 0)
     if level.get("timeCount"):
         level["timeRemaining"] = int(5 * math.ceil(clock * PERSON_PER_BOT_SECOND / 5))
@@ -432,25 +409,11 @@ def write_tables(kept):
     DEFAULT_LIMITS.write_text("\n".join(defaults) + "\n")
 
 
-def read_hard_draws():
-    """The level, as its digest names it, that each hard level is composed as, as tools/measure_pace.py chose it."""
-    if not HARD_DRAWS.exists():
-        return {}
-    with HARD_DRAWS.open() as rows:
-        return {int(r["level"]): r["layout"] for r in csv.DictReader(rows)}
-
-
-def compose(number, seed, seen, first_draw=0, wanted=None):
-    """The composed level from its first draw on, drawn again from a further stream while its layout repeats one
-    before it; or the draw that the digest wanted names, if one of the first few is that one and still free."""
+def compose(number, seed, seen):
+    """The composed level from its first draw, drawn again from a further stream while its layout repeats one before
+    it."""
     draw = lambda attempt: Composer(number, random.Random(seed * 1000 + number + 1000003 * attempt)).compose()
-    if wanted:
-        for attempt in range(50):
-            level = draw(attempt)
-            if digest(level) == wanted and layout(level) not in seen:
-                return level
-        print(f"level {number}: its chosen draw is gone; composed afresh", file=sys.stderr)
-    for attempt in range(first_draw, first_draw + 50):
+    for attempt in range(50):
         level = draw(attempt)
         if layout(level) not in seen:
             return level
@@ -461,14 +424,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=20261228)
     parser.add_argument("--reformat", action="store_true", help="rewrite the hand-laid files in the common layout")
-    parser.add_argument("--hard-draw", type=int, metavar="N",
-                        help="compose every hard level from its Nth draw, to measure the draws of a copy")
     parser.add_argument("--open", action="store_true",
                         help=f"lift the limits from level {FIRST_PACED} on, to measure the pace of a copy")
     arguments = parser.parse_args()
     kept = other_modes()
     pace = read_pace()
-    hard_draws = read_hard_draws()
     seen = set()
     for number in range(1, LAST_LEVEL + 1):
         if number in kept:
@@ -481,10 +441,7 @@ def main():
                 level["hasMoveCount"], level["moveAmount"] = True, HAND_LIMITS[number]
         else:
             # Each level has its own stream, so changing one pattern leaves the other levels as they were.
-            if role(number) == "hard" and arguments.hard_draw is not None:
-                level = compose(number, arguments.seed, seen, arguments.hard_draw)
-            else:
-                level = compose(number, arguments.seed, seen, wanted=hard_draws.get(number))
+            level = compose(number, arguments.seed, seen)
         seen.add(layout(level))
         if number >= FIRST_PACED:
             if arguments.open:

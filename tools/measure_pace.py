@@ -3,15 +3,11 @@
 
 On a copy of the built game, the levels are composed with their limits lifted, and the careful level bot plays each
 under the given seeds: the table keeps, per level and seed, the drops and the seconds it needed to win, or "-" where it
-lost. `tools/compose_levels.py` then sets each limit from them. With --hard-draws K it first plays K draws of each
-hard level, also with no limit, and keeps in tools/hard_draws.csv the draw whose share of wins comes nearest the
-level's aim, both on all the seeds and on the first range alone, which the chart plays, for the composer to compose it
-from. Run from the checkout after building the level bot:
-tools/measure_pace.py [--build build/release] [--jobs N] [--seeds 1-20,101-140] [--hard-draws K]
+lost. `tools/compose_levels.py` then sets each limit from them. Run from the checkout after building the level bot:
+tools/measure_pace.py [--build build/release] [--jobs N] [--seeds 1-20,101-140]
 """
 
 import argparse
-import concurrent.futures
 import csv
 import json
 import shutil
@@ -35,13 +31,13 @@ def seed_ranges(text):
     return ranges
 
 
-def stage_copy(build, stage, *compose_arguments):
+def stage_copy(build, stage):
     """A copy of the built game that stands alone, as the staged assets link to the checkout's, which must keep their
     limits; its levels composed with theirs lifted."""
     stage.mkdir(exist_ok=True)
     shutil.copy(build / "plumfall-level-bot", stage)
     shutil.copytree(build / "assets", stage / "assets", symlinks=False)
-    subprocess.run([sys.executable, CHECKOUT / "tools/compose_levels.py", "--open", *compose_arguments], cwd=stage,
+    subprocess.run([sys.executable, CHECKOUT / "tools/compose_levels.py", "--open"], cwd=stage,
                    check=True)
 
 
@@ -61,48 +57,14 @@ def play(stage, first, last, seeds, jobs):
     return runs
 
 
-def choose_hard_draws(build, draws, seeds, jobs):
-    """Plays each draw of every hard level with no limit, and writes the draw nearest each level's aim."""
-    hard = [n for n in range(compose_levels.FIRST_PACED, compose_levels.LAST_LEVEL + 1)
-            if compose_levels.role(n) == "hard"]
-    shares, layouts = {}, {}
-    # The chart plays the first range of seeds alone: a draw should be near the aim on those as on all.
-    first_seeds = range(seeds[0][0], seeds[0][0] + seeds[0][1])
-    share = lambda runs: sum(won for *_, won, _, _ in runs) / len(runs)
-    with tempfile.TemporaryDirectory(prefix="plumfall-draws-") as stages:
-        for draw in range(draws):
-            stage = Path(stages) / str(draw)
-            stage_copy(build, stage, "--hard-draw", str(draw))
-            # A draw that repeats a board before it moves on to the next: the level is named by what was played.
-            for level in hard:
-                layouts[level, draw] = compose_levels.digest(json.loads(
-                    (stage / compose_levels.level_file(level)).read_text()))
-        tasks = [(draw, level) for draw in range(draws) for level in hard]
-        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-            played = pool.map(lambda task: play(Path(stages) / str(task[0]), task[1], task[1], seeds, 1), tasks)
-            for (draw, level), runs in zip(tasks, played):
-                shares[level, draw] = (share(runs), share([run for run in runs if run[1] in first_seeds]))
-    with compose_levels.HARD_DRAWS.open("w", newline="") as table:
-        rows = csv.writer(table, lineterminator="\n")
-        rows.writerow(["level", "layout", "won", "won on the first seeds"])
-        for level in hard:
-            # Nearest the aim on the worse of the two, and of two as near the harder, whose moves need not cut.
-            off = lambda d: max(abs(value - compose_levels.aim(level)) for value in shares[level, d])
-            draw = min(range(draws), key=lambda d: (off(d), shares[level, d]))
-            rows.writerow([level, layouts[level, draw], *(f"{value:.2f}" for value in shares[level, draw])])
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--seeds", default="1-20,101-140")
-    parser.add_argument("--hard-draws", type=int, default=0, metavar="K", help="first choose each hard level's draw")
     arguments = parser.parse_args()
     build = CHECKOUT / arguments.build
     seeds = seed_ranges(arguments.seeds)
-    if arguments.hard_draws:
-        choose_hard_draws(build, arguments.hard_draws, seeds, arguments.jobs)
     runs = {}
     with tempfile.TemporaryDirectory(prefix="plumfall-pace-") as stage:
         stage = Path(stage)
