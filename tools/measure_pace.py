@@ -10,6 +10,7 @@ tools/measure_pace.py [--build build/release] [--jobs N] [--seeds 1-20,101-140]
 import argparse
 import csv
 import json
+import re
 import shutil
 import subprocess
 import sys
@@ -20,6 +21,7 @@ sys.path.insert(0, str(Path(__file__).parent))
 import compose_levels  # noqa: E402
 
 CHECKOUT = Path(__file__).resolve().parent.parent
+LEVEL_LINE = re.compile(r"^level\s+(\d+): (won|failed|not a merge level)", re.MULTILINE)
 
 
 def seed_ranges(text):
@@ -41,19 +43,58 @@ def stage_copy(build, stage):
                    check=True)
 
 
+def faults(bot, first, last, count, runs):
+    """What is wrong with one call of the bot, level by level: a merge level must come back with a run for each seed."""
+    found = []
+    if bot.returncode < 0:
+        found.append(f"the level bot died of signal {-bot.returncode}")
+    elif bot.returncode > 1:  # 1 only says that a level was never won
+        found.append(f"the level bot exited with {bot.returncode}")
+    said = {int(level): what for level, what in LEVEL_LINE.findall(bot.stdout)}
+    silent = []
+    for level in range(first, last + 1):
+        came = sum(played == level for played, *_ in runs)
+        if said.get(level) == "failed":
+            found.append(f"level {level}: the bot failed to play it")
+        elif level not in said:
+            silent.append(level)
+        elif said[level] == "won" and came != count:
+            found.append(f"level {level}: {came} of {count} runs came back")
+    if silent:
+        found.append(f"{spans(silent)}: no run came back")
+    return found
+
+
+def spans(levels):
+    """Levels in order, as "level 3" or "levels 3-5, 9"."""
+    runs = []
+    for level in levels:
+        if runs and runs[-1][1] == level - 1:
+            runs[-1][1] = level
+        else:
+            runs.append([level, level])
+    text = ", ".join(str(a) if a == b else f"{a}-{b}" for a, b in runs)
+    return ("level " if len(levels) == 1 else "levels ") + text
+
+
 def play(stage, first, last, seeds, jobs):
-    """Each run of the careful player on the copy's levels from first to last: (level, seed, won, drops, seconds)."""
+    """Each run of the careful player on the copy's levels from first to last: (level, seed, won, drops, seconds).
+    Stops with an error that names each level that the bot could not play or returned no run for."""
     runs = []
     for first_seed, count in seeds:
         bot = subprocess.run(["nice", "./plumfall-level-bot", "--runs", "--jobs", str(jobs), "--first-seed",
                               str(first_seed), str(first), str(last), str(count)],
                              cwd=stage, capture_output=True, text=True)
-        if bot.returncode == 2:
-            sys.exit(bot.stderr)
+        played = []
         for line in bot.stdout.splitlines():
             if line.startswith("run "):
-                _, level, seed, outcome, drops, seconds = line.split()
-                runs.append((int(level), int(seed), outcome == "won", drops, seconds))
+                # After the seconds, a lost run says how it ended.
+                level, seed, outcome, drops, seconds = line.split()[1:6]
+                played.append((int(level), int(seed), outcome == "won", drops, seconds))
+        if found := faults(bot, first, last, count, played):
+            sys.exit(f"the pace on seeds {first_seed}-{first_seed + count - 1} was not measured:\n" +
+                     "\n".join(found) + ("\n" + bot.stderr.strip() if bot.stderr.strip() else ""))
+        runs += played
     return runs
 
 
