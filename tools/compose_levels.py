@@ -25,6 +25,9 @@ import sys
 from pathlib import Path
 
 LEVELS = Path("assets/Levels")
+# The sizes of the guides, the blocks and the breathers' spacing, which the level bot's summary and the chart count by.
+SPANS = json.loads((Path(__file__).parent / "level_spans.json").read_text())
+BLOCK, BREATHER_EVERY = SPANS["block_levels"], SPANS["breather_every"]
 MERGE_TYPE = 1
 LAST_LEVEL = 200
 
@@ -45,7 +48,7 @@ KEY_ORDER = ["gamemode", "level", "missionRequires", "items", "cups", "movingIte
 LIMIT_KEYS = ["timeCount", "timeRemaining", "hasMoveCount", "moveAmount"]
 PACE = Path("tools/level_pace.csv")
 # From this level on the limits follow the curve; the guides before it have their own.
-FIRST_PACED = 21
+FIRST_PACED = SPANS["guide_levels"] + 1
 # The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
 HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
 BREATHER_AIM = 0.95
@@ -76,11 +79,12 @@ def on_floor(half_height, ice):
 
 
 def role(number):
-    """Each block of ten has its hard level just before a breather: the fourth or the ninth, by turns."""
-    if number % 5 == 0:
+    """Each block has its hard level just before a breather: the one before the last or the first breather, by
+    turns (the ninth or the fourth of ten)."""
+    if number % BREATHER_EVERY == 0:
         return "breather"
-    block = (number - 1) // 10
-    return "hard" if number == 10 * block + (9 if block % 2 == 0 else 4) else "plain"
+    block = (number - 1) // BLOCK
+    return "hard" if number == BLOCK * block + (BLOCK if block % 2 == 0 else BREATHER_EVERY) - 1 else "plain"
 
 
 def aim(number):
@@ -96,7 +100,7 @@ def aim(number):
 
 
 HARD_LEVELS = {n for n in range(FIRST_PACED, LAST_LEVEL + 1) if role(n) == "hard"}
-HAND_LAID = set(range(1, 21)) | {25, 32, 40, 46} | HARD_LEVELS
+HAND_LAID = set(range(1, FIRST_PACED)) | {25, 32, 40, 46} | HARD_LEVELS
 
 
 class Composer:

@@ -3,6 +3,7 @@
 
 #include "app/drive/level_bot.h"
 #include "support/level_fixtures.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace plumfall {
@@ -38,6 +39,21 @@ TEST_F(LevelBotReplay, TheGuidesStayEasy) {
   EXPECT_GE(Wins(kGuides, kSeeds), 22) << "of " << std::size(kGuides) * kSeeds << " runs";
 }
 
+TEST_F(LevelBotReplay, AMergeLevelThatDoesNotStartFailsTheRunAndIsNamed) {
+  // The level order leads to a file that is not there.
+  afterStart = [] {
+    *DataLevelExtractor::substitutes = {
+        {"Levels/ConfigLevelOrder", Format("Level,LevelUse,LevelType\n{},1,9", AdventureTest::kPlainLevel)}};
+  };
+  try {
+    (void)Play(AdventureTest::kPlainLevel, 1);
+    ADD_FAILURE() << "the run went by as a level of another mode";
+  } catch (const DriveError& error) {
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "level 9 did not start: Levels/Level_9/Level00001", error.what());
+  }
+  EXPECT_GE(TakeLoggedErrors("Levels/Level_9/Level00001 cannot be read"), 1);
+}
+
 TEST_F(LevelBotReplay, TheHardestLevelsStayWinnableWithoutBoosters) {
   // The hardest of the late levels, as the table in docs/levels.md lists them.
   for (const int level : {189, 199}) {
@@ -52,6 +68,14 @@ class LevelBotPlayers : public LevelBotReplay {
     afterStart = [] { AdventureTest::Substitute(LevelWith()); };
   }
 };
+
+TEST_F(LevelBotPlayers, ALostRunSaysHowItEnded) {
+  EXPECT_EQ(Play(AdventureTest::kPlainLevel, 4, {.blind = true}).loss, LevelLoss::kLine);
+  afterStart = [] { AdventureTest::Substitute(WithMoves(LevelWith(), 3)); };
+  const LevelRun run = Play(AdventureTest::kPlainLevel, 4);
+  EXPECT_EQ(run.loss, LevelLoss::kMoves);
+  EXPECT_EQ(run.drops, 3);
+}
 
 TEST_F(LevelBotPlayers, ABlindPlayerDropsAtRandomYetRepeatsARunForItsSeed) {
   const LevelRun first = Play(AdventureTest::kPlainLevel, 4, {.blind = true});

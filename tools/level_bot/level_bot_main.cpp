@@ -26,10 +26,11 @@
 namespace plumfall {
 namespace {
 
-// The guides are a band of their own, and the bands of 50 go on from there: 21-50, 51-100, ...
-constexpr int kGuideLevels = 20;
-constexpr int kBandLevels = 50;
-constexpr int kBlockLevels = 10;
+// The guides are a band of their own, and the bands go on from there: 21-50, 51-100, ... The build takes the sizes
+// from tools/level_spans.json, which the composer and the chart read.
+constexpr int kGuideLevels = PLUMFALL_GUIDE_LEVELS;
+constexpr int kBandLevels = PLUMFALL_BAND_LEVELS;
+constexpr int kBlockLevels = PLUMFALL_BLOCK_LEVELS;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
 enum class Exit { kAllWinnable = 0, kNeverWon = 1, kFailed = 2 };
@@ -54,17 +55,20 @@ struct LevelResult {
   int boosters = 0;
 };
 
-constexpr const char* kUsage =
-    "usage: plumfall-level-bot [--blind] [--boosters] [--jobs N] [--first-seed N] [--runs] FIRST LAST [SEEDS]\n"
-    "Plays each merge level from FIRST to LAST under SEEDS seeds (20), prints its win rate, then the median of each\n"
-    "band (the guides 1-20, then 21-50, 51-100, ...) and the hardest and easiest level of each block of ten.\n"
-    "Exits with 1 if a level was never won.\n"
-    "  --blind     drop each fruit at a random x instead of aiming\n"
-    "  --boosters  use one clear and one bomb when the pile nears the line\n"
-    "  --jobs N    play on N processes at once\n"
-    "  --first-seed N  play the seeds from N on (1)\n"
-    "  --runs      also print each run as it ends: run LEVEL SEED won|lost DROPS SECONDS, the seconds from the first\n"
-    "              drop on\n";
+std::string Usage() {
+  return Format(
+      "usage: plumfall-level-bot [--blind] [--boosters] [--jobs N] [--first-seed N] [--runs] FIRST LAST [SEEDS]\n"
+      "Plays each merge level from FIRST to LAST under SEEDS seeds (20), prints its win rate, then the median of each\n"
+      "band (the guides 1-{}, then bands of {}) and the hardest and easiest level of each block of {}.\n"
+      "Exits with 1 if a level was never won, and with 2 if a run could not be played or a merge level did not start.\n"
+      "  --blind     drop each fruit at a random x instead of aiming\n"
+      "  --boosters  use one clear and one bomb when the pile nears the line\n"
+      "  --jobs N    play on N processes at once\n"
+      "  --first-seed N  play the seeds from N on (1)\n"
+      "  --runs      also print each run as it ends: run LEVEL SEED won|lost DROPS SECONDS, the seconds from the first\n"
+      "              drop on, and after lost how the run ended: line, moves, time, or stopped where the bot gave up\n",
+      kGuideLevels, kBandLevels, kBlockLevels);
+}
 
 std::optional<int> Number(std::string_view text) {
   try {
@@ -127,9 +131,10 @@ void PlayAll(const Request& request, LevelResult& result) {
     if (!run.merge) return result.state.store(LevelResult::State::kOtherMode);
     if (request.runs) {
       // One write a line, so that the lines of several processes do not mix.
-      std::cout << Format("run {} {} {} {} {:.1f}\n", result.level, seed, run.won ? "won" : "lost", run.drops,
-                          run.playSeconds)
-                << std::flush;
+      std::string line = Format("run {} {} {} {} {:.1f}", result.level, seed, run.won ? "won" : "lost", run.drops,
+                                run.playSeconds);
+      if (!run.won) line += " " + EnumToText(run.loss);
+      std::cout << line + "\n" << std::flush;
     }
     result.wins += run.won;
     result.drops += run.drops;
@@ -301,7 +306,7 @@ int main(int argc, char** argv) {
   using namespace plumfall;
   const auto request = Parse(std::span(argv + 1, static_cast<size_t>(argc - 1)));
   if (!request) {
-    std::cerr << kUsage;
+    std::cerr << Usage();
     return static_cast<int>(Exit::kFailed);
   }
   const LogSink quiet{[](LogLevel, std::string_view) {}};

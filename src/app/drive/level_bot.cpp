@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "app/drive/driver.h"
 #include "app/drive/interface_probe.h"
 #include "base/enum_names.h"
+#include "base/format.h"
 #include "base/random.h"
+#include "game/data/data_level_extractor.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_types.h"
 #include "game/play/adventure/adventure_mode.h"
@@ -108,9 +112,28 @@ void DismissIntro(Driver& driver) {
 }
 
 // A revive or a time offer is a loss for a player who takes no rescue; the lose screen follows running out of moves.
-bool IsLost(const Driver& driver) {
-  return driver.IsVisible("UIContinue") || driver.IsVisible("UIBuyMorePopup") || driver.IsVisible("UIBuyMoreHeart") ||
-         driver.IsVisible("UIADLoseScreen");
+LevelLoss Loss(const Driver& driver) {
+  if (driver.IsVisible("UIContinue")) return LevelLoss::kLine;
+  if (driver.IsVisible("UIBuyMorePopup")) return LevelLoss::kTime;
+  if (driver.IsVisible("UIADLoseScreen")) return LevelLoss::kMoves;
+  if (driver.IsVisible("UIBuyMoreHeart")) return LevelLoss::kStopped;
+  return LevelLoss::kNone;
+}
+
+bool IsLost(const Driver& driver) { return Loss(driver) != LevelLoss::kNone; }
+
+// For a level that never started, what is wrong with it; nothing where the level order leads to a level of another
+// mode, which the bot leaves alone.
+std::optional<std::string> StartFault(int level) {
+  const auto row = DataLevelExtractor::GetLevelOrder(DataLevelExtractor::ConvertLevel(level));
+  if (!row) return Format("level {} did not start: it is not in the level order", level);
+  const std::optional<LevelData> data = DataLevelExtractor::GetLevelData(level);
+  if (!data) {
+    return Format("level {} did not start: {} is missing or cannot be read", level,
+                  DataLevelExtractor::LevelPath(*row));
+  }
+  if (data->gamemode == LevelData::kCardSortLevel) return std::nullopt;
+  return Format("merge level {} did not start", level);
 }
 
 // Once a landed fruit's centre nears the lose line, the fruit that a bomb should take: the largest of those that reach
@@ -206,9 +229,10 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
       run.won = true;
       break;
     }
-    if (IsLost(driver)) break;
+    if ((run.loss = Loss(driver)) != LevelLoss::kNone) break;
     AdventureMode* mode = Playing();
     if (!mode && !attempt && run.seconds > kSettleSeconds * 3) {
+      if (const auto fault = StartFault(level)) throw DriveError(*fault);
       run.merge = false;
       break;
     }
@@ -239,6 +263,7 @@ LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style) {
     driver.Wait(kStepSeconds);
   }
   driver.Quit();
+  if (run.merge && !run.won && run.loss == LevelLoss::kNone) run.loss = LevelLoss::kStopped;
   if (firstDrop >= 0) run.playSeconds = run.seconds - firstDrop;
   return run;
 }

@@ -2,9 +2,11 @@
 // A scripted player for the adventure: it opens a level from the menu and plays it by taps, with no revive or bought
 // time, until the level is won or lost. The careful player without boosters is the yardstick of the levels' difficulty.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "base/math.h"
 
 namespace plumfall {
@@ -12,10 +14,23 @@ namespace plumfall {
 class Devoz;
 class Driver;
 
+// How a run ended that was not won: the pile crossed the line, the moves or the time ran out, or the bot gave up first
+// (the level started again, or went on past the longest a level takes).
+enum class LevelLoss { kNone, kLine, kMoves, kTime, kStopped };
+
+constexpr auto EnumNames(LevelLoss) {
+  return std::to_array<EnumName<LevelLoss>>({{LevelLoss::kNone, "-"},
+                                             {LevelLoss::kLine, "line"},
+                                             {LevelLoss::kMoves, "moves"},
+                                             {LevelLoss::kTime, "time"},
+                                             {LevelLoss::kStopped, "stopped"}});
+}
+
 struct LevelRun {
-  // False for a level of another mode, which the bot leaves alone.
+  // False for a level that the level order leads to a level of another mode, which the bot leaves alone.
   bool merge = true;
   bool won = false;
+  LevelLoss loss = LevelLoss::kNone;
   int drops = 0;
   // Boosters used, which only a player with `boosters` does.
   int boosters = 0;
@@ -38,7 +53,8 @@ struct BotStyle {
                                const std::vector<Vec2>& targets = {});
 
 // Starts the game on an empty data folder with the player at that level, every guide seen, and plays it.
-// The game's random source starts from the seed, so a run on a fresh driver is repeatable.
+// The game's random source starts from the seed, so a run on a fresh driver is repeatable. Throws DriveError, naming
+// the level, if a level that is not of another mode never starts.
 [[nodiscard]] LevelRun PlayLevel(Driver& driver, int level, uint64_t seed, BotStyle style = {});
 
 }  // namespace plumfall
