@@ -53,6 +53,8 @@ void BoosterHandler::End() {
 
 bool BoosterHandler::IsShaking() const { return wallShake->IsShaking(); }
 
+bool BoosterHandler::IsAtWork() const { return boosterUsing_ && !NeedsTarget(*boosterUsing_); }
+
 void BoosterHandler::OnStartUseBooster(NoticeValue data) {
   if (const auto type = data.As<EBoosterType>()) Use(*type);
 }

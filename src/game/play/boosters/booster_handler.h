@@ -33,6 +33,8 @@ class BoosterHandler : public Component {
   [[nodiscard]] std::optional<EBoosterType> Using() const { return boosterUsing_; }
   [[nodiscard]] bool IsUsingBooster() const { return boosterUsing_.has_value(); }
   [[nodiscard]] bool IsShaking() const;
+  // A clear or a shake has begun to change the board and is charged only when it is over.
+  [[nodiscard]] bool IsAtWork() const;
   // Fruits are where the player did not put them, so the lose line must not judge.
   [[nodiscard]] virtual bool IsMovingFruits() const { return IsShaking(); }
 

@@ -40,8 +40,8 @@ std::optional<ClassicDataSave> ReadSavedBoard() {
 void ClassicMode::OnCreate() {
   MergeMode::OnCreate();
   boosters->OnEvolved.Connect(this, &ClassicMode::IncreaseHammer);
-  // A booster has been paid for, so what it did is kept at once rather than at the next autosave.
-  boosters->OnFinished.Connect(this, [this] { saveTimer_ = kAutosaveSeconds; });
+  // A booster is charged in this frame, so what it did is stored in the same one.
+  boosters->OnFinished.Connect(this, [this] { KeepRun(); });
 }
 
 void ClassicMode::LoadLevel() {
@@ -113,7 +113,7 @@ void ClassicMode::KeepRun() const {
   if (isKept && IsBoardQuiet()) Save(false);
 }
 
-bool ClassicMode::IsBoardQuiet() const { return !IsMerging() && !boosters->IsMovingFruits(); }
+bool ClassicMode::IsBoardQuiet() const { return !boosters->IsAtWork(); }
 
 void ClassicMode::Autosave() {
   saveTimer_ += Time::Delta();
@@ -136,6 +136,9 @@ void ClassicMode::Save(bool clear) const {
     if (fruit->hasContacted)
       saved.listDevozData.push_back({fruit->devozType, {fruit->position().x, fruit->position().y}});
   }
+  // Its score is counted already.
+  for (const FruitToCome& fruit : FruitsToCome())
+    saved.listDevozData.push_back({fruit.type, {fruit.position.x, fruit.position.y}});
   DataManager::SetClassicSaveData(ToJson(saved));
 }
 
@@ -185,8 +188,9 @@ void ClassicMode::ContinueGame() {
   ingameScreen_->SetScore(score, score);
   Revive();
   runEnd_ = ClassicRunEnd::Playing;
-  // In the frame that spent the ticket, so that the continue is neither lost nor sold again.
-  SaveSoon();
+  // In the frame that spent the ticket or watched the ad, whatever the board is doing, so that the continue is
+  // neither lost nor sold again.
+  Save(false);
 }
 
 void ClassicMode::DeclineContinue(const std::string& reason) {

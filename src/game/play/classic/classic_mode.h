@@ -33,7 +33,8 @@ class ClassicMode : public MergeMode {
   void OnLineCrossed() override;
 
   void Restore(const ClassicDataSave& saved);
-  // In mid-merge the board lacks a fruit, and in a shake none is where it will lie.
+  // No clear or shake has changed the board without being charged yet, so that the board is stored with its charge
+  // or as it was before.
   [[nodiscard]] bool IsBoardQuiet() const;
   void Autosave();
   // Saves now when the board is quiet, or else in the first frame that it is.

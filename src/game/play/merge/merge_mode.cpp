@@ -106,20 +106,36 @@ void MergeMode::ProcessMerge(Devoz& sender, Devoz& otherfruit) {
   PlaySound("Pop4");
   if (combo && combo->count > 1) PlaySound(Format("Merge{}", SharedRandom().Range(1, 4)));
 
-  ++mergesUnderWay_;
+  const int id = nextMergeId_++;
   const Vec2 target = MergeTarget(upper.position(), lower.position());
+  mergesUnderWay_.push_back({id, merge, target});
   TweenScale(lower.Object(), 0, kMergeSeconds).SetEase(Ease::InCubic);
   const Tween move = TweenMove(upper.Object(), target, kMergeSeconds).SetEase(Ease::InCubic);
-  move.OnComplete(this, [this, merge, target, combo, pair = std::array<Handle<Devoz>, 2>{lower, upper}] {
+  move.OnComplete(this, [this, id, merge, target, combo, pair = std::array<Handle<Devoz>, 2>{lower, upper}] {
     if (!ready_) return;
     for (const Handle<Devoz>& fruit : pair) {
       if (fruit) fruit->Object().Destroy();
     }
+    // Before its fruit is on the board, so that the two are never both stored.
+    EndMerge(id);
     CompleteMerge(merge, target, combo.Get());
   });
-  // Also when the moving fruit is destroyed on the way, or the autosave would wait for this merge for ever.
-  move.OnEnd(this, [this] { --mergesUnderWay_; });
+  // Also when the moving fruit is destroyed on the way: the merge is then abandoned.
+  move.OnEnd(this, [this, id] { EndMerge(id); });
   OnMerge(merge);
+}
+
+void MergeMode::EndMerge(int id) {
+  std::erase_if(mergesUnderWay_, [id](const MergeUnderWay& under) { return under.id == id; });
+}
+
+std::vector<FruitToCome> MergeMode::FruitsToCome() const {
+  std::vector<FruitToCome> fruits;
+  for (const MergeUnderWay& under : mergesUnderWay_) {
+    // Two of the largest make nothing.
+    if (under.merge.source != DevozType::Size11) fruits.push_back({under.merge.result, under.target});
+  }
+  return fruits;
 }
 
 void MergeMode::CompleteMerge(const Merge& merge, Vec2 position, ComboSequence* combo) {

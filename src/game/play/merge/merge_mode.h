@@ -1,6 +1,8 @@
 #pragma once
 // The drop-and-merge loop that the classic mode, the adventure and the ranking round share.
 
+#include <vector>
+
 #include "game/flow/game_mode.h"
 #include "game/play/merge/ad_break.h"
 #include "game/play/merge/combo_tracker.h"
@@ -26,6 +28,12 @@ struct Merge {
   bool underWater;
 };
 
+// A fruit that a merge under way is about to make, where it will appear.
+struct FruitToCome {
+  DevozType type;
+  Vec2 position;
+};
+
 // A mode calls BeginPlay from its LoadLevel, and StepPlay from its OnUpdate while IsPlaying. Its own rules go into the
 // virtual functions below. BuildMergeBoard makes the collaborators.
 class MergeMode : public GameMode {
@@ -46,7 +54,9 @@ class MergeMode : public GameMode {
   // Loaded and not ended, paused or not.
   [[nodiscard]] bool IsRunLive() const { return ready_ && !isEnded; }
   // Two fruits have left the board, and the one that they make has not yet joined it.
-  [[nodiscard]] bool IsMerging() const { return mergesUnderWay_ > 0; }
+  [[nodiscard]] bool IsMerging() const { return !mergesUnderWay_.empty(); }
+  // What the merges under way will make, so that a board stored in mid-merge lacks none of its fruits.
+  [[nodiscard]] std::vector<FruitToCome> FruitsToCome() const;
 
   Handle<FruitBoard> board;
   Handle<Dropper> dropper;
@@ -90,12 +100,20 @@ class MergeMode : public GameMode {
   bool isEnded = false;
 
  private:
+  struct MergeUnderWay {
+    int id;
+    Merge merge;
+    Vec2 target;
+  };
+
   void CompleteMerge(const Merge& merge, Vec2 position, ComboSequence* combo);
+  void EndMerge(int id);
   void PayCombo(int count);
   Routine EndPops(float secondsApart, Action done, std::function<void(Devoz&)> onPop);
 
   ComboTracker combos_;
-  int mergesUnderWay_ = 0;
+  std::vector<MergeUnderWay> mergesUnderWay_;
+  int nextMergeId_ = 0;
   bool ready_ = false;
 };
 

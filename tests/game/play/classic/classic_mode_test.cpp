@@ -1,5 +1,8 @@
+#include "base/archive.h"
 #include "core/audio/audio_manager.h"
 #include "game/data/remote_settings.h"
+#include "game/play/boosters/booster_handler.h"
+#include "game/play/classic/classic_data_save.h"
 #include "game/play/screens/ui_setting_popup.h"
 #include "support/merge_test.h"
 
@@ -7,6 +10,7 @@ namespace plumfall {
 namespace {
 
 using enum DevozType;
+using enum EBoosterType;
 using Sized = std::vector<int>;
 
 class Classic : public MergeTest {
@@ -249,15 +253,77 @@ TEST_F(Classic, ALossBehindTheTransitionOffersNothing) {
   EXPECT_FALSE(IsVisible("UIContinue"));
 }
 
-TEST_F(Classic, AnAutosaveWaitsForAMergeUnderWay) {
+TEST_F(Classic, AnAutosaveInMidMergeStoresTheFruitThatItMakes) {
   StartClassic();
   ASSERT_TRUE(RunUntil([] { return !DataManager::ClassicSaveData().empty(); }));
+  const std::string before = DataManager::ClassicSaveData();
   Wait(4.9f);
   PlacePair(Size6);
-  Wait(0.5f);
-  RestartInMenu();
+  ASSERT_TRUE(RunUntil([&] { return DataManager::ClassicSaveData() != before; }, 1));
+  ASSERT_TRUE(Mode().IsMerging());
+  KillAndRestartInMenu();
   ResumeClassic();
   EXPECT_EQ(Sizes(), Sized{7});
+}
+
+TEST_F(Classic, AContinuePaidInMidMergeIsStoredInThatFrame) {
+  StartClassic([] { DataManager::AddTicket(3, "test"); });
+  const int tickets = DataManager::Ticket();
+  PlaceOnFloor(Size7, 2);
+  CrossLoseLine();
+  Await("UIContinue");
+  // Until the offer has opened.
+  Wait(1);
+  PlacePair(Size5, -2);
+  ASSERT_TRUE(RunUntil([] { return Mode().IsMerging(); }, 1));
+  Tap("UIContinue/ticketButton");
+  RunFrame();
+  ASSERT_TRUE(Mode().IsMerging());
+  ASSERT_EQ(DataManager::Ticket(), tickets - 1);
+
+  KillAndRestartInMenu();
+  ResumeClassic();
+  Wait(1);
+  EXPECT_FALSE(IsVisible("UIContinue"));
+  EXPECT_EQ(DataManager::Ticket(), tickets - 1);
+  EXPECT_EQ(Sizes(), (Sized{6, 7}));
+}
+
+// Killed while the box rocks, the game comes back to the board before the shake and the booster unspent; killed in
+// the frame that charges it, to the shaken board and the booster spent.
+TEST_F(Classic, AShakeIsStoredWithItsChargeOrNotAtAll) {
+  StartClassic();
+  PlaceOnFloor(Size3, -3);
+  PlaceOnFloor(Size5, -1);
+  PlaceOnFloor(Size7, 1.8f);
+  Wait(6);
+  const std::string unshaken = DataManager::ClassicSaveData();
+  const int shakes = DataManager::Booster(SHAKE);
+  ASSERT_EQ(shakes, 1);
+
+  Tap("SHAKE");
+  Wait(2);
+  ASSERT_TRUE(Mode().boosters->IsShaking());
+  KillAndRestartInMenu();
+  EXPECT_EQ(DataManager::Booster(SHAKE), shakes);
+  EXPECT_EQ(DataManager::ClassicSaveData(), unshaken);
+
+  ResumeClassic();
+  Tap("SHAKE");
+  ASSERT_TRUE(RunUntil([&] { return DataManager::Booster(SHAKE) < shakes; }, 10));
+  std::vector<Vec2> shaken;
+  for (const Handle<Devoz>& fruit : Board().LeftToRight()) shaken.push_back(fruit->position());
+  KillAndRestartInMenu();
+  EXPECT_EQ(DataManager::Booster(SHAKE), shakes - 1);
+  std::optional<ClassicDataSave> stored = FromJson<ClassicDataSave>(DataManager::ClassicSaveData());
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->listDevozData.size(), shaken.size());
+  std::ranges::sort(stored->listDevozData, {}, [](const DevozData& fruit) { return fruit.position.x; });
+  for (size_t i = 0; i < shaken.size(); ++i) {
+    EXPECT_NEAR(stored->listDevozData[i].position.x, shaken[i].x, 0.01f) << i;
+    EXPECT_NEAR(stored->listDevozData[i].position.y, shaken[i].y, 0.01f) << i;
+  }
+  EXPECT_NE(DataManager::ClassicSaveData(), unshaken);
 }
 
 TEST_F(Classic, AFruitDestroyedMidMergeLetsTheAutosaveRunAgain) {
