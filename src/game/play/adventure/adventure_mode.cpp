@@ -175,7 +175,8 @@ void AdventureMode::AddTime(float seconds) {
 }
 
 void AdventureMode::HandleTimeCount() {
-  if (!isStart || !limits_.seconds) return;
+  // After the last move seconds could buy nothing: the wait for the board decides.
+  if (!isStart || !limits_.seconds || IsOutOfMoves()) return;
   AddTime(-Time::Delta());
   if (*limits_.seconds <= 0) OfferTime();
 }
@@ -282,6 +283,8 @@ void AdventureMode::ShowWin(int coins) {
 }
 
 void AdventureMode::OnLineCrossed() {
+  // With no move left a revive could not change the end, so none is sold: the wait for the board decides.
+  if (IsOutOfMoves()) return;
   isEnded = true;
   ShowPopup<UIContinue>()->Setup(Guarded([this](int answer) {
     if (answer == UIContinue::kDeclined) {

@@ -58,6 +58,19 @@ class LevelOutcome : public AdventureTest {
     EXPECT_TRUE(WasLogged("out_of_move"));
   }
 
+  // With the moves spent, the board's wait ends the attempt for want of moves, whatever else runs out in it.
+  void ExpectTheLastMoveSellsNothing() {
+    const std::array<const char*, 2> offers{"UIContinue", "UIBuyMorePopup"};
+    const auto anyOffer = [&] {
+      return std::ranges::any_of(offers, [&](const char* offer) { return IsVisible(offer); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return anyOffer() || IsVisible("UIADLoseScreen"); }, 12));
+    for (const char* offer : offers) EXPECT_FALSE(IsVisible(offer)) << offer;
+    EXPECT_EQ(DataManager::Ticket(), 1);
+    EXPECT_EQ(DataManager::Heart(), 4);
+    EXPECT_EQ(TimesLogged("out_of_move"), 1);
+  }
+
   static int TimesLogged(std::string_view text) {
     const std::string logged = LoggedText();
     int times = 0;
@@ -260,6 +273,24 @@ TEST_F(LevelOutcome, RunningOutOfMovesEndsOnTheLoseScreenForOneHeart) {
   EXPECT_EQ(DataManager::Level(), kPlainLevel);
   EXPECT_EQ(PlayStreaks::ConsecutiveLose(EGameMode::ADVENTURE), 1);
   EXPECT_EQ(TimesLogged("out_of_move"), 1);
+}
+
+TEST_F(LevelOutcome, AFruitAtTheLineAfterTheLastMoveSellsNoRevive) {
+  Play(WithMoves(LevelWith(), 1), kPlainLevel, GiveTicket);
+  DropAt(-2);
+  CrossLoseLine();
+  ExpectTheLastMoveSellsNothing();
+}
+
+TEST_F(LevelOutcome, TheClockStopsAtTheLastMoveAndSellsNoSeconds) {
+  Play(WithMoves(Timed(LevelWith(), 2), 1), kPlainLevel, GiveTicket);
+  DropAt(-2);
+  const float left = *Mode().Limits().seconds;
+  Wait(2.5f);
+  EXPECT_EQ(*Mode().Limits().seconds, left);
+  // Its fruit crosses the line where the time offer would have been open.
+  CrossLoseLine();
+  ExpectTheLastMoveSellsNothing();
 }
 
 TEST_F(LevelOutcome, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
