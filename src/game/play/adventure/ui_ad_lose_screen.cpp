@@ -1,5 +1,6 @@
 #include "game/play/adventure/ui_ad_lose_screen.h"
 
+#include "base/log.h"
 #include "core/audio/audio_manager.h"
 #include "engine/ui/button.h"
 #include "game/data/game_status.h"
@@ -33,6 +34,7 @@ void UIADLoseScreen::OnStart() { starFiller->UpdateStars(fillAmount); }
 
 void UIADLoseScreen::Restart() {
   if (Wallet::Heart() < 1) {
+    LogError("Show popup");
     ShowPopup<UIBuyMoreHeart>();
     return;
   }

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "game/backend/play_streaks.h"
 #include "game/data/building_tables.h"
 #include "game/play/adventure/ui_ad_lose_screen.h"
@@ -76,6 +77,14 @@ class LevelOutcome : public AdventureTest {
     int times = 0;
     for (size_t at = logged.find(text); at != std::string::npos; at = logged.find(text, at + 1)) ++times;
     return times;
+  }
+
+  // How far each of the lose screen's stars is drawn filled.
+  std::array<float, 3> DrawnStars() {
+    std::array<float, 3> fills{};
+    for (size_t i = 0; i < fills.size(); ++i)
+      fills[i] = Await(Format("UIADLoseScreen/starFiller/star{}", i + 1)).Get<Image>()->fillAmount;
+    return fills;
   }
 
   static int CherryPrize() { return 150 + FruitBoard::Definition(Size2).coin + FruitBoard::Definition(Size6).coin; }
@@ -256,12 +265,12 @@ TEST_F(LevelOutcome, TheLastMoveStillMergesAndWins) {
 
 TEST_F(LevelOutcome, RunningOutOfMovesEndsOnTheLoseScreenForOneHeart) {
   RunOutOfMoves();
-  EXPECT_FLOAT_EQ(UIManager::Require().GetScreenActive<UIADLoseScreen>()->fillAmount, 0.25f);
   EXPECT_EQ(DataManager::Heart(), 4);
   EXPECT_EQ(TextOf("heartCountText"), "4");
   const std::string countdown = TextOf("heartText");
   Wait(2);
   EXPECT_NE(TextOf("heartText"), countdown) << "the refill countdown ticks";
+  EXPECT_EQ(DrawnStars(), (std::array{0.75f, 0.0f, 0.0f})) << "a quarter of the goals fills three quarters of a star";
   EXPECT_TRUE(CanTap("continueButton")) << "the way to the menu costs nothing either";
 
   TapWhenReady("restartButton");
@@ -297,6 +306,7 @@ TEST_F(LevelOutcome, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
   RunOutOfMoves([] { DataManager::DecreaseHeart(4); });
   EXPECT_EQ(DataManager::Heart(), 0);
   TapWhenReady("restartButton");
+  EXPECT_EQ(TakeLoggedErrors("Show popup"), 1);
   TapWhenReady("UIBuyMoreHeart/closeButton");
   AwaitGone("UIBuyMoreHeart");
   EXPECT_TRUE(IsVisible("UIADLoseScreen"));
