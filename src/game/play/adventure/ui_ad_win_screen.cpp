@@ -19,8 +19,8 @@ namespace {
 constexpr int kFirstDoubledLevel = 4;
 constexpr float kCountSeconds = 1;
 constexpr float kNextButtonDelay = 2;
-// The counters wait for the flying icons.
-constexpr float kHammerFlightSeconds = 1;
+// When the wallet's hammer counter begins to count: the hammers fly to it once both rewards have counted.
+constexpr float kHammerDisplayDelay = 2.5f;
 constexpr float kCoinDisplayDelay = 0.5f;
 constexpr int kFlyingHammers = 3;
 constexpr int kFlyingCoins = 5;
@@ -51,21 +51,17 @@ void UIADWinScreen::SetupReward(int coinReward, int hammerReward) {
   // The level is already won, so its coins are held at once: a game closed on this screen finds them at its next start.
   heldCoins_ = PendingRewards::Hold({Gold(coinReward)}, "win");
   addCoinAmountText->text = hammerAmountText->text = bonusCoinText->text = "0";
-  FadeIn([this] { CountUp(); });
-  // The hammers fly once the screen has faded in and both rewards have counted.
-  DataManager::AddHammer(hammerReward, "win", kFadeSeconds + 2 * kCountSeconds + kHammerFlightSeconds);
+  FadeIn([this] { Action(); });
+  DataManager::AddHammer(hammerReward, "win", kHammerDisplayDelay);
   LogEventManager::LogClaim({{DataManager::typeBuildingHammer, hammerReward}, Gold(coinReward)}, "win_level");
 }
 
-// One reward at a time, so that the eye can follow: the coins, then the hammers, which fly to their counter.
-void UIADWinScreen::CountUp() {
+// Both rewards count at once; the hammers then fly to their counter.
+void UIADWinScreen::Action() {
   addCoinAmountText->text = std::to_string(coinReward_);
   TweenCount(this, 0, coinReward_, kCountSeconds, [this](int coins) {
     bonusCoinText->text = std::to_string(2 * coins);
-  }).OnComplete(this, [this] { CountHammers(); });
-}
-
-void UIADWinScreen::CountHammers() {
+  });
   TweenCount(this, 0, hammerReward_, kCountSeconds, [this](int hammers) {
     hammerAmountText->text = Format("+{}", hammers);
   }).OnComplete(this, [this] { hammerFlyFX->Animate(*hammerTargetPos, kFlyingHammers); });

@@ -36,8 +36,7 @@ class UIADWinScreen : public EndScreen {
  private:
   enum class Claim { Open, WatchingAd, Paid };
 
-  void CountUp();
-  void CountHammers();
+  void Action();
   void Pay(int coins, std::string_view location);
   void PayDouble();
 

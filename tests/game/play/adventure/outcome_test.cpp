@@ -105,23 +105,17 @@ TEST_F(LevelOutcome, AWinPaysItsHammersAtOnceAndItsCoinsOnce) {
   EXPECT_EQ(DataManager::Heart(), 5);
 }
 
-TEST_F(LevelOutcome, TheWinScreenCountsItsCoinsBeforeItsHammers) {
+TEST_F(LevelOutcome, TheWinScreenCountsBothRewardsAtOnceAndItsHammerCounterBeginsAtTwoAndAHalfSeconds) {
   WinACherry(kPlainLevel);
-  const std::string doubled = std::to_string(2 * CherryPrize());
   const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
-  const std::string counted = Format("+{}", hammers);
-  bool coinsCounted = false;
-  ASSERT_TRUE(RunUntil([&] {
-    const std::string hammerText = TextOf("hammerAmountText");
-    const bool hammersBegun = hammerText != "0" && hammerText != "+0";
-    if (hammersBegun && !coinsCounted) ADD_FAILURE() << "the hammers show " << hammerText << " before the coins end";
-    coinsCounted = TextOf("x2CoinButton/label") == doubled;
-    return hammerText == counted;
-  }));
+  // The counts begin together once the screen has faded in, half a second after it opened, and last a second.
+  ASSERT_TRUE(RunUntil([&] { return TextOf("x2CoinButton/label") == std::to_string(2 * CherryPrize()); }));
+  EXPECT_EQ(TextOf("hammerAmountText"), Format("+{}", hammers)) << "the hammers end their count with the coins";
   EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(CherryPrize()));
-  EXPECT_EQ(TextOf("hammerCounter"), "0") << "the hammers have yet to fly to their counter";
-  Wait(2);
-  EXPECT_EQ(TextOf("hammerCounter"), std::to_string(hammers));
+  Wait(0.9f);
+  EXPECT_EQ(TextOf("hammerCounter"), "0") << "2.4 s after the screen opened";
+  Wait(0.9f);
+  EXPECT_EQ(TextOf("hammerCounter"), std::to_string(hammers)) << "3.3 s after the screen opened";
 }
 
 TEST_F(LevelOutcome, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) {
