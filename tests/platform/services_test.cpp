@@ -27,6 +27,15 @@ TEST(Crypto, MatchesThePublishedVectors) {
   EXPECT_FALSE(AesCbcEncrypt(plain, "short", iv));
 }
 
+TEST(Crypto, AWipedKeyHoldsOnlyZeros) {
+  // Short enough to sit inside the string, and long enough to be on the heap.
+  for (const size_t length : {size_t{3}, kAes256KeyBytes}) {
+    std::string key(length, 'k');
+    Wipe(key);
+    EXPECT_EQ(key, std::string(length, '\0')) << length;
+  }
+}
+
 TEST(Crypto, Base64IsStrict) {
   for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
     EXPECT_EQ(Base64Encode(bytes), text);
