@@ -68,7 +68,7 @@ TEST_F(AdapterBase, AFaultyEntryStopsWhereItFailsAndTheRestIsRead) {
       map, "kept;later,x,BBBBBB#bad;worse,x,AAAA;BBBB#rect,-1,#four,0,AAAAAA,B#a;bb;good, 0 ,AAAA;AAAA;abc", true);
   Lines names;
   for (const AdPlacementFull* placement : map.All()) names.push_back(placement->placement);
-  EXPECT_EQ(names, (Lines{"kept", "bad", "good"}));
+  ASSERT_EQ(names, (Lines{"kept", "bad", "good"}));
   EXPECT_EQ(FloorsOf(*map.Find("kept")), Lines{"AAAAAA"});
   EXPECT_EQ(map.Find("kept")->adECPM.idxHighPriority, 2);
   EXPECT_EQ(FloorsOf(*map.Find("bad")), Lines{});
