@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "kit/ads/ad_reports.h"
 #include "kit/analytics/fir_helper.h"
 #include "support/remote_config_test.h"
@@ -43,27 +44,36 @@ TEST_F(Revenue, TheCountersAddUpToTheThresholdAndBeginAgain) {
   EXPECT_FLOAT_EQ(Prefs().GetFloat("mem_paid_max_ltv"), 0.001f);
 }
 
-TEST_F(Revenue, TheRevenueEventCarriesTheTotalAsTheCountersGiveIt) {
+// The total is the new dollars, then the MAX and LevelPlay counters, then AdMob's units, stored and new, over one
+// divisor. A counter is a float, so the dollars that it holds are a float's.
+TEST_F(Revenue, TheRevenueEventCarriesTheTotalInTheOrderOfItsSum) {
   const auto earnFromAdMob = [this](int64_t billionths) {
     FIRhelper::logEventAdsPaidAdmob(0, "unit", 0, "USD", billionths);
     Wait(0.1f);
   };
+  const double threshold = FIRhelper::ValueDailyAdRevenew;
   const struct {
     const char* name;
     Action earn;
     double value;
   } cases[] = {
       {"AdMob units add up before they are divided", [&] { earnFromAdMob(1'000'000), earnFromAdMob(3'199'997); },
-       0.004199997},
+       4'199'997 / 1e9},
       {"the new dollars lead", [&] { earnFromAdMob(700'000), EarnFromMax(0.0012), EarnFromMax(0.0021); },
-       0.004000000056996941},
+       0.0021 + double(0.0012f) + 700'000 / 1e9},
+      // The last impression brings the sum, in this order, to the threshold itself (0.003 as a float). With AdMob's
+      // dollars added before the MAX counter, it would end one unit in the last place short, and send nothing.
+      {"the order of the sum decides whether the threshold is reached",
+       [&] { earnFromAdMob(700'000), EarnFromMax(0.001), EarnFromMax(0.0012999999785795805); }, threshold},
   };
   LaunchWith();
+  size_t events = 0;
   for (const auto& [name, earn, value] : cases) {
     // Each case ends at the threshold, which empties the counters for the next.
     earn();
-    ASSERT_FALSE(Reports("Daily_Ads_Revenue").empty()) << name;
-    EXPECT_EQ(Reports("Daily_Ads_Revenue").back()["value"].AsDouble(), value) << name;
+    ASSERT_EQ(Reports("Daily_Ads_Revenue").size(), ++events) << name;
+    const double sent = Reports("Daily_Ads_Revenue").back()["value"].AsDouble().value();
+    EXPECT_EQ(sent, value) << name << Format(": {} against {}", sent, value);
   }
 }
 
