@@ -12,8 +12,8 @@ import re
 import sys
 from pathlib import Path
 
-INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
-SYSTEM_INCLUDE = re.compile(r"\s*#\s*include\s*<([^>]+)>")
+# Quotes and angle brackets alike: either spelling reaches the same header.
+INCLUDE = re.compile(r'\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".inl"}
 
 # How the headers of each library that a layer may wrap begin.
@@ -76,15 +76,14 @@ def breaches(file, root, allowed, owners):
         yield f"{relative}: lies in no layer"
         return
     for number, line in enumerate(file.read_text(errors="replace").splitlines(), 1):
-        if system := SYSTEM_INCLUDE.match(line):
-            owner = next((layer for prefix, layer in owners.items() if system[1].startswith(prefix)), source)
-            if owner != source:
-                yield f"{relative}:{number}: {source} includes <{system[1]}>, which only {owner} may include"
-            continue
         match = INCLUDE.match(line)
         if not match:
             continue
-        included = match[1]
+        included = match[1] or match[2]
+        owner = next((layer for prefix, layer in owners.items() if included.startswith(prefix)), source)
+        if owner != source:
+            yield f"{relative}:{number}: {source} includes {included}, which only {owner} may include"
+            continue
         if included.startswith(".."):
             yield f"{relative}:{number}: includes {included} by a relative path; write it from src/"
             continue
