@@ -37,7 +37,6 @@ constexpr float kStepSeconds = 0.25f;
 // Past the moves' or the heart's notice: a level still finished and not won is lost.
 constexpr float kSettleSeconds = 8;
 constexpr int kQuietFrames = 45;
-constexpr Vec2 kMiddle{540, 900};
 // A landed fruit whose centre comes this close to the lose line makes a player reach for a booster: about where the
 // line starts to show, with a step's time to spare.
 constexpr float kNearLineDistance = 0.8f;
@@ -107,8 +106,7 @@ void DismissIntro(Driver& driver) {
   for (const char* button : {"UIStartTutorial/closeButton", "UIBonusTimePopup/closeButton", "closeAdButton"}) {
     if (driver.CanTap(button)) return driver.Tap(button);
   }
-  // The page that shows how to aim goes at the first press.
-  if (driver.IsVisible("UIStartTutorial")) driver.TapAt(kMiddle);
+  // The page that shows how to aim goes with the first drop, which its press goes on to make.
 }
 
 // A revive or a time offer is a loss for a player who takes no rescue; the lose screen follows running out of moves.

@@ -40,7 +40,8 @@ ui::Widget<Figure> AddHand(GameObject& parent) {
 }
 
 void AddSwipePage(UIStartTutorial& popup, GameObject& root) {
-  ui::Veil(popup).Tint(ui::kDim.WithAlpha(0.5f));
+  // The press that closes the page begins the slide that the page shows, so it goes through to the board.
+  ui::Veil(popup).Tint(ui::kDim.WithAlpha(0.5f))->raycastTarget = false;
   // Sized for a tall screen's jar; the level fits it to the jar that it shows.
   const auto track = ui::Art(root, "track", "theme/rounded").Size(860, 64).Tint(kWhite.WithAlpha(0.35f));
   ui::Icon(track, "left", "icons/arrow_left", 110).At(kLeft, -10, 0);

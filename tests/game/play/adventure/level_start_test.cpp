@@ -72,6 +72,18 @@ TEST_F(LevelStart, TheFirstSwipeGuideStaysBetweenTheJarWalls) {
   }
 }
 
+TEST_F(LevelStart, TheSlideThatClosesTheFirstLevelsPageAimsAndDrops) {
+  Play(LevelWith(), 1);
+  Await("UIStartTutorial");
+  ASSERT_TRUE(RunUntil(CanDrop, 5));
+  const Handle<Devoz> fruit = Mode().dropper->Held();
+  Drag(PositionOfWorld({0, 1}), PositionOfWorld({-1.5f, 1}));
+  AwaitGone("UIStartTutorial");
+  ASSERT_TRUE(fruit);
+  EXPECT_NE(Mode().dropper->Held(), fruit.Get()) << "the fruit has left the dropper";
+  EXPECT_NEAR(fruit->position().x, -1.5f, 0.01f);
+}
+
 TEST_F(LevelStart, ABoosterIsPresentedAndGuidedOnlyOnce) {
   LevelData level = LevelWith();
   level.fruits = {OnFloor(Size4, 1)};

@@ -150,7 +150,7 @@ TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial)
   Open(LevelWith({FruitGoal(Size2)}), 1);
   UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);
   Await("UIStartTutorial");
-  TapAt({540, 900});
+  // The first drop's press closes the page.
   DropAt(0);
   DropAt(0);
   Await("nextButton");
