@@ -2,6 +2,7 @@
 
 #include "base/archive.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "core/core_test.h"
 #include "core/events/observer.h"
 #include "core/resources/db_sprite_resource_so.h"
@@ -90,6 +91,43 @@ TEST_F(GameResTest, ADelayedAddReadsTheAmountWhenItRuns) {
   RunSeconds(0.2f);
   EXPECT_EQ(flows, "source booster_2 1>6 late;");
   EXPECT_EQ(amountsAtNotice, (std::vector{1, 6}));
+}
+
+TEST_F(GameResTest, ADamagedCounterIsReadAsTheNearestEndOfItsRangeAndReportedOnce) {
+  struct Case {
+    const char* key;
+    int stored;
+    // A damaged file may hold any word under the scrambled key, not only one that setInt writes.
+    bool isRawWord;
+    int (*read)();
+    int expected;
+  };
+  const Case kCases[] = {
+      {"game_res_heart_0", -1, false, [] { return GameRes::GetRes(DataTypeResource(RES_type::HEART), 5); }, 0},
+      {"game_res_gold_0", INT_MAX, true, [] { return GameRes::GetRes(DataTypeResource(RES_type::GOLD)); }, 0},
+      {"game_res_lv_adventure", -1, false, [] { return GameRes::GetLevel(Level_type::Adventure); }, 1},
+      {"game_res_lv_cm", 0, false, [] { return GameRes::LevelCommon(); }, 1},
+      {"game_res_ticket", Scrambled::kMaxInt, false, [] { return GameRes::getRes(RES_type::TICKET); },
+       Scrambled::kMaxInt},
+  };
+  for (const Case& test : kCases) {
+    if (test.isRawWord) Prefs().SetInt(Scrambled::getKey(test.key), test.stored);
+    if (!test.isRawWord) Scrambled::setInt(test.key, test.stored);
+  }
+  for (int start = 0; start < 2; ++start) {
+    for (const Case& test : kCases) {
+      EXPECT_EQ(test.read(), test.expected) << test.key;
+      EXPECT_EQ(test.read(), test.expected) << test.key;
+    }
+    Restart();
+  }
+  EXPECT_TRUE(WasLogged("The stored \"game_res_gold_0\" of -524289 is out of range: 0 is used instead"));
+  const std::vector<std::string> lines = Split(LoggedText(), '\n');
+  for (const Case& test : kCases) {
+    const auto naming = std::ranges::count_if(
+        lines, [&](const std::string& line) { return line.find(Format("\"{}\"", test.key)) != std::string::npos; });
+    EXPECT_EQ(naming, test.stored == test.expected ? 0 : 1) << test.key;
+  }
 }
 
 TEST_F(GameResTest, LevelsRiseWithTheCommonOneAndLast) {

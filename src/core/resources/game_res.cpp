@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "core/events/observer.h"
 #include "core/storage/player_prefs_base.h"
 #include "core/util/helper.h"
@@ -14,6 +15,26 @@ namespace {
 constexpr int kFirstLevel = 1;
 // Read back as the default, it shows that nothing is stored.
 constexpr int kNoAmount = -100000234;
+
+// What a stored counter may hold. A damaged one is read as the nearest end, which is stored in its place, so that it is
+// reported once.
+struct StoredRange {
+  int least;
+  int most;
+};
+
+constexpr StoredRange kLevels{kFirstLevel, PlayerPrefsBase::kMaxInt};
+constexpr StoredRange kAmounts{0, PlayerPrefsBase::kMaxInt};
+
+int WithinRange(const std::string& key, int stored, StoredRange range) {
+  const int used = std::clamp(stored, range.least, range.most);
+  if (used == stored) return stored;
+  LogWarning("The stored \"{}\" of {} is out of range: {} is used instead", key, stored, used);
+  PlayerPrefsBase::setInt(key, used);
+  return used;
+}
+
+int ReadLevel(const std::string& key) { return WithinRange(key, PlayerPrefsBase::getInt(key, kFirstLevel), kLevels); }
 
 struct Change {
   std::string nameRes;
@@ -72,7 +93,7 @@ int GameRes::LevelCommon() { return GetLevel(Level_type::Common); }
 
 int GameRes::GetLevel(Level_type lvType) { return GetLevel(NameOf(lvType)); }
 
-int GameRes::GetLevel(std::string_view nameLevel) { return PlayerPrefsBase::getInt(LevelKey(nameLevel), kFirstLevel); }
+int GameRes::GetLevel(std::string_view nameLevel) { return ReadLevel(LevelKey(nameLevel)); }
 
 void GameRes::SetLevel(Level_type lvType, int lv) { SetLevel(NameOf(lvType), lv); }
 
@@ -86,15 +107,18 @@ void GameRes::IncreaseLevel(std::string_view nameLevel) {
 }
 
 void GameRes::transLevelOld2New() {
-  const int old = PlayerPrefsBase::getInt("game_res_level", kFirstLevel);
+  const int old = ReadLevel("game_res_level");
   if (old > GetLevel(Level_type::Normal)) SetLevel(Level_type::Normal, old);
 }
 
 int GameRes::getRes(std::string_view nameRes, int defaultva) {
   const std::string key = AmountKey(nameRes);
-  if (const int stored = PlayerPrefsBase::getInt(key, kNoAmount); stored != kNoAmount) return stored;
-  if (defaultva != 0) PlayerPrefsBase::setInt(key, defaultva);
-  return defaultva;
+  if (const int stored = PlayerPrefsBase::getInt(key, kNoAmount); stored != kNoAmount) {
+    return WithinRange(key, stored, kAmounts);
+  }
+  if (defaultva == 0) return 0;
+  PlayerPrefsBase::setInt(key, defaultva);
+  return WithinRange(key, defaultva, kAmounts);
 }
 
 int GameRes::getRes(RES_type type, int defaultva) { return getRes(NameOf(type), defaultva); }
