@@ -97,6 +97,11 @@ bool DataFolder::Rename(std::string_view name, std::string_view newName) const {
   return Succeeded(error, "rename", *from);
 }
 
+bool DataFolder::SetAside(std::string_view name, std::string_view fault) const {
+  const auto path = PathOf(name);
+  return path && SetAsideDamaged(*path, fault);
+}
+
 bool DataFolder::Delete(std::string_view name) const {
   const auto path = PathOf(name);
   if (!path) return false;

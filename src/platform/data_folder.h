@@ -44,6 +44,8 @@ class DataFolder {
   bool Append(std::string_view name, std::string_view bytes) const;
   // Replaces a file that has the new name.
   bool Rename(std::string_view name, std::string_view newName) const;
+  // See SetAsideDamaged.
+  bool SetAside(std::string_view name, std::string_view fault) const;
   // Deletes a file, or a sub-folder with all that it holds. True if it is gone or never was there.
   bool Delete(std::string_view name) const;
 

@@ -99,6 +99,17 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+std::optional<std::string> SetAsideDamaged(const std::string& path, std::string_view fault) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; FileExists(aside); ++number) aside = Format("{}.damaged{}", path, number);
+  if (rename(path.c_str(), aside.c_str()) != 0) {
+    LogWarning("{} {}, and cannot be set aside: {}", path, fault, std::generic_category().message(errno));
+    return std::nullopt;
+  }
+  LogWarning("{} {}: it has been set aside as {}", path, fault, aside);
+  return aside;
+}
+
 bool IsSafeRelativePath(std::string_view name) {
   const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '\\'; };
   const auto isSpecial = [](const std::string& part) { return part.empty() || part == "." || part == ".."; };

@@ -18,6 +18,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, Durabi
 // For logs: makes missing folders, and does not wait for the disk.
 bool AppendToFile(const std::string& path, std::string_view bytes);
 [[nodiscard]] bool FileExists(const std::string& path);
+// Keeps a file that holds nothing readable out of the way of a new one: renames it to "<path>.damaged", or the first
+// free "<path>.damagedN", and logs the fault, which completes "<path> ...", and the new name. Empty if it stays.
+std::optional<std::string> SetAsideDamaged(const std::string& path, std::string_view fault);
 
 // Whether a name stays inside the folder that it is joined to: relative, with '/' between parts that are not empty,
 // "." or "..", and without backslashes or control characters.

@@ -62,6 +62,11 @@ class Statement {
   int prepared_;
 };
 
+// A file without the table: what a disk that lost its content, or a person who emptied it, leaves.
+constexpr int kEmpty = -1;
+
+std::string ErrorText(int result) { return result == kEmpty ? "it holds no preferences" : sqlite3_errstr(result); }
+
 // Our statements are fixed, so a plain error means a table of another shape.
 bool MeansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
@@ -74,19 +79,21 @@ PreferencesDatabase::~PreferencesDatabase() { Close(); }
 
 PreferenceTable PreferencesDatabase::Load() {
   PreferenceTable values;
-  int result = Open();
+  const bool isNew = !FileExists(path_);
+  int result = isNew ? Begin() : Open(path_);
   if (result == SQLITE_OK) result = ReadAll(values);
   if (result == SQLITE_OK) result = CheckIntegrity();
+  if (result == SQLITE_OK && !hasTable_ && !isNew) result = kEmpty;
   if (result == SQLITE_OK) return values;
 
   Close();
-  if (MeansDamage(result) && SetAside() && Open() == SQLITE_OK) {
+  if ((MeansDamage(result) || result == kEmpty) && SetAside(result) && Begin() == SQLITE_OK) {
     rescued_ = {values.begin(), values.end()};
     Store({});
   } else {
     Close();
     isFailing_ = true;
-    LogWarning("Cannot read {} ({}): progress will not be saved", path_, sqlite3_errstr(result));
+    LogWarning("Cannot read {} ({}): progress will not be saved", path_, ErrorText(result));
   }
   return values;
 }
@@ -106,8 +113,8 @@ bool PreferencesDatabase::Store(const PreferenceChanges& changes) {
 }
 
 // A rollback journal, unlike a write-ahead log, needs no room on the disk for reading and leaves one file at rest.
-int PreferencesDatabase::Open() {
-  const int result = sqlite3_open(path_.c_str(), &database_);
+int PreferencesDatabase::Open(const std::string& path) {
+  const int result = sqlite3_open(path.c_str(), &database_);
   if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(database_, kBusyTimeoutMs);
   return Execute(durability_ == Durability::Synced ? "PRAGMA synchronous = EXTRA" : "PRAGMA synchronous = OFF");
@@ -119,6 +126,7 @@ int PreferencesDatabase::Execute(const char* statements) {
 
 int PreferencesDatabase::ReadAll(PreferenceTable& values) {
   int result = Statement(database_, "SELECT 1 FROM sqlite_schema WHERE name = 'preferences'").Step();
+  hasTable_ = result == SQLITE_ROW;
   if (result == SQLITE_ROW) {
     Statement rows(database_, "SELECT key, value FROM preferences");
     while ((result = rows.Step()) == SQLITE_ROW) values[rows.Text(0)] = rows.Value(1);
@@ -147,13 +155,23 @@ int PreferencesDatabase::Apply(const PreferenceChanges& changes) {
 
 void PreferencesDatabase::Close() { sqlite3_close(std::exchange(database_, nullptr)); }
 
-bool PreferencesDatabase::SetAside() {
-  std::string aside = path_ + ".damaged";
-  for (int number = 2; FileExists(aside); ++number) aside = Format("{}.damaged{}", path_, number);
-  if (std::rename(path_.c_str(), aside.c_str()) != 0) return false;
-  std::rename((path_ + "-journal").c_str(), (aside + "-journal").c_str());
-  LogWarning("The preferences were damaged and have been set aside as {}", aside);
-  return true;
+bool PreferencesDatabase::SetAside(int result) {
+  const std::optional<std::string> aside = SetAsideDamaged(path_, Format("is damaged ({})", ErrorText(result)));
+  if (aside) std::rename((path_ + "-journal").c_str(), (*aside + "-journal").c_str());
+  return aside.has_value();
+}
+
+// A new file is made under another name and renamed once it holds the table, so that a start killed at any moment
+// leaves none without it. Where that fails, as on a full disk, the file is opened in its place and written later.
+int PreferencesDatabase::Begin() {
+  const std::string made = path_ + ".new";
+  std::remove(made.c_str());
+  std::remove((made + "-journal").c_str());
+  const bool isMade = Open(made) == SQLITE_OK && Store({});
+  Close();
+  isFailing_ = false;
+  if (!isMade || std::rename(made.c_str(), path_.c_str()) != 0) std::remove(made.c_str());
+  return Open(path_);
 }
 
 }  // namespace plumfall

@@ -5,6 +5,7 @@
 #include <future>
 #include <latch>
 
+#include "base/format.h"
 #include "base/unicode.h"
 #include "core/core_test.h"
 #include "core/storage/encryption_helper.h"
@@ -94,25 +95,42 @@ TEST_F(SaveTest, AFailedOrKilledWriteLeavesTheOldRecord) {
   EXPECT_EQ(Load("save"), kLong);
 }
 
-TEST_F(SaveTest, DamagedCutEmptyAndForeignFilesHoldNoRecord) {
+TEST_F(SaveTest, DamagedCutEmptyAndForeignFilesHoldNoRecordAndAreSetAsideForTheNextSave) {
   const auto encrypt = [](std::string_view text, const std::string& password = SaveLoadUtil::PASSWORD()) {
     return *EncryptionHelper::Encrypt(text, password, SaveLoadUtil::SALT());
   };
   const std::string sound = encrypt(ToJson(kShort));
   std::string flipped = sound;
   flipped[3] ^= 1;
-  for (const std::string& bytes :
-       {std::string(), flipped, sound.substr(0, 32), sound.substr(0, 33), ToJson(kShort), encrypt("{\"level\":"),
-        encrypt("[1]"), encrypt(R"({"level":"high"})"), encrypt(ToJson(kShort), "another")}) {
+  const std::string kDamaged[] = {std::string(),
+                                  std::string(64, '\0'),
+                                  flipped,
+                                  sound.substr(0, 32),
+                                  sound.substr(0, 33),
+                                  ToJson(kShort),
+                                  encrypt("{\"level\":"),
+                                  encrypt("[1]"),
+                                  encrypt(R"({"level":"high"})"),
+                                  encrypt(ToJson(kShort), "another")};
+  for (size_t index = 0; index < std::size(kDamaged); ++index) {
+    SCOPED_TRACE(index);
+    const std::string& bytes = kDamaged[index];
     Files().Write("save", bytes);
     EXPECT_FALSE(Load("save"));
-    EXPECT_EQ(Files().Read("save"), bytes);
+    EXPECT_FALSE(Files().Exists("save"));
+    const std::string aside = index == 0 ? "save.damaged" : Format("save.damaged{}", index + 1);
+    EXPECT_EQ(Files().Read(aside), bytes);
+    EXPECT_TRUE(WasLogged(Format(": it has been set aside as {}", *Files().PathOf(aside))));
+    EXPECT_TRUE(SaveLoadUtil::SaveData(kShort, "save"));
+    EXPECT_EQ(Load("save"), kShort);
   }
   EXPECT_TRUE(WasLogged("Can't decrypt file save"));
+  EXPECT_TRUE(WasLogged("save is empty"));
 
+  // A file that was never saved is no damage, and the load leaves none behind.
   EXPECT_FALSE(Load("missing"));
   EXPECT_TRUE(WasLogged("missing not exist, returning null"));
-  EXPECT_EQ(Files().Read("missing"), "");
+  EXPECT_FALSE(Files().Exists("missing") || Files().Exists("missing.damaged"));
 }
 
 TEST_F(SaveTest, EveryCipherCallHasAKeyOfItsOwnSoThatThreadsShareNone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "support/full_disk.h"
 #include "support/log_watch.h"
 #include "support/test_platform.h"
@@ -66,16 +67,26 @@ TEST_F(Storage, AFullDiskLosesNothingAndWritingResumes) {
   EXPECT_EQ(OnDisk(), (PreferenceTable{{"coins", 3}, {"hearts", 5}}));
 }
 
-TEST_F(Storage, EachDamagedDatabaseIsSetAsideAndANewOneBegun) {
-  for (const char* aside : {"preferences.db.damaged", "preferences.db.damaged2"}) {
-    const std::string garbage(5000, 'x');
+TEST_F(Storage, EachDamagedOrEmptiedDatabaseIsSetAsideAndANewOneBegun) {
+  const std::pair<const char*, std::string> kCases[] = {{"preferences.db.damaged", std::string(5000, 'x')},
+                                                        {"preferences.db.damaged2", std::string()},
+                                                        {"preferences.db.damaged3", std::string(8192, '\0')}};
+  // A file that is merely new holds the table from its first start.
+  platform.Restart();
+  EXPECT_FALSE(WasLogged("set aside"));
+  for (const auto& [aside, garbage] : kCases) {
+    Prefs().SetInt("coins", 3);
+    platform.Restart();
     Files().Write("preferences.db", garbage);
     platform.Restart();
     EXPECT_EQ(Files().Read(aside), garbage);
+    EXPECT_TRUE(WasLogged(Format(": it has been set aside as {}", *Files().PathOf(aside))));
+    EXPECT_FALSE(Prefs().HasKey("coins"));
     Prefs().SetInt("coins", 4);
     platform.Restart();
     EXPECT_EQ(Prefs().GetInt("coins"), 4);
   }
+  EXPECT_FALSE(Files().Exists("preferences.db.new") || Files().Exists("preferences.db.damaged4"));
 }
 
 TEST_F(Storage, ValuesAreRescuedFromADatabaseWithADamagedIndex) {

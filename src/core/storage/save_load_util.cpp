@@ -87,7 +87,7 @@ std::optional<std::string> SaveLoadUtil::LoadDataFS(std::string_view fileName, b
   if (!path) return std::nullopt;
   if (!FileExists(*path)) {
     CloseStream(fileName);
-    AppendToFile(*path, "");
+    return std::nullopt;
   }
   std::optional<std::string> bytes = cacheStream ? ReadAll(CachedStream(fileName, *path)) : ReadFile(*path);
   if (bytes && bytes->empty()) bytes.reset();
@@ -147,12 +147,27 @@ std::optional<std::string> SaveLoadUtil::ReadBytes(std::string_view fileName, co
 
 std::optional<std::string> SaveLoadUtil::ReadText(std::string_view fileName, const PassPhrase& key,
                                                   bool isCacheStream) {
-  std::optional<std::string> bytes = ReadBytes(fileName, std::nullopt, isCacheStream);
-  if (!bytes || !key) return bytes;
+  std::optional<std::string> bytes = LoadDataFS(fileName, isCacheStream);
+  if (!bytes) {
+    // No record that we save is empty.
+    if (Files().Exists(fileName)) {
+      SetAside(fileName, "is empty");
+    } else {
+      LogInfo("{} not exist, returning null", fileName);
+    }
+    return std::nullopt;
+  }
+  if (!key) return bytes;
   std::string text = EncryptionHelper::Decrypt(*bytes, *key, SALT());
   if (!text.empty()) return text;
   LogWarning("Can't decrypt file {}", fileName);
+  SetAside(fileName, "cannot be decrypted");
   return std::nullopt;
+}
+
+void SaveLoadUtil::SetAside(std::string_view fileName, std::string_view fault) {
+  CloseStream(fileName);
+  Files().SetAside(fileName, fault);
 }
 
 }  // namespace plumfall

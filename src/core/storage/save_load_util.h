@@ -14,9 +14,10 @@ namespace plumfall {
 // Any other value saves and loads nothing.
 enum class TypeSave { None = 0, Encryption = 1 };
 
-// A save replaces the file whole or not at all, and says which. A missing, empty or damaged file loads as no record. A
-// name that would leave the data folder is refused. With `isCacheStream` the file stays open for later loads.
-// Main thread only.
+// A save replaces the file whole or not at all, and says which. A missing file loads as no record; so does one that is
+// empty, does not decrypt or holds no record of the type, which is set aside so that the next save keeps it (see
+// SetAsideDamaged). A name that would leave the data folder is refused. With `isCacheStream` the file stays open for
+// later loads. Main thread only.
 class SaveLoadUtil {
  public:
   // The settings "save.passPhrase" and "save.salt".
@@ -63,7 +64,7 @@ class SaveLoadUtil {
   [[nodiscard]] static std::optional<std::string> LoadDataBytes(std::string_view fileName, bool isCacheStream = false,
                                                                 TypeSave typeSave = TypeSave::Encryption);
 
-  // The file's bytes as they are. A load leaves an empty file where there was none.
+  // The file's bytes as they are; none for a missing or empty file.
   static bool SaveDataFS(std::string_view data, std::string_view fileName, bool cacheStream);
   [[nodiscard]] static std::optional<std::string> LoadDataFS(std::string_view fileName, bool cacheStream);
 
@@ -108,13 +109,17 @@ class SaveLoadUtil {
   static bool WriteJson(const Json& record, std::string_view fileName, const PassPhrase& key, bool isCacheStream);
   static std::optional<std::string> ReadBytes(std::string_view fileName, const PassPhrase& key, bool isCacheStream);
   static std::optional<std::string> ReadText(std::string_view fileName, const PassPhrase& key, bool isCacheStream);
+  static void SetAside(std::string_view fileName, std::string_view fault);
 
   template <class T>
   static std::optional<T> ReadRecord(std::string_view fileName, const PassPhrase& key, bool isCacheStream) {
     const std::optional<std::string> text = ReadText(fileName, key, isCacheStream);
     if (!text) return std::nullopt;
     std::optional<T> record = FromJson<T>(*text);
-    if (!record) LogWarning("Can't read a record from file {}", fileName);
+    if (!record) {
+      LogWarning("Can't read a record from file {}", fileName);
+      SetAside(fileName, "holds no record of its kind");
+    }
     return record;
   }
 };

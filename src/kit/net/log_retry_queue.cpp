@@ -55,10 +55,16 @@ LogRetryQueue::LogRetryQueue() {
     return;
   }
   endsMidLine_ = !text->empty() && !text->ends_with('\n');
+  int unreadable = 0;
   for (const std::string& line : Split(*text, '\n', EmptyPieces::Drop)) {
     std::optional<ObjectLog> event = FromLine(line);
+    if (!event) ++unreadable;
     if (event && !IsHopeless(*event)) entries_.push_back(std::make_shared<ObjectLog>(std::move(*event)));
   }
+  // The file is kept as it was, and the events that could be read go on in a new one.
+  if (unreadable > 0 &&
+      Files().SetAside(kFile, Format("has {} line{} that cannot be read", unreadable, unreadable == 1 ? "" : "s")))
+    Rewrite();
 }
 
 void LogRetryQueue::Append(ObjectLog event) {

@@ -21,7 +21,8 @@ class LogRetryQueue {
  public:
   using Entry = std::shared_ptr<const ObjectLog>;
 
-  // Loads the file, leaving out damaged lines and events that are both old and often tried.
+  // Loads the file, leaving out events that are both old and often tried. A file with a line that cannot be read is set
+  // aside (see SetAsideDamaged), and the events that could be read are written to a new one.
   LogRetryQueue();
 
   // An event that cannot be written to the file is not kept.

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "desktop/device/device_stand_in.h"
 #include "platform/data_folder.h"
+#include "support/log_watch.h"
 #include "support/network_test.h"
 
 namespace plumfall::Myapi {
@@ -92,16 +93,27 @@ TEST_F(KitLog, UnconfirmedEventsOutlastARestartAndFollowTheNextSuccessOldestFirs
   EXPECT_EQ(RetryFile(), "");
 }
 
-TEST_F(KitLog, LoadingDropsOnlyDamagedLinesAndEventsBothOldAndOftenTried) {
+TEST_F(KitLog, LoadingKeepsADamagedFileAsideAndDropsOnlyEventsBothOldAndOftenTried) {
   const auto line = [&](int64_t ageMs, int tries, std::string_view body) {
     return Format("{};s;{};s;{};s;{}\n", Clock().NowMs() - ageMs, tries, server.Url("/e"), body);
   };
-  Files().Write("log.dat", line(259'200'001, 4, "hopeless") + line(259'200'001, 3, "old") + "x;s;1;s;u;s;bad\n" +
-                               line(259'200'000, 4, "tried") + "17;s;");
+  const std::string damaged = line(259'200'001, 4, "hopeless") + line(259'200'001, 3, "old") + "x;s;1;s;u;s;bad\n" +
+                              line(259'200'000, 4, "tried") + "17;s;";
+  Files().Write("log.dat", damaged);
   LogRetryQueue().Append({Clock().NowMs(), 0, server.Url("/e"), "after\nthe cut"});
   Api().pushMemLog();
   Settle();
   EXPECT_EQ(Bodies(), (std::vector<std::string>{"old", "tried", "after the cut"}));
+  EXPECT_EQ(Files().Read("log.dat.damaged"), damaged);
+  EXPECT_TRUE(WasLogged("log.dat has 2 lines that cannot be read: it has been set aside as"));
+
+  // A queue that was emptied is no damage; a file that the disk never filled is.
+  for (const std::string& content : {std::string(), std::string(4096, '\0')}) {
+    Files().Write("log.dat", content);
+    LogRetryQueue();
+    EXPECT_EQ(Files().Read("log.dat.damaged2"), content.empty() ? std::nullopt : std::optional(content));
+    EXPECT_EQ(RetryFile(), "");
+  }
 }
 
 }  // namespace
