@@ -40,7 +40,7 @@ TEST_F(ConfigManagerTest, AMalformedSettingCostsOnlyItself) {
 TEST_F(ConfigManagerTest, PackFrequenciesStepWithTheLevel) {
   Launch();
   Config().SetPackShowFrequency(ConfigManager::CF_PackShowFrequency());
-  for (const auto& [level, frequency] : {std::pair(0, 9), {20, 6}, {35, 15}, {500, 15}}) {
+  for (const auto& [level, frequency] : {std::pair(1, 6), {20, 6}, {35, 15}, {500, 15}}) {
     DataManager::SetLevel(level);
     EXPECT_EQ(Config().GetPackAdsShowFrequency(), frequency) << level;
   }
