@@ -69,6 +69,9 @@ class DamagedData : public GameTest {
 // What the game takes as it stands, with nothing to parse: the stand-ins' identifiers and their analytics record.
 bool IsOnlyWritten(const fs::path& name) { return name.parent_path() == "device" || name == "analytics.jsonl"; }
 
+// An empty queue of events for the backend is one with nothing waiting.
+bool MayBeEmpty(const fs::path& name) { return name == "log.dat"; }
+
 // A line of the log names the file and says that it was damaged or could not be read.
 bool SaysItCouldNotRead(const std::string& log, const std::string& file) {
   return std::ranges::any_of(Split(log, '\n', EmptyPieces::Drop), [&file](const std::string& line) {
@@ -91,8 +94,10 @@ TEST_F(DamagedData, TheGameStartsWithAnyFileCutEmptiedOrNoisyAndNamesWhatItCould
       Wait(2);
       Quit();
       EXPECT_EQ(TakeLoggedErrors(), 0);
-      // An emptied save reads as one never made, and a cut one may still be whole blocks of a shorter record.
-      if (damage.apply == kDamages[2].apply && !IsOnlyWritten(name)) {
+      // A cut file may still be whole blocks of a shorter record.
+      const bool isUnreadable =
+          damage.apply == kDamages[2].apply || (damage.apply == kDamages[1].apply && !MayBeEmpty(name));
+      if (isUnreadable && !IsOnlyWritten(name)) {
         EXPECT_TRUE(SaysItCouldNotRead(LoggedText().substr(logged), name.filename().string()));
       }
     }
