@@ -46,6 +46,8 @@ class Json {
 
   // Empty for text that is not one whole JSON value in UTF-8. Of two members with one name the last value holds.
   [[nodiscard]] static std::optional<Json> Parse(std::string_view text);
+  // The same, and on failure `fault` says what is wrong and where, for a message: "it is nested more than 64 deep".
+  [[nodiscard]] static std::optional<Json> Parse(std::string_view text, std::string& fault);
   // Invalid UTF-8 is written as U+FFFD, and a number that is not finite as null.
   [[nodiscard]] std::string Write(JsonLayout layout = JsonLayout::Compact) const;
 

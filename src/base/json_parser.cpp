@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/format.h"
 #include "base/json.h"
 
 namespace plumfall {
@@ -24,7 +25,13 @@ class JsonBuilder {
   bool end_object() { return Close(); }
   bool start_array(size_t) { return Open(Json::Array()); }
   bool end_array() { return Close(); }
-  bool parse_error(size_t, const std::string&, const std::exception&) { return false; }
+  bool parse_error(size_t, const std::string&, const std::exception& error) {
+    // The library's text starts with its own code in brackets.
+    const std::string_view what = error.what();
+    const size_t end = what.find("] ");
+    fault = end == what.npos ? what : what.substr(end + 2);
+    return false;
+  }
 
   bool key(std::string& name) {
     Container& object = open_.back();
@@ -35,6 +42,7 @@ class JsonBuilder {
   }
 
   Json root;
+  std::string fault;
 
  private:
   struct Container {
@@ -46,7 +54,9 @@ class JsonBuilder {
 
   bool Open(Json container) {
     open_.push_back({std::move(container)});
-    return open_.size() <= Json::kMaxDepth;
+    if (open_.size() <= Json::kMaxDepth) return true;
+    fault = Format("it is nested more than {} deep", Json::kMaxDepth);
+    return false;
   }
 
   bool Close() {
@@ -70,10 +80,21 @@ class JsonBuilder {
 };
 
 std::optional<Json> Json::Parse(std::string_view text) {
+  std::string fault;
+  return Parse(text, fault);
+}
+
+std::optional<Json> Json::Parse(std::string_view text, std::string& fault) {
   // The library would take a zero byte for the end of the text.
-  if (text.find('\0') != text.npos) return std::nullopt;
+  if (const size_t zero = text.find('\0'); zero != text.npos) {
+    fault = Format("it holds a zero byte at byte {}", zero + 1);
+    return std::nullopt;
+  }
   JsonBuilder builder;
-  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) {
+    fault = std::move(builder.fault);
+    return std::nullopt;
+  }
   return std::move(builder.root);
 }
 

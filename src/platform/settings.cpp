@@ -28,10 +28,10 @@ void BuildSettings::Override(const Json& overrides) {
 void BuildSettings::OverrideFromFile(const std::string& path) {
   const std::optional<std::string> text = ReadFile(path);
   if (!text) throw StartupError(Format("Cannot read the settings file {}", path));
-  const std::optional<Json> overrides = Json::Parse(*text);
-  if (!overrides || !overrides->IsObject()) {
-    throw StartupError(Format("The settings file {} does not hold a JSON object", path));
-  }
+  std::string fault;
+  const std::optional<Json> overrides = Json::Parse(*text, fault);
+  if (!overrides) throw StartupError(Format("The settings file {} cannot be read: {}", path, fault));
+  if (!overrides->IsObject()) throw StartupError(Format("The settings file {} does not hold a JSON object", path));
   Override(*overrides);
 }
 

@@ -125,9 +125,29 @@ TEST_F(Storage, SettingsAreOverriddenKeyByKey) {
   EXPECT_EQ(Settings().GetString("save.passPhrase"), "other");
   EXPECT_EQ(Settings().GetString("save.salt", "missing"), salt);
   EXPECT_EQ(Settings().GetString("backend.url"), "http://host");
+}
 
-  Files().Write("mine.json", "[]");
-  EXPECT_THROW(Settings().OverrideFromFile(*Files().PathOf("mine.json")), StartupError);
+TEST_F(Storage, ASettingsFileThatCannotBeUsedStopsTheStartSayingWhatIsWrong) {
+  std::string deep;
+  for (int level = 0; level < 20'000; ++level) deep += R"({"a":)";
+  deep += "1" + std::string(20'000, '}');
+  const std::pair<std::string, std::string> kCases[] = {
+      {"[]", "does not hold a JSON object"},
+      {deep, "cannot be read: it is nested more than 64 deep"},
+      {"{\"save\":\n tru}", "cannot be read: parse error at line 2, column 5: syntax error"},
+      {"", "cannot be read: parse error at line 1, column 1"},
+  };
+  const std::string path = *Files().PathOf("mine.json");
+  for (const auto& [text, says] : kCases) {
+    Files().Write("mine.json", text);
+    try {
+      Settings().OverrideFromFile(path);
+      ADD_FAILURE() << says;
+    } catch (const StartupError& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("The settings file " + path + " ")) << error.what();
+      EXPECT_NE(std::string_view(error.what()).find(says), std::string_view::npos) << error.what();
+    }
+  }
 }
 
 }  // namespace
