@@ -1,5 +1,7 @@
 #include "kit/remote_config/remote_ad_keys.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "kit/ad_networks/common/plugin_settings.h"
@@ -198,6 +200,10 @@ constexpr std::pair<std::string_view, std::string Rules::*> kPlacementLists[] = 
     {"cf_gift", &Rules::adCfPlacementGift},
 };
 
+// These two formats have no placements of their own.
+constexpr std::string_view kLowerFloorFormat = "cf_full_img";
+constexpr std::string_view kAdCanvasFormat = "cf_immersive";
+
 void ApplyPlacementList(const std::string& format, const Json& placements, Rules& rules) {
   if (!placements.IsObject()) throw RemoteValueError(Format("\"{}\" is not an object", format));
   std::vector<std::string> items;
@@ -211,20 +217,30 @@ void ApplyPlacementList(const std::string& format, const Json& placements, Rules
   for (const auto& [name, field] : kPlacementLists) {
     if (name == format) rules.*field = Join(items, "#");
   }
-  // These two formats have no placements of their own.
-  if (format == "cf_full_img") {
+  if (format == kLowerFloorFormat) {
     Prefs().SetString("mem_ad_placement_low", lastIds);
     RemoteSignals::OnLowerFloorIds->Emit(lastIds);
-  } else if (format == "cf_immersive") {
+  } else if (format == kAdCanvasFormat) {
     Prefs().SetString("mem_list_ids_low", lastIds);
     RemoteSignals::OnAdCanvasIds->Emit(lastIds);
   }
 }
 
+bool IsPlacementFormat(std::string_view format) {
+  const auto isNamed = [format](const auto& list) { return list.first == format; };
+  return format == kLowerFloorFormat || format == kAdCanvasFormat || std::ranges::any_of(kPlacementLists, isNamed);
+}
+
+// Another format is left alone, whatever it holds. True if one was read.
 bool ApplyPlacementLists(Rules& rules) {
   const Json document = RemoteDocument("cf_ids_placement");
-  for (const auto& [format, placements] : document.Members()) ApplyPlacementList(format, placements, rules);
-  return !document.Members().empty();
+  bool isRead = false;
+  for (const auto& [format, placements] : document.Members()) {
+    if (!IsPlacementFormat(format)) continue;
+    ApplyPlacementList(format, placements, rules);
+    isRead = true;
+  }
+  return isRead;
 }
 
 bool ApplyFloors(const char* key, const char* logName, Rules& rules, std::string& banner, std::string& full,

@@ -71,11 +71,45 @@ TEST_F(RemoteStart, ABrokenDocumentIsSkippedButAWrongTypeEndsThePass) {
   EXPECT_EQ(Prefs().GetInt("cf_enable_time"), 1);
 
   for (const char* fault :
-       {R"("cf_game_update_android": {"version": 19})", R"("time_splash_scr": "soon")",
-        R"("ads_region_android": {"default": 3})", R"("cf_ids_placement": {"cf_full": {"a": {}}})",
-        R"("ads_region_android": {"us": {"bnReload": 1e30}})", R"("cf_more_game_android": {"id": 1, "games": [7]})"}) {
+       {R"("cf_game_update_android": {"version": 19})", R"("time_splash_scr": "soon")", R"("time_splash_scr": 12.5)",
+        R"("time_splash_scr": true)", R"("time_splash_scr": [])", R"("ads_region_android": {"default": 3})",
+        R"("cf_ids_placement": {"cf_full": {"a": {}}})", R"("ads_region_android": {"us": {"bnReload": 1e30}})",
+        R"("ads_region_android": {"us": {"cf_lv_ktro": true}})",
+        R"("ads_region_android": {"us": {"cf_lv_ktro": "7.5"}})",
+        R"("ads_region_android": {"us": {"cf_lv_ktro": null}})",
+        R"("ads_region_android": {"us": {"step_show_full": 3}})",
+        R"("ads_region_android": {"us": {"special_con": []}})", R"("cf_more_game_android": {"id": 1, "games": [7]})"}) {
     LaunchWithText(Format(R"({{{}, "cf_enable_time": 2}})", fault));
     EXPECT_EQ(Prefs().GetInt("cf_enable_time"), 1) << fault;
+  }
+}
+
+// Every value arrives as text, which a text setting keeps as it comes and a number setting reads as a whole number.
+TEST_F(RemoteStart, AValueIsTakenAsItsSettingReadsItAndTheRestOfThePassRuns) {
+  struct Case {
+    const char* values;
+    const char* preference;
+    Json stored;
+  };
+  const Case kCases[] = {
+      {R"("cf_url_mylog": [])", "mem_url_log", "[]"},
+      {R"("cf_url_mylog": 12)", "mem_url_log", "12"},
+      {R"("time_splash_scr": "12")", "time_splash_scr", 12},
+      {R"("cf_per_post_iap": -2147483648)", "cf_per_post_iap", std::numeric_limits<int>::min()},
+      {R"("cf_per_post_iap": 99999999999)", "cf_per_post_iap", std::numeric_limits<int>::max()},
+      {R"("ads_region_android": {"us": {"cf_lv_ktro": "7"}})", "cf_lv_ktro", 7},
+      {R"("ads_region_android": {"us": {"cf_lv_ktro": 7.6}})", "cf_lv_ktro", 8},
+      // What the pass does not read cannot end it.
+      {R"("ads_region_android": {"fr": {"cf_lv_ktro": []}})", nullptr, {}},
+      {R"("cf_ids_placement": {"cf_unknown": 5, "cf_full_img": {"a": {"list": "x"}}})", "mem_ad_placement_low", "x"},
+  };
+  int marker = 1;
+  for (const auto& [values, preference, stored] : kCases) {
+    LaunchWithText(Format(R"({{{}, "cf_enable_time": {}}})", values, ++marker));
+    EXPECT_EQ(Prefs().GetInt("cf_enable_time"), marker) << values;
+    if (!preference) continue;
+    EXPECT_EQ(stored.IsString() ? Json(Prefs().GetString(preference)) : Json(Prefs().GetInt(preference)), stored)
+        << values;
   }
 }
 
