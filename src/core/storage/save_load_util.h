@@ -15,9 +15,9 @@ namespace plumfall {
 enum class TypeSave { None = 0, Encryption = 1 };
 
 // A save replaces the file whole or not at all, and says which. A missing file loads as no record; so does one that is
-// empty, does not decrypt or holds no record of the type, which is set aside so that the next save keeps it (see
-// SetAsideDamaged). A name that would leave the data folder is refused. With `isCacheStream` the file stays open for
-// later loads. Main thread only.
+// empty, does not decrypt or holds no record of the type, which is set aside (see SetAsideDamaged) rather than
+// overwritten by the next save. A name that would leave the data folder is refused. With `isCacheStream` the file
+// stays open for later loads. Main thread only.
 class SaveLoadUtil {
  public:
   // The settings "save.passPhrase" and "save.salt".
