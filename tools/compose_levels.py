@@ -3,14 +3,16 @@
 
 A level introducing something, and the first twenty, are laid out by hand and never overwritten. The others are drawn
 from a few deliberate patterns (a floor row, a pyramid, fruits in ice, rocks, cups, bugs, a chain, water, a mover,
-rotators), each only once the player has met its pieces, with goals counted from what is placed, and no two alike.
-From level 21 each level has a win rate to aim at: the curve falls slowly, each block of ten has a hard level, and
-every fifth level is a breather. The limits (moves or seconds) come from the pace that `tools/level_pace.csv` records:
-what the careful level bot needed on each seed with the limits lifted, so that the limit lets that share of its
-attempts through. That holds for the hand-laid levels from 21 too, whose layout and goals stay as they are. The hard
-levels are laid out by hand, each round an idea of its own; their board sets the share, and their moves only end an
-attempt that is dragged out. No limit is more than half again the drops of the level's median win. The order table keeps any row of another level type, so levels made by another mode stay
-theirs, and those numbers get no merge file and no limits row. Run from the checkout:
+rotators), each only once the player has met its pieces, with goals counted from what is placed, and drawn again while
+their board looks like another level's or its layout serves three levels already (see `apart`). From level 21 each
+level has a win rate to aim at: the curve falls slowly, each block of ten has a hard level, and every fifth level is a
+breather. The limits (moves or seconds) come from the pace that `tools/level_pace.csv` records: what the careful level
+bot needed on each seed with the limits lifted, so that the limit lets that share of its attempts through, but never
+more than half again the drops of the median win it lets through. That holds for the hand-laid levels from 21 too,
+whose layout and goals stay as they are. The hard levels are laid out by hand, each round an idea of its own; their
+board sets the share, and their moves only end an attempt that is dragged out. The order table keeps any row of
+another level type, so levels made by another mode stay theirs, and those numbers get no merge file and no limits row.
+Run from the checkout:
 tools/compose_levels.py [--seed N] [--open]
 """
 
@@ -31,7 +33,6 @@ BLOCK, BREATHER_EVERY = SPANS["block_levels"], SPANS["breather_every"]
 MERGE_TYPE = 1
 LAST_LEVEL = 200
 
-RADIUS = [.24, .32, .41, .5, .61, .75, .9, 1.08, 1.28, 1.5, 1.78]
 FLOOR = -3.38
 BOX, ROCK, ROTATOR, ICE, CUP, LADYBIRD, BEE, CHAIN, LAYERED_BOX, MOVER = range(1, 11)
 FRUIT_GOAL, OBJECT_GOAL, CUP_GOAL = 0, 1, 3
@@ -55,15 +56,21 @@ BREATHER_AIM = 0.95
 # A hard level's moves: this many times the drops of its median win with no limit, so that a pile that reaches the
 # line ends most attempts that are lost.
 HARD_MOVES_PER_MEDIAN = 1.35
-# Moves beside those of the pace, for levels that the level bot's twenty seeds found well off their aim, a hard level
-# outside the hard band, although their pace was on it: twenty seeds are few, and one move more or less lets several
-# through at once.
-MOVES_BESIDE_PACE = {}
+# No limit lets through more than this many times the drops of the median win that it lets through, so that an
+# attempt fits a sitting: a player who is far off the pace is better served by the next attempt.
+MOVES_PER_MEDIAN_AT_MOST = 1.5
 # With no limit the bot goes on dropping while the last merges and the flights of their goals end: the moves a win
 # needs are about this many fewer than the drops it counts.
 DROPS_AFTER_THE_WIN = 3
 # The bot drops as soon as it may, some 0.8 seconds apart; a person aims for two or so.
 PERSON_PER_BOT_SECOND = 2.5
+# A clock beside the moves never gives a person more than this many seconds a move.
+SECONDS_PER_MOVE_AT_MOST = 3
+# Two boards nearer than this, in world units, look alike (see `apart`); and one layout serves at most this many levels.
+NEAR = 0.5
+SAME_LAYOUT_AT_MOST = 3
+# Draws of one level before the composer gives up.
+DRAWS = 500
 
 
 def at(x, y):
@@ -129,10 +136,15 @@ class Composer:
     def count(self, goal, amount=1):
         self.counts[goal] = self.counts.get(goal, 0) + amount
 
-    def slots(self, amount):
-        """That many x positions across the floor, evenly spread with a little play."""
-        gap = 6.0 / amount
-        return [-3 + gap * (i + 0.5) + self.rng.uniform(-0.1, 0.1) for i in range(amount)]
+    def slots(self, amount, half):
+        """That many x positions for pieces of that half width, spread over the whole floor or over one side of it,
+        with some play."""
+        width = self.rng.choice([6.0, 6.0, 4.8])
+        centre = self.rng.uniform(-1, 1) * (6.0 - width) / 2
+        gap = width / amount
+        edge = 3.45 - half
+        return [max(-edge, min(edge, centre - width / 2 + gap * (i + 0.5) + self.rng.uniform(-0.3, 0.3)))
+                for i in range(amount)]
 
     def layered(self):
         return self.met("layered")
@@ -144,7 +156,7 @@ class Composer:
     def floor_row(self, y_lift=0.0):
         kinds = [BOX] + ([LAYERED_BOX] if self.layered() else []) + ([LADYBIRD, BEE] if self.met("bug") else [])
         kind = self.rng.choice(kinds)
-        for x in self.slots(self.rng.randint(3, 4 + (self.tier > 3))):
+        for x in self.slots(self.rng.randint(3, 4 + (self.tier > 3)), ICE_HALF):
             ice = kind != LAYERED_BOX and self.rng.random() < self.ice_chance()
             half = ICE_HALF if ice else 0.42 if kind in (LADYBIRD, BEE) else 0.5
             if not self.add("items", item(kind, x, on_floor(half, ice) + y_lift, ice), half, half):
@@ -155,30 +167,37 @@ class Composer:
 
     def pyramid(self):
         kind = LAYERED_BOX if self.layered() and self.rng.random() < 0.5 else BOX
-        shift = self.rng.choice([-0.4, 0, 0.4])
-        stance = self.rng.choice([1.0, 1.2])
+        stance = self.rng.choice([1.0, 1.1, 1.2])
+        shift = round(self.rng.uniform(-1, 1) * (2.9 - 2 * stance), 1)
         for x in (-2 * stance, 0, 2 * stance):
             if self.add("items", item(kind, x + shift, -2.88), 0.5, 0.5):
                 self.count((kind, OBJECT_GOAL))
         for x in (-stance, stance):
             if self.add("items", item(BOX, x + shift, -1.6), 0.5, 0.5):
                 self.count((BOX, OBJECT_GOAL))
+        # Now and then a box on top.
+        if self.rng.random() < 0.4 and self.add("items", item(BOX, shift, -0.32), 0.5, 0.5):
+            self.count((BOX, OBJECT_GOAL))
 
     def ice_fruits(self):
-        for x in self.slots(3):
+        for x in self.slots(self.rng.randint(2, 4), ICE_HALF):
             fruit = {"devozType": self.rng.randint(1, 4), "position": at(x, on_floor(0, True)), "inIce": True}
             if self.add("fruits", fruit, ICE_HALF, ICE_HALF):
                 self.count((ICE, OBJECT_GOAL))
 
     def rocks(self, pair=False):
-        xs = [-1.6, 1.6] if pair or self.rng.random() < 0.6 else [0]
-        shift = round(self.rng.uniform(-0.5, 0.5), 1) if pair else self.rng.choice([-0.5, 0, 0.5])
-        for x in (x + shift for x in xs):
+        if pair or self.rng.random() < 0.6:
+            spread = self.rng.uniform(1.2, 2.0)
+            shift = self.rng.uniform(-1, 1) * (2.8 - spread)
+            xs = [shift - spread, shift + spread]
+        else:
+            xs = [self.rng.uniform(-1.8, 1.8)]
+        for x in xs:
             if self.add("items", item(ROCK, x, -2.83), 0.55, 0.55):
                 self.count((ROCK, OBJECT_GOAL), 5)
 
     def cups(self):
-        for x in self.slots(3):
+        for x in self.slots(self.rng.randint(2, 3 + (self.tier > 3)), ICE_HALF):
             ice = self.rng.random() < self.ice_chance() / 2
             cup = {"itemID": CUP, "devozType": self.rng.randint(2, 4 + (self.tier > 4)),
                    "position": at(x, -2.72 + (0.09 if ice else 0)), "inIce": ice}
@@ -189,24 +208,35 @@ class Composer:
                 self.count((ICE, OBJECT_GOAL))
 
     def hanging_bugs(self):
-        for x in (-1.4, 1.4):
+        amount = self.rng.randint(2, 3)
+        y = self.rng.uniform(-1.7, -0.7)
+        for x in self.slots(amount, 0.42):
             kind = self.rng.choice([LADYBIRD, BEE])
-            if self.add("items", item(kind, x, -1.3), 0.42, 0.42):
+            if self.add("items", item(kind, x, y + self.rng.uniform(-0.3, 0.3)), 0.42, 0.42):
                 self.count((kind, OBJECT_GOAL))
 
     def chain(self):
         # The chain spans the box, and its lock hangs below it.
-        if not self.add("chainPieces", {"position": at(0, 0.3)}, 3.5, 1.6, 0.2):
+        y = self.rng.choice([0, 0.15, 0.3, 0.45, 0.6])
+        if not self.add("chainPieces", {"position": at(0, y)}, 3.5, 1.6, 0.2):
             return
         self.level["chainData"] = {"hasChain": True, "itemID": CHAIN, "devozType": self.rng.randint(3, 5),
-                                   "position": at(0, 0.3)}
+                                   "position": at(0, y)}
 
     def mover(self):
-        self.add("movingItems", {"itemID": MOVER, "position": at(0, self.rng.choice([0.6, 0.9])),
-                                 "startPos": at(-1.4, 0), "endPos": at(1.4, 0),
-                                 "speed": round(0.8 + 0.1 * self.tier, 2)}, 2.3, 0.3)
+        # Its path keeps 1.5 from the walls.
+        x = round(self.rng.uniform(-0.5, 0.5), 1)
+        reach = min(1.4, 2.0 - abs(x))
+        self.add("movingItems", {"itemID": MOVER, "position": at(x, self.rng.uniform(0.4, 1.1)),
+                                 "startPos": at(-reach, 0), "endPos": at(reach, 0),
+                                 "speed": round(0.8 + 0.1 * self.tier, 2)}, reach + 0.9, 0.3)
 
-    def rotators(self, y=0.8, spread=1.6):
+    def rotators(self):
+        y = self.rng.uniform(0.6, 1.3)
+        if self.rng.random() < 0.3:
+            self.add("items", item(ROTATOR, self.rng.uniform(-1, 1), y), 1.2, 1.2)
+            return
+        spread = self.rng.uniform(1.4, 1.9)
         for x in (-spread, spread):
             self.add("items", item(ROTATOR, x, y), 1.2, 1.2)
 
@@ -221,23 +251,26 @@ class Composer:
             # Fruits float: what lies near the floor is out of reach, so only cups, which catch what sinks onto them,
             # and a row at the surface are used.
             surface_row = lambda: self.floor_row(y_lift=2.1)
-            if not self.met("cup"):
-                surface_row()
-            else:
-                self.cups()
-                surface_row()
+            chosen = [self.cups, surface_row] if self.met("cup") else [surface_row]
         else:
             pieces = [self.floor_row, self.pyramid]
             pieces += [self.ice_fruits] * self.met("ice") + [self.rocks] * 2 * self.met("rock")
-            pieces += [self.hanging_bugs] * self.met("bug")
+            # Bugs in the air wait for the pile to reach them, which would spread a breather's wins wide.
+            pieces += [self.hanging_bugs] * (self.met("bug") and not self.breather)
             cups = self.met("cup") and rng.random() < 0.15
             chosen = [self.cups] if cups else []
-            while len(chosen) < (1 if self.breather or self.tier < 2 else 2) + cups:
+            # One pattern or two, so that the layouts vary in what they combine as well as where.
+            patterns = 1 if self.breather or self.tier < 2 else rng.choice([1, 2, 2])
+            while len(chosen) < patterns + cups:
                 piece = rng.choice(pieces)
                 if piece not in chosen:
                     chosen.append(piece)
-            for piece in chosen:
-                piece()
+        for piece in chosen:
+            placed = len(self.taken)
+            piece()
+            # A pattern that found no room, as cups and a floor row may, would leave a board of the others alone.
+            if len(self.taken) == placed:
+                return None
         # Over water the pile floats high, and a shelf above it would leave no room to play.
         obstacle = rng.random()
         if self.breather or water:
@@ -253,7 +286,10 @@ class Composer:
         return {k: self.level[k] for k in KEY_ORDER if k in self.level}
 
     def goals(self):
-        share = 0.7 if self.breather else min(1.0, 0.75 + 0.05 * self.tier)
+        """Goals light enough that a won attempt fits a sitting: the limits, not the load, make the later levels hard.
+        A breather's goals come at a steady pace, a score and a share of one pattern, so that its wins lie close
+        together and its loose limit stays within half again of their median."""
+        share = 0.7 if self.breather else min(0.85, 0.7 + 0.03 * self.tier)
         used_ids = set()
         for (kind, goal_type), placed in sorted(self.counts.items()):
             if len(self.level["missionRequires"]) == 3:
@@ -261,29 +297,29 @@ class Composer:
             self.level["missionRequires"].append(
                 {"itemID": kind, "itemType": goal_type, "requireAmount": max(1, round(placed * share))})
             used_ids.add(kind)
-        # A fruit to make asks for aim, where random drops hit the items and fill the cups as well as aimed ones: all
-        # but some breathers ask for one.
-        if not self.level["missionRequires"] or not self.breather or self.rng.random() < 0.5:
-            low = 5 + (self.tier > 4)
-            size = self.rng.randint(low, max(low, 6 + (self.tier > 2) + (self.tier > 5)))
-            while size in used_ids:
-                size += 1
-            amount = 1 if size >= 7 else self.rng.randint(1, 2 + (self.tier > 3))
-            self.level["missionRequires"].append({"itemID": size, "itemType": FRUIT_GOAL, "requireAmount": amount})
+        if self.breather:
+            self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 100 * (6 + self.tier // 2)
+            return
+        # A fruit to make asks for aim, where random drops hit the items and fill the cups as well as aimed ones.
+        sizes = [s for s in ([5, 6, 6, 7] if self.tier > 2 else [5, 6]) if s not in used_ids]
+        size = self.rng.choice(sizes or [s for s in (5, 6, 7, 8) if s not in used_ids])
+        amount = 1 if size >= 7 else self.rng.randint(1, 2) if size == 6 else self.rng.randint(2, 3)
+        self.level["missionRequires"].append({"itemID": size, "itemType": FRUIT_GOAL, "requireAmount": amount})
+        if self.rng.random() < 0.3:
+            self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 200 * (3 + min(self.tier, 3))
 
     def limits(self):
         """Every composed level has moves, so that a player who does not aim runs out of them, and some breathers a
         clock besides, set for a person's pace, as the bot drops as soon as it may. The amounts are a first guess from
         the load of the goals, until the level's pace is measured."""
-        if self.rng.random() < 0.4:
-            self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 200 * (3 + self.tier)
         load = sum(g["requireAmount"] * (3 if g["itemType"] == FRUIT_GOAL else 1) for g in self.level["missionRequires"])
         slack = 1.6 if self.breather else max(1.0, 1.45 - 0.05 * self.tier)
         # Three goals ask for work in several places at once.
         slack *= 1.25 if len(self.level["missionRequires"]) >= 3 else 1
         self.level["hasMoveCount"], self.level["moveAmount"] = True, int(round((30 + 3 * load) * slack, -1))
         if self.breather and self.rng.random() >= 0.75:
-            self.level["timeCount"], self.level["timeRemaining"] = True, int(round((100 + 8 * load) * slack, -1))
+            seconds = min(int(round((100 + 8 * load) * slack, -1)), self.level["moveAmount"] * SECONDS_PER_MOVE_AT_MOST)
+            self.level["timeCount"], self.level["timeRemaining"] = True, seconds
 
 
 def dump(level):
@@ -298,10 +334,69 @@ def dump(level):
     return "{\n" + ",\n".join(lines) + "\n}\n"
 
 
+def pieces(level):
+    """The pieces on the board before the first drop, by kind, each as the (x, y) of its centre. A kind is an item's
+    id, a cup, a fruit, a mover or the chain: a fruit's or a cup's type and the ice round a piece make no kind of their
+    own, and a mover stands where its position puts it, whatever its path and speed."""
+    kinds = {}
+    for entry in level.get("items", []):
+        kinds.setdefault(f"item {entry['itemID']}", []).append(entry["position"])
+    for key, kind in (("cups", "cup"), ("fruits", "fruit"), ("movingItems", "mover")):
+        for entry in level.get(key, []):
+            kinds.setdefault(kind, []).append(entry["position"])
+    if level.get("chainData", {}).get("hasChain"):
+        kinds["chain"] = [level["chainData"]["position"]]
+    return {kind: [(p["x"], p["y"]) for p in places] for kind, places in kinds.items()}
+
+
 def layout(level):
-    """What a player sees of the level before the first drop, goals and limits aside."""
-    shown = {k: level[k] for k in ("items", "cups", "movingItems", "fruits", "chainData", "hasWater") if level.get(k)}
-    return json.dumps(shown, sort_keys=True)
+    """The kinds of piece on the board and how many of each, and whether the box holds water."""
+    return bool(level.get("hasWater")), tuple(sorted((kind, len(places)) for kind, places in pieces(level).items()))
+
+
+def matched(one, other, within):
+    """Whether every place of one can be given its own place of other no further than within."""
+    partner = {}
+
+    def seek(i, tried):
+        for j, place in enumerate(other):
+            if j not in tried and math.dist(one[i], place) <= within:
+                tried.add(j)
+                if j not in partner or seek(partner[j], tried):
+                    partner[j] = i
+                    return True
+        return False
+
+    return all(seek(i, set()) for i in range(len(one)))
+
+
+def bottleneck(one, other):
+    """The least distance within which the places of one can each be moved onto their own place of other."""
+    steps = sorted({math.dist(a, b) for a in one for b in other})
+    low, high = 0, len(steps) - 1
+    while low < high:
+        middle = (low + high) // 2
+        low, high = (low, middle) if matched(one, other, steps[middle]) else (middle + 1, high)
+    return steps[low]
+
+
+def apart(level, other):
+    """How far apart two boards look: the largest move of the best matching that turns one into the other, or into its
+    mirror image, piece by piece of each kind. Boards of different layouts are never near: infinity."""
+    if layout(level) != layout(other):
+        return math.inf
+    ours, theirs = pieces(level), pieces(other)
+    if not ours:
+        return 0.0
+    mirror = {kind: [(-x, y) for x, y in places] for kind, places in theirs.items()}
+    return min(max(bottleneck(ours[kind], side[kind]) for kind in ours) for side in (theirs, mirror))
+
+
+def fits(level, boards):
+    """Whether the level's board is far enough from each of the boards, and its layout not yet used up by them."""
+    own = layout(level)
+    alike = [board for board in boards if layout(board) == own]
+    return len(alike) < SAME_LAYOUT_AT_MOST and all(apart(level, board) >= NEAR for board in alike)
 
 
 def digest(level):
@@ -354,10 +449,19 @@ def pace_limits(number, level, pace):
     if moves is None:
         moves, clock = max(won), max(v for v in seconds if v is not None)
         warning = f"level {number}: the careful player wins it less often than {wanted:.0%} even with no limit"
-    level["hasMoveCount"], level["moveAmount"] = True, int(moves) + MOVES_BESIDE_PACE.get(number, 0)
+    moves = sitting(won, int(moves))
+    level["hasMoveCount"], level["moveAmount"] = True, moves
     if level.get("timeCount"):
-        level["timeRemaining"] = int(5 * math.ceil(clock * PERSON_PER_BOT_SECOND / 5))
+        person = int(5 * math.ceil(clock * PERSON_PER_BOT_SECOND / 5))
+        level["timeRemaining"] = min(person, moves * SECONDS_PER_MOVE_AT_MOST)
     return warning
+
+
+def sitting(won, most):
+    """The most moves, up to most, that keep to a sitting: the largest m that is at most MOVES_PER_MEDIAN_AT_MOST times
+    the median of the wins that m lets through."""
+    return next(m for m in range(most, 0, -1)
+                if m <= MOVES_PER_MEDIAN_AT_MOST * median([v for v in won if v <= m] or [m]))
 
 
 def level_file(number):
@@ -413,15 +517,15 @@ def write_tables(kept):
     DEFAULT_LIMITS.write_text("\n".join(defaults) + "\n")
 
 
-def compose(number, seed, seen):
-    """The composed level from its first draw, drawn again from a further stream while its layout repeats one before
-    it."""
+def compose(number, seed, boards):
+    """The composed level from its first draw, drawn again from a further stream while its board is near one of the
+    boards or its layout is used up."""
     draw = lambda attempt: Composer(number, random.Random(seed * 1000 + number + 1000003 * attempt)).compose()
-    for attempt in range(50):
+    for attempt in range(DRAWS):
         level = draw(attempt)
-        if layout(level) not in seen:
+        if level and fits(level, boards):
             return level
-    sys.exit(f"level {number}: every draw repeats a layout")
+    sys.exit(f"level {number}: each of {DRAWS} draws is near another level's board or repeats a layout used up")
 
 
 def main():
@@ -433,20 +537,22 @@ def main():
     arguments = parser.parse_args()
     kept = other_modes()
     pace = read_pace()
-    seen = set()
+    hand_laid = {n: json.loads(level_file(n).read_text()) for n in sorted(HAND_LAID) if n not in kept}
+    # A composed board keeps away from every hand-laid one, also those of later levels, and from the composed before.
+    boards = list(hand_laid.values())
     for number in range(1, LAST_LEVEL + 1):
         if number in kept:
             level_file(number).unlink(missing_ok=True)
             continue
-        if number in HAND_LAID:
-            level = json.loads(level_file(number).read_text())
+        if number in hand_laid:
+            level = hand_laid[number]
             if number in HAND_LIMITS:
                 level = {k: v for k, v in level.items() if k not in LIMIT_KEYS}
                 level["hasMoveCount"], level["moveAmount"] = True, HAND_LIMITS[number]
         else:
             # Each level has its own stream, so changing one pattern leaves the other levels as they were.
-            level = compose(number, arguments.seed, seen)
-        seen.add(layout(level))
+            level = compose(number, arguments.seed, boards)
+            boards.append(level)
         if number >= FIRST_PACED:
             if arguments.open:
                 level = {k: v for k, v in level.items() if k not in LIMIT_KEYS}

@@ -1,11 +1,13 @@
 // The rules that every packaged level keeps, and a checker that names the rule a level breaks.
 
+#include <limits>
 #include <map>
 #include <set>
 
 #include "base/archive.h"
 #include "base/enum_names.h"
 #include "base/format.h"
+#include "base/math.h"
 #include "game/data/data_level_extractor.h"
 #include "game/data/item_objects.h"
 #include "game/data/level_data.h"
@@ -23,6 +25,15 @@ constexpr int kMergeLevels = 1;
 constexpr float kWall = 3.5f;
 constexpr float kFloor = -3.38f;
 constexpr float kLoseLine = 3.7f;
+// Two boards nearer than this look alike; and one layout serves at most this many levels.
+constexpr float kNear = 0.5f;
+constexpr int kSameLayoutAtMost = 3;
+// A clock beside the moves gives a person no more than this many seconds a move.
+constexpr int kSecondsPerMoveAtMost = 3;
+
+// The merge levels by number.
+using Boards = std::map<int, LevelData>;
+using Places = std::vector<Vec2>;
 
 bool IsPlacedObject(int itemId) {
   return itemId == id::kBox || itemId == id::kRock || itemId == id::kRotator || id::IsBug(itemId) ||
@@ -45,8 +56,81 @@ bool Inside(const Vec3& position) {
   return std::abs(position.x) < kWall && position.y > kFloor && position.y < kLoseLine;
 }
 
-// Every rule the level breaks, in words. `limits` is its row of the table.
-std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_LevelConfig>& limits) {
+// The pieces on the board before the first drop, by kind, each at its centre. A kind is an item's id, a cup, a fruit,
+// a mover or the chain: a fruit's or a cup's type and the ice round a piece make no kind of their own, and a mover
+// stands where its position puts it, whatever its path and speed.
+std::map<std::string, Places> Pieces(const LevelData& level) {
+  std::map<std::string, Places> kinds;
+  const auto at = [](const Vec3& p) { return Vec2{p.x, p.y}; };
+  for (const Items& item : level.items) kinds[Format("item {}", item.itemID)].push_back(at(item.position));
+  for (const CupData& cup : level.cups) kinds["cup"].push_back(at(cup.position));
+  for (const DevozLVData& fruit : level.fruits) kinds["fruit"].push_back(at(fruit.position));
+  for (const MovingObjectData& mover : level.movingItems) kinds["mover"].push_back(at(mover.position));
+  if (level.chainData.hasChain) kinds["chain"].push_back(at(level.chainData.position));
+  return kinds;
+}
+
+// The kinds of piece and how many of each, and water: "2 cup, 1 item 2, water"; "" for a bare box.
+std::string Layout(const LevelData& level) {
+  std::string layout;
+  for (const auto& [kind, places] : Pieces(level)) layout += Format("{}{} {}", layout.empty() ? "" : ", ", places.size(), kind);
+  if (level.hasWater) layout += layout.empty() ? "water" : ", water";
+  return layout;
+}
+
+// Whether each of one's places can be moved onto a place of other's of its own, none further than within.
+bool Matched(const Places& one, const Places& other, float within) {
+  std::vector<int> partner(other.size(), -1);
+  const std::function<bool(size_t, std::vector<bool>&)> seek = [&](size_t i, std::vector<bool>& tried) {
+    for (size_t j = 0; j < other.size(); ++j) {
+      if (tried[j] || Distance(one[i], other[j]) > within) continue;
+      tried[j] = true;
+      if (partner[j] < 0 || seek(partner[j], tried)) {
+        partner[j] = static_cast<int>(i);
+        return true;
+      }
+    }
+    return false;
+  };
+  for (size_t i = 0; i < one.size(); ++i) {
+    std::vector<bool> tried(other.size());
+    if (!seek(i, tried)) return false;
+  }
+  return true;
+}
+
+// The least distance within which each of one's places can be moved onto its own place of other's.
+float Bottleneck(const Places& one, const Places& other) {
+  std::vector<float> steps;
+  for (const Vec2& a : one) {
+    for (const Vec2& b : other) steps.push_back(Distance(a, b));
+  }
+  std::ranges::sort(steps);
+  return *std::ranges::partition_point(steps, [&](float within) { return !Matched(one, other, within); });
+}
+
+// How far apart two boards look: the largest move of the best matching that turns one into the other, or into its
+// mirror image, kind by kind; boards of different layouts are never near.
+float Apart(const LevelData& level, const LevelData& other) {
+  if (Layout(level) != Layout(other)) return std::numeric_limits<float>::infinity();
+  const std::map<std::string, Places> ours = Pieces(level);
+  std::map<std::string, Places> theirs = Pieces(other);
+  float nearest = std::numeric_limits<float>::infinity();
+  // First as they stand, then mirrored.
+  for (int side = 0; side < 2; ++side) {
+    float farthest = 0;
+    for (const auto& [kind, places] : ours) farthest = std::max(farthest, Bottleneck(places, theirs[kind]));
+    nearest = std::min(nearest, farthest);
+    for (auto& [kind, places] : theirs) {
+      for (Vec2& place : places) place.x = -place.x;
+    }
+  }
+  return nearest;
+}
+
+// Every rule the level breaks, in words. `limits` is its row of the table, `others` the other merge levels.
+std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_LevelConfig>& limits,
+                                const Boards& others) {
   std::vector<std::string> faults;
   if (level.gamemode != LevelData::kMergeLevel) faults.emplace_back("not a merge level");
   if (!limits) {
@@ -107,24 +191,20 @@ std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_L
   if (level.chainData.hasChain && level.chainData.itemID != id::kChain) faults.emplace_back("a chain with another id");
   if (level.timeCount && level.timeRemaining <= 0) faults.emplace_back("a time limit of no seconds");
   if (level.hasMoveCount && level.moveAmount <= 0) faults.emplace_back("a move limit of no moves");
-  return faults;
-}
+  if (level.timeCount && level.hasMoveCount && level.timeRemaining > kSecondsPerMoveAtMost * level.moveAmount)
+    faults.emplace_back("a clock far longer than the moves");
 
-// What the player sees of the level before the first drop, its goals and limits aside; empty for a bare box, which
-// the first levels use to teach plain merging.
-std::string Layout(const LevelData& level) {
-  if (level.items.empty() && level.cups.empty() && level.movingItems.empty() && level.fruits.empty() &&
-      !level.chainData.hasChain) {
-    return "";
+  const std::string layout = Layout(level);
+  int sharing = 1;
+  for (const auto& [number, other] : others) {
+    if (Layout(other) != layout) continue;
+    ++sharing;
+    if (const float apart = Apart(level, other); apart < kNear)
+      faults.push_back(Format("a board within {:.2f} of level {}'s", apart, number));
   }
-  LevelData shown;
-  shown.items = level.items;
-  shown.cups = level.cups;
-  shown.movingItems = level.movingItems;
-  shown.fruits = level.fruits;
-  shown.chainData = level.chainData;
-  shown.hasWater = level.hasWater;
-  return ToJson(shown);
+  if (sharing > kSameLayoutAtMost)
+    faults.push_back(Format("{} levels share the layout of {}", sharing, layout.empty() ? "a bare box" : layout));
+  return faults;
 }
 
 DB_LevelConfig RowOf(const LevelData& level) {
@@ -144,19 +224,19 @@ class PackagedLevels : public GameDataTest {
 
 TEST_F(PackagedLevels, EveryLevelHasItsOwnFileAndKeepsTheRules) {
   std::set<std::pair<int, int>> files;
-  std::map<std::string, int> layouts;
+  Boards boards;
   for (int number = 1; number <= Levels::MAX_LEVEL; ++number) {
     const std::optional<DB_LevelOrder> row = Levels::GetLevelOrderDefault(number);
     ASSERT_TRUE(row) << number;
     EXPECT_TRUE(files.emplace(row->LevelType, row->LevelUse).second) << "level " << number << " shares a file";
     const std::optional<LevelData> level = Levels::GetLevelData(number);
     ASSERT_TRUE(level) << number;
-    if (row->LevelType != kMergeLevels) continue;
-    if (const std::string layout = Layout(*level); !layout.empty()) {
-      const auto [first, isNew] = layouts.emplace(layout, number);
-      EXPECT_TRUE(isNew) << "level " << number << " repeats the layout of level " << first->second;
-    }
-    for (const std::string& fault : Faults(*level, Levels::GetLevelConfig(number)))
+    if (row->LevelType == kMergeLevels) boards.emplace(number, *level);
+  }
+  for (const auto& [number, level] : boards) {
+    Boards others = boards;
+    others.erase(number);
+    for (const std::string& fault : Faults(level, Levels::GetLevelConfig(number), others))
       ADD_FAILURE() << number << ": " << fault;
   }
 }
@@ -165,45 +245,89 @@ TEST_F(PackagedLevels, TheCheckerNamesEachBrokenRule) {
   LevelData good;
   good.missionRequires = {{id::kBox, ItemType::Object, 2}, {id::kIce, ItemType::Object, 1}, {6, ItemType::Devoz, 1}};
   good.items = {{id::kBox, ItemType::Object, {-1, -2.88f, 0}}, {id::kBox, ItemType::Object, {1, -2.63f, 0}, true}};
-  ASSERT_EQ(Faults(good, RowOf(good)), std::vector<std::string>{});
+  // Beside it, two boards of its layout far from it and from each other, and its own board with a rock more, whose
+  // layout differs, so that it is never near.
+  const auto boxes = [](Vec2 a, Vec2 b) {
+    LevelData level;
+    level.items = {{id::kBox, ItemType::Object, {a.x, a.y, 0}}, {id::kBox, ItemType::Object, {b.x, b.y, 0}}};
+    return level;
+  };
+  Boards beside = {{2, boxes({-2.5f, -2.88f}, {2.5f, -2.88f})}, {3, good}, {4, boxes({-2.6f, -2.88f}, {-1.2f, -2.88f})}};
+  beside[3].items.push_back({id::kRock, ItemType::Object, {-1, -2.88f, 0}});
+  ASSERT_EQ(Faults(good, RowOf(good), beside), std::vector<std::string>{});
 
-  using Break = std::function<void(LevelData&, DB_LevelConfig&)>;
+  using Break = std::function<void(LevelData&, DB_LevelConfig&, Boards&)>;
   const std::vector<std::pair<std::string, Break>> cases = {
-      {"no merge makes the fruit", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[2].itemID = 1; }},
-      {"no merge makes the fruit", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[2].itemID = 12; }},
-      {"has the type Ice", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[1].itemType = ItemType::Ice; }},
-      {"two goals share the id 1", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[2].itemID = 1; }},
-      {"neither a goal nor a score target", [](LevelData& l, DB_LevelConfig&) { l.missionRequires.clear(); }},
+      {"no merge makes the fruit", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires[2].itemID = 1; }},
+      {"no merge makes the fruit", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires[2].itemID = 12; }},
+      {"has the type Ice", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires[1].itemType = ItemType::Ice; }},
+      {"two goals share the id 1", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires[2].itemID = 1; }},
+      {"neither a goal nor a score target", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires.clear(); }},
       {"the table's score differs",
-       [](LevelData& l, DB_LevelConfig& row) {
+       [](LevelData& l, DB_LevelConfig& row, Boards&) {
          l.hasScoreCount = row.hasScore = true;
          l.scoreRemaining = 500;
          row.requireScore = 400;
        }},
-      {"no definition with an icon", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0].itemID = 40; }},
-      {"more than the board holds", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0].requireAmount = 3; }},
-      {"more than the board holds", [](LevelData& l, DB_LevelConfig&) { l.items[1].inIce = false; }},
-      {"goal 8 is never cleared", [](LevelData& l, DB_LevelConfig&) { l.missionRequires[0].itemID = id::kChain; }},
+      {"no definition with an icon", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires[0].itemID = 40; }},
+      {"more than the board holds", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires[0].requireAmount = 3; }},
+      {"more than the board holds", [](LevelData& l, DB_LevelConfig&, Boards&) { l.items[1].inIce = false; }},
+      {"goal 8 is never cleared", [](LevelData& l, DB_LevelConfig&, Boards&) { l.missionRequires[0].itemID = id::kChain; }},
       {"a cup goal of another type",
-       [](LevelData& l, DB_LevelConfig&) {
+       [](LevelData& l, DB_LevelConfig&, Boards&) {
          l.missionRequires[0] = {id::kCup, ItemType::Object, 1};
        }},
       {"an item with the id 4",
-       [](LevelData& l, DB_LevelConfig&) {
+       [](LevelData& l, DB_LevelConfig&, Boards&) {
          l.items.push_back({id::kIce, ItemType::Object});
        }},
-      {"outside the box", [](LevelData& l, DB_LevelConfig&) { l.items[0].position.x = 3.6f; }},
+      {"outside the box", [](LevelData& l, DB_LevelConfig&, Boards&) { l.items[0].position.x = 3.6f; }},
       {"near a wall",
-       [](LevelData& l, DB_LevelConfig&) {
+       [](LevelData& l, DB_LevelConfig&, Boards&) {
          l.movingItems.push_back({id::kMover, {1, 0, 0}, {-1, 0, 0}, {1.5f, 0, 0}, 1});
        }},
-      {"a move limit of no moves", [](LevelData& l, DB_LevelConfig&) { l.hasMoveCount = true; }},
+      {"a move limit of no moves", [](LevelData& l, DB_LevelConfig&, Boards&) { l.hasMoveCount = true; }},
+      {"a clock far longer than the moves",
+       [](LevelData& l, DB_LevelConfig&, Boards&) {
+         l.hasMoveCount = l.timeCount = true;
+         l.moveAmount = 30;
+         l.timeRemaining = 100;
+       }},
+      // Whatever the ice round a piece.
+      {"a board within 0.30 of level 2's",
+       [](LevelData& l, DB_LevelConfig&, Boards&) {
+         l.items[0].position.x = -2.2f;
+         l.items[1].position.x = 2.5f;
+       }},
+      {"a board within 0.25 of level 4's",
+       [](LevelData& l, DB_LevelConfig&, Boards&) {
+         l.items[0].position.x = 1.2f;
+         l.items[1].position.x = 2.6f;
+       }},
+      // Whatever the fruit.
+      {"a board within 0.20 of level 5's",
+       [](LevelData& l, DB_LevelConfig&, Boards& beside) {
+         l.fruits = {{DevozType::Size5, {0.2f, -2.5f, 0}}};
+         beside[5] = l;
+         beside[5].fruits[0] = {DevozType::Size2, {0, -2.5f, 0}};
+       }},
+      {"a board within 0.00 of level 5's",
+       [](LevelData& l, DB_LevelConfig&, Boards& beside) {
+         l.items.clear();
+         beside[5] = {};
+       }},
+      {"4 levels share the layout of 2 item 1",
+       [](LevelData&, DB_LevelConfig&, Boards& beside) {
+         beside[5] = beside[2];
+         beside[5].items[1].position.y = 0;
+       }},
   };
   for (const auto& [fault, breakIt] : cases) {
     LevelData level = good;
     DB_LevelConfig row = RowOf(level);
-    breakIt(level, row);
-    const std::vector<std::string> faults = Faults(level, row);
+    Boards others = beside;
+    breakIt(level, row, others);
+    const std::vector<std::string> faults = Faults(level, row, others);
     EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& f) { return f.find(fault) != std::string::npos; }))
         << "expected \"" << fault << "\", got " << faults.size() << " faults";
   }
