@@ -185,8 +185,8 @@ class Composer:
             if self.add("fruits", fruit, ICE_HALF, ICE_HALF):
                 self.count((ICE, OBJECT_GOAL))
 
-    def rocks(self, pair=False):
-        if pair or self.rng.random() < 0.6:
+    def rocks(self):
+        if self.rng.random() < 0.6:
             spread = self.rng.uniform(1.2, 2.0)
             shift = self.rng.uniform(-1, 1) * (2.8 - spread)
             xs = [shift - spread, shift + spread]
@@ -449,7 +449,9 @@ def pace_limits(number, level, pace):
     if moves is None:
         moves, clock = max(won), max(v for v in seconds if v is not None)
         warning = f"level {number}: the careful player wins it less often than {wanted:.0%} even with no limit"
-    moves = sitting(won, int(moves))
+    # A breather's wins lie close together: it gets all the moves that keep to a sitting, so that it keeps its share
+    # on seeds that it was not measured on.
+    moves = sitting(won, int(max(won) if role(number) == "breather" else moves))
     level["hasMoveCount"], level["moveAmount"] = True, moves
     if level.get("timeCount"):
         person = int(5 * math.ceil(clock * PERSON_PER_BOT_SECOND / 5))
