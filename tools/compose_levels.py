@@ -53,6 +53,8 @@ FIRST_PACED = SPANS["guide_levels"] + 1
 # The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
 HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
 BREATHER_AIM = 0.95
+# The fruit that a breather asks for, one of size 5, or of the next size whose id no other goal of it takes.
+BREATHER_FRUITS = [6, 7, 5]
 # A hard level's moves: this many times the drops of its median win with no limit, so that a pile that reaches the
 # line ends most attempts that are lost.
 HARD_MOVES_PER_MEDIAN = 1.35
@@ -245,7 +247,7 @@ class Composer:
         # Skill should tell. Random drops fill cups, merge in water and play round rotators about as well as aimed
         # ones, and miss rocks, chains and layered boxes: so water is rare and never in a breather, cups come to few
         # levels and never alone, and rocks twice as often as the rest.
-        water = self.met("water") and rng.random() < 0.1 and not self.breather
+        water = self.met("water") and rng.random() < 0.05 and not self.breather
         if water:
             self.level["hasWater"] = True
             # Fruits float: what lies near the floor is out of reach, so only cups, which catch what sinks onto them,
@@ -257,7 +259,7 @@ class Composer:
             pieces += [self.ice_fruits] * self.met("ice") + [self.rocks] * 2 * self.met("rock")
             # Bugs in the air wait for the pile to reach them, which would spread a breather's wins wide.
             pieces += [self.hanging_bugs] * (self.met("bug") and not self.breather)
-            cups = self.met("cup") and rng.random() < 0.15
+            cups = self.met("cup") and rng.random() < 0.1
             chosen = [self.cups] if cups else []
             # One pattern or two, so that the layouts vary in what they combine as well as where.
             patterns = 1 if self.breather or self.tier < 2 else rng.choice([1, 2, 2])
@@ -287,8 +289,8 @@ class Composer:
 
     def goals(self):
         """Goals light enough that a won attempt fits a sitting: the limits, not the load, make the later levels hard.
-        A breather's goals come at a steady pace, a score and a share of one pattern, so that its wins lie close
-        together and its loose limit stays within half again of their median."""
+        A breather's goals come at a steady pace, a score, a share of one pattern and one middling fruit, so that its
+        wins lie close together and its loose limit stays within half again of their median."""
         share = 0.7 if self.breather else min(0.85, 0.7 + 0.03 * self.tier)
         used_ids = set()
         for (kind, goal_type), placed in sorted(self.counts.items()):
@@ -298,6 +300,9 @@ class Composer:
                 {"itemID": kind, "itemType": goal_type, "requireAmount": max(1, round(placed * share))})
             used_ids.add(kind)
         if self.breather:
+            # Even a breather asks for one fruit, which wants aim, and a score.
+            size = next(s for s in BREATHER_FRUITS if s not in used_ids)
+            self.level["missionRequires"].append({"itemID": size, "itemType": FRUIT_GOAL, "requireAmount": 1})
             self.level["hasScoreCount"], self.level["scoreRemaining"] = True, 100 * (6 + self.tier // 2)
             return
         # A fruit to make asks for aim, where random drops hit the items and fill the cups as well as aimed ones.

@@ -56,7 +56,7 @@ TEST_F(LevelBotReplay, AMergeLevelThatDoesNotStartFailsTheRunAndIsNamed) {
 
 TEST_F(LevelBotReplay, TheHardestLevelsStayWinnableWithoutBoosters) {
   // The hardest of the late levels, as the table in docs/levels.md lists them.
-  for (const int level : {189, 199}) {
+  for (const int level : {189, 193}) {
     EXPECT_GE(Wins(std::array{level}, 5), 1) << "level " << level << " was never won";
   }
 }

@@ -199,7 +199,8 @@ std::vector<std::string> Faults(const LevelData& level, const std::optional<DB_L
   for (const auto& [number, other] : others) {
     if (Layout(other) != layout) continue;
     ++sharing;
-    if (const float apart = Apart(level, other); apart < kNear)
+    // To the hundredth, as positions are written, so that 0.5 in a float's error is still 0.5.
+    if (const float apart = std::round(Apart(level, other) * 100) / 100; apart < kNear)
       faults.push_back(Format("a board within {:.2f} of level {}'s", apart, number));
   }
   if (sharing > kSameLayoutAtMost)
