@@ -454,9 +454,9 @@ def pace_limits(number, level, pace):
     if moves is None:
         moves, clock = max(won), max(v for v in seconds if v is not None)
         warning = f"level {number}: the careful player wins it less often than {wanted:.0%} even with no limit"
-    # A breather's wins lie close together: it gets all the moves that keep to a sitting, so that it keeps its share
-    # on seeds that it was not measured on.
-    moves = sitting(won, int(max(won) if role(number) == "breather" else moves))
+    # A breather, too, gets only the moves that its aim asks for: its wins lie close together, so that a few more
+    # would let a player through who drops without aiming.
+    moves = sitting(won, int(moves))
     level["hasMoveCount"], level["moveAmount"] = True, moves
     if level.get("timeCount"):
         person = int(5 * math.ceil(clock * PERSON_PER_BOT_SECOND / 5))
