@@ -53,6 +53,9 @@ FIRST_PACED = SPANS["guide_levels"] + 1
 # The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
 HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
 BREATHER_AIM = 0.95
+# A plain level aims at least this far above the hard level of its block, so that on seeds its limits were not chosen
+# on the hard level still comes out the hardest of the block: one level's share is known to some seven points.
+PLAIN_OVER_HARD = 0.18
 # The fruit that a breather asks for, one of size 5, or of the next size whose id no other goal of it takes.
 BREATHER_FRUITS = [6, 7, 5]
 # A hard level's moves: this many times the drops of its median win with no limit, so that a pile that reaches the
@@ -97,15 +100,17 @@ def role(number):
 
 
 def aim(number):
-    """The share of the careful player's attempts that the level lets through: falling from 82% to 40% over the
-    levels, with a little play around it, and well apart for the hard levels and the breathers."""
+    """The share of the careful player's attempts that the level lets through: falling from 82% to 44% over the
+    levels, with a little play around it but never near its block's hard level, and well apart for the hard levels and
+    the breathers."""
     kind = role(number)
     progress = (number - FIRST_PACED) / (LAST_LEVEL - FIRST_PACED)
+    hard = 0.3 - 0.06 * progress
     if kind == "breather":
         return BREATHER_AIM
     if kind == "hard":
-        return 0.3 - 0.06 * progress
-    return 0.82 - 0.42 * progress + random.Random(number).uniform(-0.08, 0.08)
+        return hard
+    return max(0.82 - 0.38 * progress + random.Random(number).uniform(-0.08, 0.08), hard + PLAIN_OVER_HARD)
 
 
 HARD_LEVELS = {n for n in range(FIRST_PACED, LAST_LEVEL + 1) if role(n) == "hard"}

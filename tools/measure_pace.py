@@ -25,7 +25,7 @@ LEVEL_LINE = re.compile(r"^level\s+(\d+): (won|failed|not a merge level)", re.MU
 
 
 def seed_ranges(text):
-    """"1-20,101-140" as (first, count) pairs."""
+    """"1-20,101-240" as (first, count) pairs."""
     ranges = []
     for part in text.split(","):
         first, _, last = part.partition("-")
@@ -102,7 +102,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--jobs", type=int, default=6)
-    parser.add_argument("--seeds", default="1-20,101-140")
+    parser.add_argument("--seeds", default="1-20,101-240")
     arguments = parser.parse_args()
     build = CHECKOUT / arguments.build
     seeds = seed_ranges(arguments.seeds)
