@@ -53,8 +53,9 @@ FIRST_PACED = SPANS["guide_levels"] + 1
 # The hand-laid levels from the first paced one are limited by moves: a first guess, until their pace is measured.
 HAND_LIMITS = {25: 40, 32: 70, 40: 50, 46: 60}
 BREATHER_AIM = 0.95
-# A plain level aims at least this far above the hard level of its block, so that on seeds its limits were not chosen
-# on the hard level still comes out the hardest of the block: one level's share is known to some seven points.
+# A plain level lets through at least this much more of the measured attempts than the hard level of its block, so
+# that on seeds its limits were not chosen on the hard level still comes out the hardest of the block: one level's
+# share is known to some seven points there.
 PLAIN_OVER_HARD = 0.18
 # The fruit that a breather asks for, one of size 5, or of the next size whose id no other goal of it takes.
 BREATHER_FRUITS = [6, 7, 5]
@@ -101,16 +102,14 @@ def role(number):
 
 def aim(number):
     """The share of the careful player's attempts that the level lets through: falling from 82% to 44% over the
-    levels, with a little play around it but never near its block's hard level, and well apart for the hard levels and
-    the breathers."""
+    levels, with a little play around it, and well apart for the hard levels and the breathers."""
     kind = role(number)
     progress = (number - FIRST_PACED) / (LAST_LEVEL - FIRST_PACED)
-    hard = 0.3 - 0.06 * progress
     if kind == "breather":
         return BREATHER_AIM
     if kind == "hard":
-        return hard
-    return max(0.82 - 0.38 * progress + random.Random(number).uniform(-0.08, 0.08), hard + PLAIN_OVER_HARD)
+        return 0.3 - 0.06 * progress
+    return 0.82 - 0.38 * progress + random.Random(number).uniform(-0.08, 0.08)
 
 
 HARD_LEVELS = {n for n in range(FIRST_PACED, LAST_LEVEL + 1) if role(n) == "hard"}
@@ -431,8 +430,12 @@ def quantile(values, share):
     won = sorted(v for v in values if v is not None)
     if len(won) < share * len(values):
         return None
-    through = lambda amount: sum(v <= amount for v in won) / len(values)
-    return min(won, key=lambda amount: (abs(through(amount) - share), amount))
+    return min(won, key=lambda amount: (abs(through(values, amount) - share), amount))
+
+
+def through(values, amount):
+    """The share of the measured attempts that the amount lets through."""
+    return sum(v is not None and v <= amount for v in values) / len(values)
 
 
 def median(values):
@@ -451,10 +454,17 @@ def pace_limits(number, level, pace):
         return f"level {number}: never won with no limit; the limit is a guess"
     if role(number) == "hard":
         # Its board sets its share: the moves only end an attempt that a player drags out.
-        level["hasMoveCount"], level["moveAmount"] = True, int(math.ceil(median(won) * HARD_MOVES_PER_MEDIAN))
+        level["hasMoveCount"], level["moveAmount"] = True, hard_moves(won)
         return None
-    wanted = aim(number)
-    moves, clock = quantile(drops, wanted), quantile(seconds, wanted)
+    hard = hard_share(number, pace) if role(number) == "plain" else None
+    least = 0 if hard is None else hard + PLAIN_OVER_HARD
+    wanted = max(aim(number), least)
+    moves = quantile(drops, wanted)
+    if moves is not None and through(drops, moves) < least:
+        # Nearest the aim is too near the hard level: the fewest moves that keep clear of it.
+        moves = min((v for v in won if through(drops, v) >= least), default=None)
+        wanted = through(drops, moves) if moves is not None else least
+    clock = quantile(seconds, wanted)
     warning = None
     if moves is None:
         moves, clock = max(won), max(v for v in seconds if v is not None)
@@ -467,6 +477,26 @@ def pace_limits(number, level, pace):
         person = int(5 * math.ceil(clock * PERSON_PER_BOT_SECOND / 5))
         level["timeRemaining"] = min(person, moves * SECONDS_PER_MOVE_AT_MOST)
     return warning
+
+
+def hard_moves(won):
+    """A hard level's moves, from the drops of its wins with no limit."""
+    return int(math.ceil(median(won) * HARD_MOVES_PER_MEDIAN))
+
+
+def hard_share(number, pace):
+    """The share of the measured attempts that the hard level of the level's block lets through, or None where its
+    pace is not measured for its layout."""
+    first = (number - 1) // BLOCK * BLOCK + 1
+    hard = next(n for n in range(first, first + BLOCK) if role(n) == "hard")
+    measured = pace.get(hard)
+    if not measured or measured[0] != digest(json.loads(level_file(hard).read_text())):
+        return None
+    drops = [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in measured[1]]
+    won = [v for v in drops if v is not None]
+    if not won:
+        return 0.0
+    return through(drops, hard_moves(won))
 
 
 def sitting(won, most):
