@@ -448,7 +448,7 @@ def pace_limits(number, level, pace):
     if not measured or measured[0] != digest(level):
         return f"level {number}: its pace is not measured for this layout; the limit is a guess"
     _, drops, seconds = measured
-    drops = [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in drops]
+    drops = moves_needed(drops)
     won = [v for v in drops if v is not None]
     if not won:
         return f"level {number}: never won with no limit; the limit is a guess"
@@ -479,6 +479,11 @@ def pace_limits(number, level, pace):
     return warning
 
 
+def moves_needed(drops):
+    """The moves that each measured win needed, from the drops the bot counted (None where it lost)."""
+    return [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in drops]
+
+
 def hard_moves(won):
     """A hard level's moves, from the drops of its wins with no limit."""
     return int(math.ceil(median(won) * HARD_MOVES_PER_MEDIAN))
@@ -492,7 +497,7 @@ def hard_share(number, pace):
     measured = pace.get(hard)
     if not measured or measured[0] != digest(json.loads(level_file(hard).read_text())):
         return None
-    drops = [None if v is None else max(1, v - DROPS_AFTER_THE_WIN) for v in measured[1]]
+    drops = moves_needed(measured[1])
     won = [v for v in drops if v is not None]
     if not won:
         return 0.0
