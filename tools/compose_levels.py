@@ -42,9 +42,9 @@ MET = {"box": 3, "rotator": 5, "mover": 9, "chain": 11, "water": 13, "ice": 18, 
 # Room left between two pieces, so that a fruit can fall between them.
 GAP = 0.15
 ICE_HALF = 0.75
-KEY_ORDER = ["gamemode", "level", "missionRequires", "items", "cups", "movingItems", "fruits", "chainData",
-             "hasWater", "timeCount", "timeRemaining", "hasScoreCount", "scoreRemaining", "hasMoveCount",
-             "moveAmount"]
+# A level file's members, in the order of the level record's fields.
+KEY_ORDER = ["gamemode", "level", "hasMoveCount", "moveAmount", "missionRequires", "items", "cups", "movingItems",
+             "fruits", "chainData", "timeCount", "timeRemaining", "hasScoreCount", "scoreRemaining", "hasWater"]
 # The members that a level's pace is measured without.
 LIMIT_KEYS = ["timeCount", "timeRemaining", "hasMoveCount", "moveAmount"]
 PACE = Path("tools/level_pace.csv")
