@@ -102,6 +102,30 @@ TEST_F(LevelStart, ABoosterIsPresentedAndGuidedOnlyOnce) {
   EXPECT_FALSE(IsVisible("UIUnlockBooster"));
 }
 
+// A fruit that the bird drops onto the highest laid fruit, once the board has settled, still rests under the line:
+// no attempt may end on its first drop.
+TEST_F(LevelStart, EveryPackagedBoardLeavesRoomToDropOntoItsLaidFruits) {
+  std::map<int, LevelData> boards;
+  for (int number = 1; number <= DataLevelExtractor::MAX_LEVEL; ++number) {
+    const auto order = DataLevelExtractor::GetLevelOrder(number);
+    if (!order || order->LevelType != 1) continue;
+    std::optional<LevelData> level = DataLevelExtractor::GetLevelData(number);
+    ASSERT_TRUE(level) << "level " << number;
+    if (!level->fruits.empty()) boards.emplace(number, std::move(*level));
+  }
+  ASSERT_GT(boards.size(), 40u);
+  const float largestDrop = DevozRadius(Size5);
+  for (const auto& [number, level] : boards) {
+    SCOPED_TRACE(Format("level {}", number));
+    Play(level);
+    Wait(3);
+    float top = kFloor;
+    for (const Devoz* fruit : Board().ListDevoz()) top = std::max(top, fruit->position().y + DevozRadius(fruit->devozType));
+    EXPECT_LT(top + largestDrop, Mode().loseLine->Height()) << "the highest laid fruit's top is at " << top;
+    Quit();
+  }
+}
+
 TEST_F(LevelStart, Level201ReplaysAnEarlierFileUnderItsOwnNumber) {
   Play(LevelWith({FruitGoal(Size2)}), 201);
   EXPECT_EQ(TextOf("curentLevel"), "Lv.201");
