@@ -47,7 +47,7 @@ void FruitBoard::DestroyDevoz(Devoz& fruit) {
 
 void FruitBoard::DestroyUpTo(DevozType largest) {
   for (Devoz* fruit : ListDevoz()) {
-    if (fruit->devozType <= largest) DestroyDevoz(*fruit);
+    if (fruit->devozType <= largest && !fruit->inIce) DestroyDevoz(*fruit);
   }
 }
 

@@ -22,6 +22,7 @@ class FruitBoard : public Component {
   void RemoveDevoz(const Devoz& fruit);
   // Takes it out of play and destroys it, without any effect.
   void DestroyDevoz(Devoz& fruit);
+  // Fruits locked in ice stay in their cubes.
   void DestroyUpTo(DevozType largest);
   // Destroys every fruit under `itemContainer`, in play or not.
   void Clear();

@@ -130,18 +130,49 @@ TEST_F(BoardItems, ABoxComesOutOfIceWholeFixedAndBreakable) {
   EXPECT_EQ(Missing(1), 0);
 }
 
-TEST_F(BoardItems, IceThatAReviveEmptiedStillOpensAndCounts) {
+// A revive takes the small fruits in play. One locked in ice is not in play: it stays in its cube, which opens and
+// counts as before.
+TEST_F(BoardItems, AReviveTakesTheSmallFruitsInPlayAndLeavesFrozenOnesInTheirIce) {
+  struct Case {
+    DevozLVData fruit;
+    bool stays;
+  };
+  const Case cases[] = {
+      {OnFloor(Size1, -3), false},
+      {OnFloor(Size4, -1.6f), false},
+      {OnFloor(Size5, 0), true},
+      {{Size2, {2.2f, kFloor + 0.75f}, true}, true},
+  };
   LevelData level = LevelWith({ObjectGoal(item_id::kIce, 2)});
-  level.fruits = {{Size2, {2, kFloor + 0.75f}, true}};
+  for (const Case& each : cases) level.fruits.push_back(each.fruit);
   Play(level, kPlainLevel, [] { DataManager::AddTicket(1, {}); });
+  const std::vector<Devoz*> placed = Board().ListDevoz();
+  std::vector<Handle<Devoz>> fruits;
+  for (const Case& each : cases) {
+    const auto found = std::ranges::find(placed, each.fruit.devozType, &Devoz::devozType);
+    ASSERT_NE(found, placed.end());
+    fruits.emplace_back(**found);
+  }
+  const Handle<Devoz> frozen = fruits.back();
+  const GameObject& ice = OnBoard<Ice>().at(0)->Object();
+  ASSERT_EQ(frozen->Object().Parent(), &ice);
+
   CrossLoseLine();
   TapWhenReady("UIContinue/ticketButton");
   AwaitGone("UIContinue");
-  ASSERT_TRUE(Sizes().empty());
+  for (size_t i = 0; i < fruits.size(); ++i) {
+    EXPECT_EQ(static_cast<bool>(fruits[i]), cases[i].stays) << ItemIdOf(cases[i].fruit.devozType);
+  }
+  ASSERT_TRUE(frozen);
+  EXPECT_TRUE(frozen->inIce);
+  EXPECT_EQ(frozen->Object().Parent(), &ice);
+  EXPECT_EQ(Missing(), 2);
 
-  for (int hit = 0; hit < 2; ++hit) MergeOn(OnBoard<Ice>().at(0)->Object());
+  for (int hit = 0; hit < 2; ++hit) MergeOn(ice);
   Wait(kTokenSeconds);
   EXPECT_EQ(Missing(), 1);
+  ASSERT_TRUE(frozen);
+  EXPECT_FALSE(frozen->inIce);
 }
 
 TEST_F(BoardItems, ACupTakesOneFruitOfItsTypeAndLeavesTheRestToFall) {
