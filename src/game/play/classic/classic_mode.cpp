@@ -40,7 +40,12 @@ std::optional<ClassicDataSave> ReadSavedBoard() {
 void ClassicMode::OnCreate() {
   MergeMode::OnCreate();
   boosters->OnEvolved.Connect(this, &ClassicMode::IncreaseHammer);
-  // A booster is charged in this frame, so what it did is stored in the same one.
+  // A clear or a shake changes the board before it is charged, so the board as it was at the tap is stored first and
+  // stands until the frame that charges the booster stores what it made. A quit, a pause or a kill in between brings
+  // back the board at the tap with the booster unspent.
+  boosters->OnStarted.Connect(this, [this](EBoosterType) {
+    if (IsRunKept()) Save(false);
+  });
   boosters->OnFinished.Connect(this, [this] { KeepRun(); });
 }
 
@@ -109,9 +114,10 @@ void ClassicMode::OnApplicationQuit() { KeepRun(); }
 // A run that is left goes on from where it was, not from the last autosave, which a pause stops. Once it is over,
 // its record stands until the lose screen shows.
 void ClassicMode::KeepRun() const {
-  const bool isKept = IsRunLive() || (IsLoaded() && runEnd_ == ClassicRunEnd::Offered);
-  if (isKept && IsBoardQuiet()) Save(false);
+  if (IsRunKept() && IsBoardQuiet()) Save(false);
 }
+
+bool ClassicMode::IsRunKept() const { return IsRunLive() || (IsLoaded() && runEnd_ == ClassicRunEnd::Offered); }
 
 bool ClassicMode::IsBoardQuiet() const { return !boosters->IsAtWork(); }
 

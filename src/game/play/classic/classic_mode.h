@@ -39,8 +39,10 @@ class ClassicMode : public MergeMode {
   void Autosave();
   // Saves now when the board is quiet, or else in the first frame that it is.
   void SaveSoon();
-  // Saves a run that is under way or waits for its offer's answer, when the board is quiet.
+  // Saves a run that is kept, when the board is quiet.
   void KeepRun() const;
+  // The run is under way or waits for its offer's answer.
+  [[nodiscard]] bool IsRunKept() const;
   void OfferContinue(const std::string& reason);
   void ContinueGame();
   void DeclineContinue(const std::string& reason);

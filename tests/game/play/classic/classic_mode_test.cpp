@@ -289,40 +289,58 @@ TEST_F(Classic, AContinuePaidInMidMergeIsStoredInThatFrame) {
   EXPECT_EQ(Sizes(), (Sized{6, 7}));
 }
 
-// Killed while the box rocks, the game comes back to the board before the shake and the booster unspent; killed in
-// the frame that charges it, to the shaken board and the booster spent.
+// Left while the box rocks, by a quit or a kill, the game comes back to the board as it was at the tap, with what
+// landed since the last autosave, and the booster unspent; killed in the frame that charges it, to the shaken board and
+// the booster spent.
 TEST_F(Classic, AShakeIsStoredWithItsChargeOrNotAtAll) {
+  const auto board = [] {
+    std::vector<Vec2> positions;
+    for (const Handle<Devoz>& fruit : Board().LeftToRight()) positions.push_back(fruit->position());
+    return positions;
+  };
+  const auto expectStored = [](const std::vector<Vec2>& expected) {
+    std::optional<ClassicDataSave> stored = FromJson<ClassicDataSave>(DataManager::ClassicSaveData());
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->listDevozData.size(), expected.size());
+    std::ranges::sort(stored->listDevozData, {}, [](const DevozData& fruit) { return fruit.position.x; });
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_NEAR(stored->listDevozData[i].position.x, expected[i].x, 0.01f) << i;
+      EXPECT_NEAR(stored->listDevozData[i].position.y, expected[i].y, 0.01f) << i;
+    }
+  };
   StartClassic();
   PlaceOnFloor(Size3, -3);
   PlaceOnFloor(Size5, -1);
   PlaceOnFloor(Size7, 1.8f);
   Wait(6);
-  const std::string unshaken = DataManager::ClassicSaveData();
   const int shakes = DataManager::Booster(SHAKE);
   ASSERT_EQ(shakes, 1);
 
-  Tap("SHAKE");
-  Wait(2);
-  ASSERT_TRUE(Mode().boosters->IsShaking());
-  KillAndRestartInMenu();
-  EXPECT_EQ(DataManager::Booster(SHAKE), shakes);
-  EXPECT_EQ(DataManager::ClassicSaveData(), unshaken);
+  for (const auto& [kills, landed] : {std::pair{false, Size1}, std::pair{true, Size2}}) {
+    SCOPED_TRACE(kills ? "killed" : "quit");
+    Place(landed, {-3, 0});
+    Wait(1);
+    const std::vector<Vec2> atTap = board();
+    Tap("SHAKE");
+    Wait(2);
+    ASSERT_TRUE(Mode().boosters->IsShaking());
+    if (kills) {
+      KillAndRestartInMenu();
+    } else {
+      RestartInMenu();
+    }
+    EXPECT_EQ(DataManager::Booster(SHAKE), shakes);
+    expectStored(atTap);
+    ResumeClassic();
+  }
 
-  ResumeClassic();
+  const std::string unshaken = DataManager::ClassicSaveData();
   Tap("SHAKE");
   ASSERT_TRUE(RunUntil([&] { return DataManager::Booster(SHAKE) < shakes; }, 10));
-  std::vector<Vec2> shaken;
-  for (const Handle<Devoz>& fruit : Board().LeftToRight()) shaken.push_back(fruit->position());
+  const std::vector<Vec2> shaken = board();
   KillAndRestartInMenu();
   EXPECT_EQ(DataManager::Booster(SHAKE), shakes - 1);
-  std::optional<ClassicDataSave> stored = FromJson<ClassicDataSave>(DataManager::ClassicSaveData());
-  ASSERT_TRUE(stored);
-  ASSERT_EQ(stored->listDevozData.size(), shaken.size());
-  std::ranges::sort(stored->listDevozData, {}, [](const DevozData& fruit) { return fruit.position.x; });
-  for (size_t i = 0; i < shaken.size(); ++i) {
-    EXPECT_NEAR(stored->listDevozData[i].position.x, shaken[i].x, 0.01f) << i;
-    EXPECT_NEAR(stored->listDevozData[i].position.y, shaken[i].y, 0.01f) << i;
-  }
+  expectStored(shaken);
   EXPECT_NE(DataManager::ClassicSaveData(), unshaken);
 }
 
