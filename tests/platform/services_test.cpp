@@ -31,8 +31,11 @@ TEST(Crypto, AWipedKeyHoldsOnlyZeros) {
   // Short enough to sit inside the string, and long enough to be on the heap.
   for (const size_t length : {size_t{3}, kAes256KeyBytes}) {
     std::string key(length, 'k');
+    const char* const held = key.data();
     Wipe(key);
     EXPECT_EQ(key, std::string(length, '\0')) << length;
+    // A string of zeros put in its place would leave the key behind in memory given back to the heap.
+    EXPECT_EQ(key.data(), held) << length;
   }
 }
 

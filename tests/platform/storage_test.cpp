@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "base/format.h"
 #include "support/full_disk.h"
@@ -7,6 +8,31 @@
 
 namespace plumfall {
 namespace {
+
+// While this lives, the database refuses every write of the key, as it might refuse the last row of a frame.
+class RefusedKey {
+ public:
+  RefusedKey(const std::string& databasePath, std::string_view key) {
+    sqlite3_open(databasePath.c_str(), &database_);
+    sqlite3_busy_timeout(database_, kBusyTimeoutMs);
+    char* trigger = sqlite3_mprintf(
+        "CREATE TRIGGER refused BEFORE INSERT ON preferences WHEN NEW.key = %Q BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END",
+        std::string(key).c_str());
+    EXPECT_EQ(sqlite3_exec(database_, trigger, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database_);
+    sqlite3_free(trigger);
+  }
+  ~RefusedKey() {
+    sqlite3_exec(database_, "DROP TRIGGER refused", nullptr, nullptr, nullptr);
+    sqlite3_close(database_);
+  }
+  RefusedKey(const RefusedKey&) = delete;
+  RefusedKey& operator=(const RefusedKey&) = delete;
+
+ private:
+  static constexpr int kBusyTimeoutMs = 2000;
+  sqlite3* database_ = nullptr;
+};
 
 class Storage : public testing::Test {
  protected:
@@ -46,6 +72,18 @@ TEST_F(Storage, ASpendAndItsGrantReachTheDiskTogether) {
     Platform::Current().EndFrame();
   }
   EXPECT_TRUE(platform.PollUntil([this] { return OnDisk() == Prefs().All(); }));
+
+  // The spend is the later row of the two, so a grant stored by itself would show.
+  const PreferenceTable before = OnDisk();
+  {
+    const RefusedKey refused(*Files().PathOf("preferences.db"), "coins");
+    Prefs().SetInt("coins", -41);
+    Prefs().SetInt("boosters", 41);
+    EXPECT_FALSE(Prefs().Flush());
+    EXPECT_EQ(OnDisk(), before);
+  }
+  EXPECT_TRUE(Prefs().Flush());
+  EXPECT_EQ(OnDisk(), Prefs().All());
 }
 
 TEST_F(Storage, AFullDiskLosesNothingAndWritingResumes) {
