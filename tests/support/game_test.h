@@ -22,14 +22,25 @@ class GameTest : public testing::Test, public Driver {
 
   // Ends the game as a kill does, with no word to it: the next start finds only what its last frame committed.
   void Kill() {
-    namespace fs = std::filesystem;
     // Frames hand their preferences to a writer thread, which the copy must not catch in mid-transaction.
     Prefs().Flush();
     const TempFolder committed;
-    fs::copy(folder.Path(), committed.Path(), fs::copy_options::recursive);
+    CopyData(committed);
     Quit();
+    RestoreData(committed);
+  }
+
+  // What the data folder holds on the disk now goes into the copy, over what it held before.
+  void CopyData(const TempFolder& copy) const {
+    namespace fs = std::filesystem;
+    fs::copy(folder.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+
+  // The data folder then holds only what the copy holds. For a game that has quit.
+  void RestoreData(const TempFolder& copy) const {
+    namespace fs = std::filesystem;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
-    fs::copy(committed.Path(), folder.Path(), fs::copy_options::recursive);
+    fs::copy(copy.Path(), folder.Path(), fs::copy_options::recursive);
   }
 
   TempFolder folder;

@@ -165,7 +165,9 @@ void StoreStandIn::Refuse(const std::string& productId, const std::string& reaso
 
 void StoreStandIn::ConfirmPendingPurchase(const StoreProduct& product) {
   const auto order = std::ranges::find(account_.orders, product.transactionID, &Order::transactionId);
-  if (losesConfirmations || order == account_.orders.end()) return;
+  if (order == account_.orders.end() || !order->isPending) return;
+  if (onConfirm) onConfirm();
+  if (losesConfirmations) return;
   order->isPending = false;
   if (product.type == ProductType::Consumable) account_.orders.erase(order);
   Save();

@@ -52,6 +52,9 @@ class StoreStandIn final : public PurchaseService {
   // For tests.
   bool failsToStart = false;
   bool losesConfirmations = false;
+  // Runs as the game completes a pending purchase, before the store takes note of it: what the disk holds then is
+  // what a phone that died at that moment would keep.
+  Action onConfirm;
   std::set<std::string> unavailable;
   // From the player's choice to the answer.
   float answerSeconds = 0.3f;

@@ -2,6 +2,7 @@
 #include "kit/ads/ads_helper.h"
 #include "platform/preferences.h"
 #include "shop_fixture.h"
+#include "support/full_disk.h"
 
 namespace plumfall {
 namespace {
@@ -41,6 +42,39 @@ TEST_F(ShopTest, StoppingAtAnyFrameOfAPurchaseGrantsItExactlyOnce) {
     EXPECT_EQ(Offers().GetNumOfPurchase(PackType::GoldPack1), frames + 1);
     EXPECT_EQ(StoreStandIn::Get().PendingCount(), 0);
   }
+}
+
+TEST_F(ShopTest, TheStoreIsToldOfAPurchaseOnlyOnceItsGoodsAreOnTheDisk) {
+  LaunchInMenu();
+  const int gold = Wallet::Coin();
+  OpenMiniShop(ShopGoods::Gold);
+  TapWhenReady("UIMinishopPopup/buyButton");
+  TapWhenReady("storeBuy");
+  {
+    // A phone's store keeps its account off the phone: told of goods that never reached the disk, it loses them.
+    const FullDisk fullDisk;
+    Wait(0.5f);
+    EXPECT_EQ(StoreStandIn::Get().PendingCount(), 1);
+  }
+  RestartInMenu();
+  EXPECT_EQ(Wallet::Coin(), gold + 500);
+  EXPECT_EQ(StoreStandIn::Get().PendingCount(), 0);
+
+  // The game dies as it tells the store: the store's account is as it is now, the data folder as it was then.
+  const int purchases = Offers().GetNumOfPurchase(PackType::GoldPack1);
+  const TempFolder atConfirm;
+  StoreStandIn::Get().onConfirm = [&] { CopyData(atConfirm); };
+  OpenMiniShop(ShopGoods::Gold);
+  Choose("UIMinishopPopup/buyButton");
+  ASSERT_EQ(StoreStandIn::Get().PendingCount(), 0);
+  std::filesystem::copy_file(folder.PathOf(StoreStandIn::kAccountFile), atConfirm.PathOf(StoreStandIn::kAccountFile),
+                             std::filesystem::copy_options::overwrite_existing);
+  Quit();
+  RestoreData(atConfirm);
+  Launch();
+  AwaitQuietMenu();
+  EXPECT_EQ(Wallet::Coin(), gold + 1000);
+  EXPECT_EQ(Offers().GetNumOfPurchase(PackType::GoldPack1), purchases + 1);
 }
 
 TEST_F(ShopTest, APackWhosePopupRanOutDuringThePurchaseStillArrives) {
