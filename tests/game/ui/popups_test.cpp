@@ -1,4 +1,7 @@
+#include "desktop/ads/test_ads.h"
 #include "game/data/config_manager.h"
+#include "game/play/boosters/booster_popups.h"
+#include "game/play/boosters/ui_booster_panel.h"
 #include "game/ui/popups/offer_popups.h"
 #include "game/ui/popups/ui_buy_more_heart.h"
 #include "game/ui/popups/ui_confirm_popup.h"
@@ -12,6 +15,15 @@ namespace {
 
 class PopupsTest : public InterfaceTest {
  protected:
+  static constexpr EBoosterType kBomb = EBoosterType::BOMB;
+
+  // The booster offer of a board that has gone by the time it answers, so that a bomb bought is only held.
+  static void OfferABomb() {
+    GameObject& board = GameObject::Create("goneBoard");
+    ShowPopup<UIBuyMoreBooster>()->Setup(kBomb, board.Add<UIBoosterButton>());
+    board.Destroy();
+  }
+
   // Each answer with the tickets held as it was given.
   using Answers = std::vector<std::pair<float, int>>;
 
@@ -61,6 +73,65 @@ TEST_F(PopupsTest, AnAdThatPaysInsideTheCallIsGrantedOnce) {
   TapWhenReady("buyHeart1");
   AwaitGone("UIBuyMoreHeart");
   EXPECT_EQ(Wallet::Heart(), 5);
+}
+
+TEST_F(PopupsTest, ARewardedAdClosedEarlyPaysNothingAndAWatchedOnePaysOnce) {
+  struct Offer {
+    const char* popup;
+    const char* adButton;
+    std::function<void()> show;
+    // What the offers have paid so far: seconds, revives, bombs or hearts.
+    std::function<float()> paid;
+    float pays;
+    bool closesWhenPaid;
+  };
+  const auto& prices = ConfigManager::Require().BonusTimeSystem();
+  const auto answered = [this] {
+    float sum = 0;
+    for (const auto& answer : answers) sum += answer.first;
+    return sum;
+  };
+  const Offer offers[] = {
+      {"UIContinue", "continueButton", [&] { ShowPopup<UIContinue>()->Setup(Record()); }, answered, 1, true},
+      {"UIBonusTimePopup", "adsButton", [&] { ShowPopup<UIBonusTimePopup>()->Setup(Record()); }, answered,
+       static_cast<float>(prices.adTimeBonus), true},
+      {"UIBuyMorePopup", "buyAD", [&] { ShowPopup<UIBuyMorePopup>()->Setup(Record()); }, answered,
+       static_cast<float>(prices.adTimeRevive), true},
+      {"UIBuyMoreBooster", "buyAD", [] { OfferABomb(); }, [] { return static_cast<float>(Wallet::Booster(kBomb)); },
+       1, true},
+      // Two hearts short, so that a second heart would not be hidden by the full count.
+      {"UIBuyMoreHeart", "buyHeart1", [] { ShowPopup<UIBuyMoreHeart>(); },
+       [] { return static_cast<float>(Wallet::Heart()); }, 1, false},
+  };
+  SetHearts(Wallet::kFullHearts - 2);
+  const auto watch = [this](const std::string& button, float seconds) {
+    // A tap before the next ad has loaded is refused.
+    const bool isShown = RunUntil([&] {
+      if (CanTap(button)) Tap(button);
+      return IsVisible("TestAd");
+    });
+    if (!isShown) return false;
+    Wait(seconds);
+    TapWhenReady("closeAdButton");
+    AwaitGone("TestAd");
+    Wait(1);
+    return true;
+  };
+  for (const Offer& offer : offers) {
+    SCOPED_TRACE(offer.popup);
+    const std::string button = std::string(offer.popup) + "/" + offer.adButton;
+    offer.show();
+    const float before = offer.paid();
+    ASSERT_TRUE(watch(button, 0));
+    EXPECT_EQ(offer.paid(), before);
+    if (!IsVisible(offer.popup)) {
+      ADD_FAILURE() << "an ad closed at once took the offer";
+      continue;
+    }
+    ASSERT_TRUE(watch(button, TestAds::kRewardSeconds + 0.5f));
+    EXPECT_EQ(offer.paid(), before + offer.pays);
+    EXPECT_EQ(IsVisible(offer.popup), !offer.closesWhenPaid);
+  }
 }
 
 TEST_F(PopupsTest, NothingCanBeBoughtWhileADeclinedOfferShrinks) {
