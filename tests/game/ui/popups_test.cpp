@@ -52,12 +52,14 @@ TEST_F(PopupsTest, AnOfferWithoutATicketLeadsToTheShopAndStaysOpen) {
 
 TEST_F(PopupsTest, TimeOffersReportTheirOwnSeconds) {
   const auto prices = ConfigManager::Require().BonusTimeSystem();
-  SetTickets(2);
+  // More than they cost, so that a second charge shows.
+  SetTickets(5);
   ShowPopup<UIBonusTimePopup>()->Setup(Record());
   TapWhenReady("ticketButton");
   ShowPopup<UIBuyMorePopup>()->Setup(Record());
   TapWhenReady("buyCoin");
-  EXPECT_EQ(answers, (Answers{{prices.ticketTimeBonus, 2}, {prices.ticketTimeRevive, 0}}));
+  EXPECT_EQ(answers, (Answers{{prices.ticketTimeBonus, 5}, {prices.ticketTimeRevive, 3}}));
+  EXPECT_EQ(Wallet::Ticket(), 3);
 }
 
 TEST_F(PopupsTest, AnAdThatPaysInsideTheCallIsGrantedOnce) {

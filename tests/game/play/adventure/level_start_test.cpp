@@ -43,7 +43,9 @@ TEST_F(LevelStart, ZeroTargetsLeaveTheBarsEmpty) {
 }
 
 TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {
-  Open(Timed(LevelWith(), 60), 18, [] { DataManager::AddTicket(1, {}); });
+  // More than the price, so that a second charge shows.
+  Open(Timed(LevelWith(), 60), 18, [] { DataManager::AddTicket(3, {}); });
+  const int tickets = DataManager::Ticket();
   // A press hurries the goals away; their own timer must not start them a second time.
   Wait(1);
   TapAt({540, 1500});
@@ -51,6 +53,7 @@ TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {
   TapWhenReady("UIStartTutorial/closeButton");
   AwaitGone("UIStartTutorial");
   EXPECT_EQ(TextOf("remainTimeCount"), "01:30");
+  EXPECT_EQ(DataManager::Ticket(), tickets - 1);
   EXPECT_FALSE(UIManager::Require().HasPopupShowing());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "game/backend/play_streaks.h"
+#include "game/data/config_manager.h"
 #include "game/data/building_tables.h"
 #include "game/play/adventure/ui_ad_lose_screen.h"
 #include "game/play/adventure/ui_ad_win_screen.h"
@@ -211,7 +212,10 @@ TEST_F(LevelOutcome, ARefusedReviveCostsAHeart) {
 }
 
 TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
-  RunOutOfTime();
+  // More tickets than the price, so that a second charge shows.
+  RunOutOfTime([] { DataManager::AddTicket(3, {}); });
+  const int tickets = DataManager::Ticket();
+  const int ticketSeconds = ConfigManager::Require().BonusTimeSystem().ticketTimeRevive;
   EXPECT_EQ(TextOf("remainTimeCount"), "00:00");
   TapWhenReady("UIBuyMorePopup/buyAD");
   WatchAd();
@@ -220,7 +224,12 @@ TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
   EXPECT_FALSE(IsVisible("warningScreen"));
   Await("warningScreen", 21);
 
-  TapWhenReady("UIBuyMorePopup/closeButton");
+  TapWhenReady("UIBuyMorePopup/buyCoin");
+  AwaitGone("UIBuyMorePopup");
+  EXPECT_NEAR(*Mode().Limits().seconds, ticketSeconds, 1);
+  EXPECT_EQ(DataManager::Ticket(), tickets - 1);
+
+  TapWhenReady("UIBuyMorePopup/closeButton", ticketSeconds + 5);
   ExpectFreshAttemptForAHeart("out_of_time");
 }
 

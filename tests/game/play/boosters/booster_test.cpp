@@ -95,7 +95,8 @@ TEST_F(Boosters, AShakeMovesThePileAndNeitherSpillsItNorEndsTheRun) {
 }
 
 TEST_F(Boosters, AMissingOneIsBoughtAndStartsAtOnce) {
-  StartClassic([] { DataManager::AddTicket(1, "test"); });
+  // More than the price, so that a second charge shows.
+  StartClassic([] { DataManager::AddTicket(3, "test"); });
   const int tickets = DataManager::Ticket();
   const auto bombAFruit = [&] {
     ASSERT_TRUE(RunUntil([] { return Mode().IsPlaying() && Mode().boosters->Using() == BOMB; }));
@@ -119,6 +120,7 @@ TEST_F(Boosters, AMissingOneIsBoughtAndStartsAtOnce) {
   TapWhenReady("buyAD");
   WatchAd();
   bombAFruit();
+  EXPECT_EQ(DataManager::Ticket(), tickets - 1);
 }
 
 TEST_F(Boosters, ALockedOneShowsItsLevelAndTheUnlockPopupGivesOne) {
