@@ -11,7 +11,6 @@
 #include "game/card_sort/kn_screens.h"
 #include "game/card_sort/level_controller.h"
 #include "game/card_sort/trap_objects.h"
-#include "game/data/data_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace plumfall {
@@ -150,7 +149,6 @@ void AreaController::CheckWin() {
       screen->fxWin->Play();
     }
   }
-  DataManager::IncreaseLevel();
 }
 
 void AreaController::CheckBreakBlindBox() {

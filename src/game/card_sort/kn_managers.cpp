@@ -12,7 +12,6 @@
 #include "engine/ui/button.h"
 #include "game/card_sort/kn_screens.h"
 #include "game/card_sort/level_controller.h"
-#include "game/data/building_tables.h"
 #include "game/data/data_level_extractor.h"
 #include "game/data/data_manager.h"
 #include "game/data/preference.h"
@@ -104,11 +103,10 @@ void KN_LevelManager::MakeBoard(int boardLevel, int shownLevel) {
 }
 
 void KN_LevelManager::Win() {
+  const UIADWinScreen::Reward reward = UIADWinScreen::WinLevel(coin);
   ShowVFX();
-  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled, [this] {
-    const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
-    ShowScreen<UIADWinScreen>()->SetupReward(coin, hammers);
-  });
+  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled,
+              [reward] { ShowScreen<UIADWinScreen>()->SetupReward(reward); });
 }
 
 void KN_LevelManager::ShowVFX() const {

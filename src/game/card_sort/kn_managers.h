@@ -64,6 +64,7 @@ class KN_LevelManager : public Singleton<KN_LevelManager> {
   void LoadLevel();
   // A fresh board of the level last loaded.
   void ReplayLevel();
+  // Raises the adventure level and holds the level's reward at once; the win screen pays it out a moment later.
   void Win();
   void ShowVFX() const;
   // Destroys the board in play, if any.

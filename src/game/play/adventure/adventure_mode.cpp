@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
 #include "game/backend/log_tracker.h"
-#include "game/data/building_tables.h"
 #include "game/data/data_level_extractor.h"
 #include "game/data/data_manager.h"
 #include "game/flow/game_manager.h"
@@ -272,14 +271,12 @@ void AdventureMode::ShowWin(int coins) {
   screen_->Freeze();
   LogTracker::StopCountTime();
   LogTracker::OnEndGame(true, true, "win");
-  DataManager::IncreaseLevel();
+  const UIADWinScreen::Reward reward = UIADWinScreen::WinLevel(coins);
   if (UITutorial::TutorialStep() == tutorial_step::kFirstGameGuided) {
     UITutorial::SetTutorialStep(tutorial_step::kFirstGameOver);
   }
-  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled, [coins] {
-    const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
-    ShowScreen<UIADWinScreen>()->SetupReward(coins, hammers);
-  });
+  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled,
+              [reward] { ShowScreen<UIADWinScreen>()->SetupReward(reward); });
 }
 
 void AdventureMode::OnLineCrossed() {

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/backend/log_event_manager.h"
+#include "game/data/building_tables.h"
 #include "game/data/data_manager.h"
 #include "game/data/game_status.h"
 #include "game/data/pending_rewards.h"
@@ -29,6 +30,16 @@ DataResource Gold(int amount) { return {{RES_type::GOLD, 0}, amount}; }
 
 }  // namespace
 
+UIADWinScreen::Reward UIADWinScreen::WinLevel(int coinReward) {
+  const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
+  DataManager::IncreaseLevel();
+  // Two grants, as the screen pays the hammers as it opens and the coins on a button.
+  return {.coins = coinReward,
+          .hammers = hammers,
+          .heldCoins = PendingRewards::Hold({Gold(coinReward)}, "win"),
+          .heldHammers = PendingRewards::Hold({{DataManager::typeBuildingHammer, hammers}}, "win")};
+}
+
 void UIADWinScreen::Initialize(UIManager& manager) {
   EndScreen::Initialize(manager);
   nextButton->onClick.Connect(this, &UIADWinScreen::NextLevel);
@@ -45,31 +56,27 @@ void UIADWinScreen::Active() {
   ShowBanners("win_adventure");
 }
 
-void UIADWinScreen::SetupReward(int coinReward, int hammerReward) {
-  coinReward_ = coinReward;
-  hammerReward_ = hammerReward;
-  // The level is already won, so its coins are held at once: a game closed on this screen finds them at its next start.
-  heldCoins_ = PendingRewards::Hold({Gold(coinReward)}, "win");
+void UIADWinScreen::SetupReward(const Reward& reward) {
+  reward_ = reward;
   addCoinAmountText->text = hammerAmountText->text = bonusCoinText->text = "0";
   FadeIn([this] { Action(); });
-  DataManager::AddHammer(hammerReward, "win", kHammerDisplayDelay);
-  LogEventManager::LogClaim({{DataManager::typeBuildingHammer, hammerReward}, Gold(coinReward)}, "win_level");
+  PendingRewards::Credit(std::exchange(reward_.heldHammers, PendingRewardId::None), kHammerDisplayDelay);
+  LogEventManager::LogClaim({{DataManager::typeBuildingHammer, reward_.hammers}, Gold(reward_.coins)}, "win_level");
 }
 
 // Both rewards count at once; the hammers then fly to their counter.
 void UIADWinScreen::Action() {
-  addCoinAmountText->text = std::to_string(coinReward_);
-  TweenCount(this, 0, coinReward_, kCountSeconds, [this](int coins) {
-    bonusCoinText->text = std::to_string(2 * coins);
-  });
-  TweenCount(this, 0, hammerReward_, kCountSeconds, [this](int hammers) {
+  addCoinAmountText->text = std::to_string(reward_.coins);
+  TweenCount(this, 0, reward_.coins, kCountSeconds,
+             [this](int coins) { bonusCoinText->text = std::to_string(2 * coins); });
+  TweenCount(this, 0, reward_.hammers, kCountSeconds, [this](int hammers) {
     hammerAmountText->text = Format("+{}", hammers);
   }).OnComplete(this, [this] { hammerFlyFX->Animate(*hammerTargetPos, kFlyingHammers); });
 }
 
 void UIADWinScreen::NextLevel() {
   if (claim_ != Claim::Open) return;
-  Pay(coinReward_, "win");
+  Pay(reward_.coins, "win");
   DelayedCall(this, kLeaveSeconds, TimeMode::Unscaled,
               [] { AdsHelperWrapper::ShowFull("win_game", BackToMenu, GameStatus::CurrentLevel()); });
 }
@@ -87,18 +94,18 @@ void UIADWinScreen::DoubleCoin() {
 
 void UIADWinScreen::PayDouble() {
   // The coins that fly are the doubled ones, so the count says so.
-  addCoinAmountText->text = std::to_string(2 * coinReward_);
-  Pay(2 * coinReward_, "bonus");
-  LogEventManager::LogAdsReward({Gold(2 * coinReward_)}, "win_level", "claim_x2_gold");
+  addCoinAmountText->text = std::to_string(2 * reward_.coins);
+  Pay(2 * reward_.coins, "bonus");
+  LogEventManager::LogAdsReward({Gold(2 * reward_.coins)}, "win_level", "claim_x2_gold");
   DelayedCall(this, kLeaveSeconds, TimeMode::Unscaled, BackToMenu);
 }
 
 void UIADWinScreen::Pay(int coins, std::string_view location) {
   claim_ = Claim::Paid;
   buttonHolder->SetActive(false);
-  const bool isHeld = heldCoins_ != PendingRewardId::None;
-  PendingRewards::Credit(std::exchange(heldCoins_, PendingRewardId::None), kCoinDisplayDelay);
-  if (const int rest = isHeld ? coins - coinReward_ : coins; rest > 0)
+  const bool isHeld = reward_.heldCoins != PendingRewardId::None;
+  PendingRewards::Credit(std::exchange(reward_.heldCoins, PendingRewardId::None), kCoinDisplayDelay);
+  if (const int rest = isHeld ? coins - reward_.coins : coins; rest > 0)
     DataManager::AddCoin(rest, location, kCoinDisplayDelay);
   coinFlyFX->Animate(*coinTargetPos, kFlyingCoins);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The end of a won level, merge or card sort: pays its hammers at once, and its coins by a button. The coins are held
-// from the start, so a game closed here gets them at its next start.
+// The end of a won level, merge or card sort: pays its hammers at once, and its coins by a button. Both are held from
+// the frame in which the level rises, so a game closed at any moment after the win gets them at its next start.
 
 #include "game/data/pending_rewards.h"
 #include "game/play/screens/end_screen.h"
@@ -13,10 +13,22 @@ class Text;
 
 class UIADWinScreen : public EndScreen {
  public:
+  // What a won level gives, held as pending until the screen pays it out.
+  struct Reward {
+    int coins = 0;
+    int hammers = 0;
+    PendingRewardId heldCoins = PendingRewardId::None;
+    PendingRewardId heldHammers = PendingRewardId::None;
+  };
+
+  // Raises the adventure level and holds the level's coins and the chapter's hammers per level, in one frame, so that
+  // the level is never won without its reward.
+  [[nodiscard]] static Reward WinLevel(int coinReward);
+
   void Initialize(UIManager& manager) override;
   void Active() override;
-  // Call it right after showing the screen, once the player's level has been raised.
-  void SetupReward(int coinReward, int hammerReward);
+  // Call it right after showing the screen, with what WinLevel held.
+  void SetupReward(const Reward& reward);
 
   void NextLevel();
   // Twice the coins for a rewarded ad. Without the reward, both buttons work again.
@@ -40,10 +52,8 @@ class UIADWinScreen : public EndScreen {
   void Pay(int coins, std::string_view location);
   void PayDouble();
 
-  int coinReward_ = 0;
-  int hammerReward_ = 0;
+  Reward reward_;
   Claim claim_ = Claim::Open;
-  PendingRewardId heldCoins_ = PendingRewardId::None;
 };
 
 }  // namespace plumfall

@@ -1,7 +1,16 @@
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/backend/play_streaks.h"
-#include "game/data/config_manager.h"
+#include "game/card_sort/area_controller.h"
+#include "game/card_sort/board_file.h"
+#include "game/card_sort/kn_managers.h"
+#include "game/card_sort/level_controller.h"
 #include "game/data/building_tables.h"
+#include "game/data/config_manager.h"
 #include "game/play/adventure/ui_ad_lose_screen.h"
 #include "game/play/adventure/ui_ad_win_screen.h"
 #include "support/level_fixtures.h"
@@ -15,13 +24,17 @@ class LevelOutcome : public AdventureTest {
  protected:
   static void GiveTicket() { DataManager::AddTicket(1, {}); }
 
-  // The two first fruits make its one goal.
-  void WinACherry(int number) {
+  // The two first fruits make its one goal: the second drop wins.
+  void DropTheWinningCherry(int number) {
     LevelData level = LevelWith({FruitGoal(Size2)});
     level.fruits = {OnFloor(Size6, -2.5f)};
     Play(level, number);
     DropAt(1);
     DropAt(1);
+  }
+
+  void WinACherry(int number) {
+    DropTheWinningCherry(number);
     Await("UIADWinScreen");
   }
 
@@ -146,6 +159,77 @@ TEST_F(LevelOutcome, TheCoinsOfAWinLeftUnclaimedArriveAtTheNextStart) {
   EXPECT_EQ(DataManager::Level(), kPlainLevel + 1);
   EXPECT_EQ(DataManager::Coin(), CherryPrize());
 }
+
+enum class Stop { Quit, Kill };
+
+struct WonLevelStop {
+  const char* name;
+  bool isCardSort;
+  Stop stop;
+};
+
+class WonLevelStops : public LevelOutcome, public testing::WithParamInterface<WonLevelStop> {
+ protected:
+  // Its board is a guided one, whose moves the file lists.
+  static constexpr int kCardSortLevel = 7;
+
+  // Plays a level from an empty data folder up to its last move and makes it. Answers the level's number and coins.
+  std::pair<int, int> MakeTheLastMove() {
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    if (!GetParam().isCardSort) {
+      DropTheWinningCherry(kPlainLevel);
+      return {kPlainLevel, CherryPrize()};
+    }
+    LaunchInMenu(kCardSortLevel);
+    TapWhenReady("adventureModeButton");
+    Await("KN_InGameUI");
+    // Until the transition has lifted.
+    Wait(2);
+    const std::vector<BoardStep> moves =
+        ReadBoardFile(Assets::Read(LevelContainerSO::FilePath(kCardSortLevel))).value().tutorial;
+    for (const BoardStep& move : moves) {
+      if (&move != &moves.front()) Wait(2.5f);
+      TapArea(move.fromArea);
+      Wait(0.3f);
+      TapArea(move.toArea);
+    }
+    return {kCardSortLevel, KN_LevelManager::Require().coin};
+  }
+
+  void TapArea(int area) {
+    TapWorld(KN_LevelManager::Require().currentLevel()->allAreas.at(area)->boxCollider2D->Object().Position());
+  }
+};
+
+// However the game is stopped between the last move and the win screen, it comes back either before the win or with
+// the level risen and its coins and hammers in the wallet, once.
+TEST_P(WonLevelStops, ARisenLevelComesBackWithItsReward) {
+  int risen = 0;
+  for (int frames = 0;; ++frames) {
+    SCOPED_TRACE(Format("stopped {} frames after the last move", frames));
+    const auto [level, coins] = MakeTheLastMove();
+    const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
+    for (int frame = 0; frame < frames; ++frame) RunFrame();
+    if (IsVisible("UIADWinScreen")) break;
+    ASSERT_LT(frames, 600) << "the win screen never showed";
+    if (GetParam().stop == Stop::Kill) Kill();
+    RestartInMenu();
+    const bool isRisen = DataManager::Level() == level + 1;
+    risen += isRisen ? 1 : 0;
+    ASSERT_TRUE(isRisen || DataManager::Level() == level) << DataManager::Level();
+    ASSERT_EQ(DataManager::Coin(), isRisen ? coins : 0);
+    ASSERT_EQ(DataManager::BuildingHammer(), isRisen ? hammers : 0);
+  }
+  EXPECT_GT(risen, 30) << "the stops that found the level risen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WonLevelStops,
+                         testing::Values(WonLevelStop{"MergeQuit", false, Stop::Quit},
+                                         WonLevelStop{"MergeKill", false, Stop::Kill},
+                                         WonLevelStop{"CardSortQuit", true, Stop::Quit},
+                                         WonLevelStop{"CardSortKill", true, Stop::Kill}),
+                         [](const testing::TestParamInfo<WonLevelStop>& info) { return info.param.name; });
 
 TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial) {
   Open(LevelWith({FruitGoal(Size2)}), 1);
