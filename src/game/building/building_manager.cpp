@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
-#include "core/events/game_event.h"
 #include "core/storage/save_load_util.h"
 #include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
+#include "game/data/preference.h"
 
 namespace plumfall {
 namespace {
+
+constexpr char kGiftPlace[] = "claim_gift_chapter";
+constexpr int kNoChapter = -1;
+// The chapter whose gift its last build held. It lives in the preferences, which hold the gift as well, so that the two
+// are stored together whatever becomes of the progress file meanwhile.
+constexpr Preference<int> kHeldGiftChapter{"building_gift_held", kNoChapter};
 
 BuildingQuestSO& Table() { return DataManager::Require().BuildingQuestContainer(); }
 
@@ -59,12 +66,25 @@ bool BuildingManager::TryBuild(const DB_BuildingQuest& quest) {
   BuildObjectComplete(quest.id);
   DataManager::AddHammer(-quest.require, "building");
   LogEventManager::LogDecoration("main_menu", {{DataManager::typeBuildingHammer, quest.require}});
+  // The gift's show comes seconds later, after the object's: a game left meanwhile finds the gift at its next start.
+  if (Progress().IsAllBuilt()) HoldChapterGift();
   return true;
+}
+
+void BuildingManager::HoldChapterGift() {
+  const DataChapter& chapter = dataBuilding_.currentChapter;
+  if (chapter.isComplete || kHeldGiftChapter.Get() == chapter.id) return;
+  const std::vector<DataResource>& gift = CurrentChapter().giftChapter;
+  heldGift_ = PendingRewards::Hold(gift, kGiftPlace);
+  kHeldGiftChapter.Set(chapter.id);
+  LogEventManager::LogClaim(gift, kGiftPlace, LogContext::Adventure());
 }
 
 void BuildingManager::GrantChapterGift() {
   if (dataBuilding_.currentChapter.isComplete) return;
-  GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::none, "claim_gift_chapter", {}, CurrentChapter().giftChapter);
+  // Held already unless the chapter was built by an older version. After a restart the start has credited it.
+  HoldChapterGift();
+  PendingRewards::Credit(std::exchange(heldGift_, PendingRewardId::None));
   CompleteChapter();
 }
 
@@ -84,6 +104,7 @@ void BuildingManager::NextBuilding() {
   dataBuilding_.chapterComplete.push_back(dataBuilding_.currentChapter.id);
   dataBuilding_.currentChapter = Unbuilt(*next);
   Save();
+  kHeldGiftChapter.Set(kNoChapter);
 }
 
 void BuildingManager::Save() const { SaveLoadUtil::SaveData(dataBuilding_, FILE_DATA_BUILDING); }

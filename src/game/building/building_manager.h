@@ -5,6 +5,7 @@
 
 #include "core/singleton.h"
 #include "game/building/building_data.h"
+#include "game/data/pending_rewards.h"
 
 namespace plumfall {
 
@@ -26,9 +27,10 @@ class BuildingManager : public Singleton<BuildingManager> {
   // Null when no chapter is left.
   [[nodiscard]] const DB_ChapterQuest* GetNextChapter() const;
 
-  // Pays for an open quest and builds it. False, with nothing changed, when the hammers do not cover it.
+  // Pays for an open quest and builds it. False, with nothing changed, when the hammers do not cover it. The build that
+  // finishes the chapter holds its gift as pending, in the same frame.
   [[nodiscard]] bool TryBuild(const DB_BuildingQuest& quest);
-  // Grants the current chapter's gift and completes the chapter, unless that has been done.
+  // Credits the gift that the chapter's last build held, and completes the chapter, unless that has been done.
   void GrantChapterGift();
 
   // These three save at once.
@@ -42,9 +44,11 @@ class BuildingManager : public Singleton<BuildingManager> {
 
  private:
   void FitProgressToTable();
+  void HoldChapterGift();
   void Save() const;
 
   DataBuilding dataBuilding_;
+  PendingRewardId heldGift_ = PendingRewardId::None;
 };
 
 }  // namespace plumfall

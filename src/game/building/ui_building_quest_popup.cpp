@@ -87,7 +87,8 @@ void UIBuildingQuestPopup::SetUp(UIBuilding& widget) {
   GuideFirstBuild();
 }
 
-// The game ended between the last build and its gift.
+// The game ended between the last build and the gift's show: the gift is in the wallet, and the chapter is completed
+// now.
 void UIBuildingQuestPopup::SettleBuiltChapter() {
   BuildingManager::Require().GrantChapterGift();
   PopupUI::Hide();

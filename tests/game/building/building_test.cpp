@@ -139,6 +139,33 @@ TEST_F(Building, QuittingBeforeTheGiftLosesNothingAndOneShowingUnlocksOnce) {
   EXPECT_EQ(DataManager::Coin(), gold + 200);
 }
 
+// The last build holds the chapter's gift, so a game left before the gift's show is paid it at the next start, once.
+TEST_F(Building, AGameLeftBetweenTheLastBuildAndItsGiftIsPaidAtItsNextStart) {
+  for (const bool isKill : {false, true}) {
+    for (const float seconds : {0.0f, 3.0f}) {
+      SCOPED_TRACE(Format("{} {} s after the build", isKill ? "killed" : "quit", seconds));
+      LaunchWithHammers(5);
+      RestartFrom({.currentChapter = {.listObjectComplete = {0, 1, 2, 3, 4, 5}}});
+      const int gold = DataManager::Coin();
+      Tap("buildButton");
+      TapWhenReady("btnBuilding");
+      Wait(seconds);
+      ASSERT_FALSE(IsVisible("btnClaim"));
+      if (isKill) {
+        KillAndRestartInMenu();
+      } else {
+        RestartInMenu();
+      }
+      EXPECT_EQ(DataManager::Coin(), gold + 200);
+      Tap("buildButton");
+      EXPECT_TRUE(IsVisible("newChapterHolder"));
+      TapWhenReady("btnUnlock");
+      AwaitGone("UIBuildingNewChapter");
+      EXPECT_EQ(DataManager::Coin(), gold + 200);
+    }
+  }
+}
+
 // A 3:4 screen is too short for the show at full size.
 TEST_F(Building, TheChapterGiftsHeadingStaysClearOfTheWalletOnAShortScreen) {
   options.size = Vec2{720, 960};
