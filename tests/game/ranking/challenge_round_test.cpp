@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "challenge_test.h"
 #include "core/events/observer.h"
 #include "engine/audio/audio_output.h"
@@ -75,6 +77,32 @@ TEST_F(ChallengeRound, AnUntimedRoundEndsAtTheLineAndThenScoresNoMore) {
   EXPECT_EQ(Challenge::GetScoreRound(0), 80);
   EXPECT_TRUE(WasLogged("ranking_mode_over_line"));
   EXPECT_EQ(DataManager::HighScoreClassicMode(), 0);
+}
+
+// A round's score is stored as it ends, so leaving the game while its fruits pop keeps it.
+TEST_F(ChallengeRound, ARoundLeftWhileItsFruitsPopKeepsItsScore) {
+  for (const bool isKill : {false, true}) {
+    SCOPED_TRACE(isKill ? "killed" : "quit");
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    StartChallenge(R"({"timePlayOneTurn":-1})");
+    JoinRound();
+    for (const float x : {-2.5f, 0.0f, 2.5f}) PlacePair(DevozType::Size3, x);
+    Wait(3);
+    const int score = Mode().Score();
+    ASSERT_GT(score, 0);
+    CrossLoseLine();
+    ASSERT_TRUE(RunUntil([] { return !Mode().IsPlaying(); }, 3));
+    RunFrame();
+    ASSERT_FALSE(IsVisible("UIEndTurnRanking"));
+    if (isKill) {
+      KillAndRestartInMenu();
+    } else {
+      RestartInMenu();
+    }
+    EXPECT_EQ(Challenge::RoundPlayCurrent(), 1);
+    EXPECT_EQ(Challenge::GetScoreRound(0), score);
+  }
 }
 
 TEST_F(ChallengeRound, TheAlarmStopsWhenTimeIsAddedAndSoundsAgain) {

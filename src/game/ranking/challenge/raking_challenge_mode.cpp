@@ -61,12 +61,16 @@ void RakingChallengeMode::CollisionBetweenFruitsCallback(Devoz& sender, Devoz& o
 
 void RakingChallengeMode::OnScoreChanged(int /*oldScore*/) {
   if (ingameScreen_) ingameScreen_->UpdateScore(score);
+  // A combo's bonus may still land after the end.
+  if (isEnded) ChallengeProgress::SetScoreRound(turnPlay_, score);
 }
 
 void RakingChallengeMode::OnLose(const std::string& reason) {
   if (std::exchange(isEnded, true)) return;
   LogTracker::OnEndGame(false, false, reason);
   *ChallengeProgress::IsPlayRoundAgain = false;
+  // The round's score is stored as the round ends, so that a game left during the pops keeps it.
+  ChallengeProgress::SetScoreRound(turnPlay_, score);
   DestroyAllFruits(kEndPopSeconds, [this] {
     Clear();
     ShowScreen<UIEndTurnRanking>()->SetUp(score, turnPlay_);

@@ -129,7 +129,6 @@ void UIEndTurnRanking::SetUp(int score, int turnPlay) {
   FadeIn();
   roundText->text = Localised("challenge_round_x", turnPlay + 1);
   highScoreText->text = RankingNumber(score);
-  RankingChallengeManager::SetScoreRound(turnPlay, score);
 }
 
 void UIEndTurnRanking::HomeButton() {

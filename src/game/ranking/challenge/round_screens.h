@@ -74,7 +74,7 @@ class UIEndTurnRanking : public EndScreen {
   void Initialize(UIManager& manager) override;
   void Active() override;
 
-  // Shows the score and stores it as that round's.
+  // Shows the round's score, which the round stored as it ended.
   void SetUp(int score, int turnPlay);
   void HomeButton();
 
