@@ -80,7 +80,11 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) const {
   const auto path = PathOf(name);
-  return path && WriteFileAtomically(*path, bytes, durability_);
+  if (!path) return false;
+  if (aroundWrite) aroundWrite();
+  const bool isWritten = WriteFileAtomically(*path, bytes, durability_);
+  if (aroundWrite) aroundWrite();
+  return isWritten;
 }
 
 bool DataFolder::Append(std::string_view name, std::string_view bytes) const {

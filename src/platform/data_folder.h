@@ -2,6 +2,7 @@
 // The folder that holds everything the game keeps about the player, locked against a second instance.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,10 @@ class DataFolder {
   bool SetAside(std::string_view name, std::string_view fault) const;
   // Deletes a file, or a sub-folder with all that it holds. True if it is gone or never was there.
   bool Delete(std::string_view name) const;
+
+  // Runs just before and just after each Write, on its thread: the instants at which a process killed in the middle of
+  // its work leaves one file more or less on the disk. For tests that stop the game there.
+  std::function<void()> aroundWrite;
 
  private:
   std::string path_;

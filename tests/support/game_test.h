@@ -4,16 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/drive/driver.h"
 #include "app/drive/interface_probe.h"
+#include "base/format.h"
 #include "engine/scene/stage.h"
+#include "platform/data_folder.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
 
 namespace plumfall {
+
+// How a test stops the game round a step: between frames, by a quit or a kill, `at` frames after the step; or by a kill
+// in its midst, at its `at`th moment of writing (see RunCopyingDataAt).
+struct Stop {
+  enum class Kind { Quit, Kill, KillWhileWriting };
+
+  [[nodiscard]] std::string Name() const {
+    if (kind == Kind::KillWhileWriting) return Format("killed at moment {} of the writes", at);
+    return Format("{} {} frames after", kind == Kind::Quit ? "quit" : "killed", at);
+  }
+
+  Kind kind;
+  int at;
+};
 
 class GameTest : public testing::Test, public Driver {
  protected:
@@ -28,6 +46,38 @@ class GameTest : public testing::Test, public Driver {
     CopyData(committed);
     Quit();
     RestoreData(committed);
+  }
+
+  // Runs `act` between frames, and copies the data folder into `copy` at the `instant`th, from 0, of the moments at
+  // which a kill in its midst would find the disk changed: just before and just after each file that it writes. False
+  // when it has fewer.
+  bool RunCopyingDataAt(int instant, const TempFolder& copy, const std::function<void()>& act) {
+    // The last frame's preferences are on the disk first; the writer thread then stores only what `act` flushes, and
+    // a flush waits for it.
+    Prefs().Flush();
+    int moments = 0;
+    Files().aroundWrite = [&] {
+      if (moments++ == instant) CopyData(copy);
+    };
+    act();
+    Files().aroundWrite = nullptr;
+    return moments > instant;
+  }
+
+  // Takes the step between frames and stops the game as `stop` says; the game has quit, over the data that the stop
+  // left. False, with the step taken and the game running, when a kill comes after the step's last write.
+  bool TakeAndStop(const Stop& stop, const std::function<void()>& step) {
+    if (stop.kind != Stop::Kind::KillWhileWriting) {
+      step();
+      for (int frame = 0; frame < stop.at; ++frame) RunFrame();
+      if (stop.kind == Stop::Kind::Kill) return Kill(), true;
+      return Quit(), true;
+    }
+    const TempFolder atWrite;
+    if (!RunCopyingDataAt(stop.at, atWrite, step)) return false;
+    Quit();
+    RestoreData(atWrite);
+    return true;
   }
 
   // What the data folder holds on the disk now goes into the copy, over what it held before.

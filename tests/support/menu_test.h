@@ -1,6 +1,9 @@
 #pragma once
 // A whole-game fixture for everything that is reached through the main menu.
 
+#include <filesystem>
+#include <functional>
+
 #include "game/data/data_manager.h"
 #include "game/shop/packs/base_pack.h"
 #include "game/shop/scheduler/abs_iap_manager.h"
@@ -39,6 +42,33 @@ class MenuTest : public GameTest {
   void KillAndRestartInMenu() {
     Kill();
     RestartInMenu();
+  }
+
+  // Stops the game round a step in every way in turn (see Stop): killed at each moment of its writes, then quit and
+  // killed 0 to 2 frames after it; each time the game starts again in the menu over what the stop left. `setUp` readies
+  // the game and answers the step, and `check` judges what came back. Answers the kills that came while it wrote.
+  int StopRoundEachWay(const std::function<std::function<void()>()>& setUp, const std::function<void()>& check) {
+    constexpr int kFramesAfter = 3;
+    int killsWhileWriting = 0;
+    for (const Stop::Kind kind : {Stop::Kind::KillWhileWriting, Stop::Kind::Quit, Stop::Kind::Kill}) {
+      for (int at = 0; kind == Stop::Kind::KillWhileWriting || at < kFramesAfter; ++at) {
+        const Stop stop{kind, at};
+        SCOPED_TRACE(stop.Name());
+        if (!TakeAndStop(stop, setUp())) break;
+        Launch();
+        AwaitQuietMenu();
+        killsWhileWriting += kind == Stop::Kind::KillWhileWriting ? 1 : 0;
+        check();
+        if (HasFatalFailure()) return killsWhileWriting;
+      }
+    }
+    return killsWhileWriting;
+  }
+
+  // Empties the data folder, for a start as a new player.
+  void ForgetAll() {
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
   }
 
   // Waits for the menu, and dismisses the offers that greet the player there.

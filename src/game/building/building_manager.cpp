@@ -6,17 +6,16 @@
 
 #include "core/storage/save_load_util.h"
 #include "game/backend/log_event_manager.h"
+#include "game/data/claim_mark.h"
 #include "game/data/data_manager.h"
-#include "game/data/preference.h"
 
 namespace plumfall {
 namespace {
 
 constexpr char kGiftPlace[] = "claim_gift_chapter";
-constexpr int kNoChapter = -1;
-// The chapter whose gift its last build held. It lives in the preferences, which hold the gift as well, so that the two
-// are stored together whatever becomes of the progress file meanwhile.
-constexpr Preference<int> kHeldGiftChapter{"building_gift_held", kNoChapter};
+// Names the chapter whose gift is held, from its last build until the progress file has the chapter completed. The
+// file of a chapter all built and not completed owes the gift unless the mark says otherwise.
+constexpr ClaimMark kChapterGift{"building_gift_held"};
 
 BuildingQuestSO& Table() { return DataManager::Require().BuildingQuestContainer(); }
 
@@ -73,16 +72,17 @@ bool BuildingManager::TryBuild(const DB_BuildingQuest& quest) {
 
 void BuildingManager::HoldChapterGift() {
   const DataChapter& chapter = dataBuilding_.currentChapter;
-  if (chapter.isComplete || kHeldGiftChapter.Get() == chapter.id) return;
+  if (chapter.isComplete || kChapterGift.IsMarked(std::to_string(chapter.id))) return;
   const std::vector<DataResource>& gift = CurrentChapter().giftChapter;
   heldGift_ = PendingRewards::Hold(gift, kGiftPlace);
-  kHeldGiftChapter.Set(chapter.id);
+  kChapterGift.Mark(std::to_string(chapter.id));
   LogEventManager::LogClaim(gift, kGiftPlace, LogContext::Adventure());
 }
 
 void BuildingManager::GrantChapterGift() {
   if (dataBuilding_.currentChapter.isComplete) return;
-  // Held already unless the chapter was built by an older version. After a restart the start has credited it.
+  // Held already, unless the game stopped before the last build's preferences were stored or the chapter was built by
+  // an older version. After a restart the start has credited it.
   HoldChapterGift();
   PendingRewards::Credit(std::exchange(heldGift_, PendingRewardId::None));
   CompleteChapter();
@@ -95,7 +95,7 @@ void BuildingManager::BuildObjectComplete(int questId) {
 
 void BuildingManager::CompleteChapter() {
   dataBuilding_.currentChapter.isComplete = true;
-  Save();
+  kChapterGift.Claim(std::to_string(dataBuilding_.currentChapter.id), [this] { return Save(); });
 }
 
 void BuildingManager::NextBuilding() {
@@ -104,9 +104,8 @@ void BuildingManager::NextBuilding() {
   dataBuilding_.chapterComplete.push_back(dataBuilding_.currentChapter.id);
   dataBuilding_.currentChapter = Unbuilt(*next);
   Save();
-  kHeldGiftChapter.Set(kNoChapter);
 }
 
-void BuildingManager::Save() const { SaveLoadUtil::SaveData(dataBuilding_, FILE_DATA_BUILDING); }
+bool BuildingManager::Save() const { return SaveLoadUtil::SaveData(dataBuilding_, FILE_DATA_BUILDING); }
 
 }  // namespace plumfall

@@ -33,7 +33,7 @@ class BuildingManager : public Singleton<BuildingManager> {
   // Credits the gift that the chapter's last build held, and completes the chapter, unless that has been done.
   void GrantChapterGift();
 
-  // These three save at once.
+  // These three save at once; the second once the preferences, the chapter's gift among them, are on the disk.
   void BuildObjectComplete(int questId);
   void CompleteChapter();
   // Does nothing when no chapter is left.
@@ -45,7 +45,7 @@ class BuildingManager : public Singleton<BuildingManager> {
  private:
   void FitProgressToTable();
   void HoldChapterGift();
-  void Save() const;
+  bool Save() const;
 
   DataBuilding dataBuilding_;
   PendingRewardId heldGift_ = PendingRewardId::None;

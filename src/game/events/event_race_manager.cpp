@@ -11,6 +11,7 @@
 #include "core/time/mg_time.h"
 #include "core/util/helper.h"
 #include "core/util/sort_ctrl.h"
+#include "game/data/claim_mark.h"
 #include "game/data/data_manager.h"
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
@@ -24,6 +25,7 @@ constexpr std::array kSpeedRates{0.2f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 1.0f};
 constexpr std::array kSecondWinRates{0.3f, 0.45f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f};
 constexpr std::array kSecondSpeedRates{0.3f, 0.45f, 0.6f, 0.65f, 0.7f, 0.8f, 0.9f, 1.0f};
 constexpr bool kCacheStream = true;
+constexpr std::string_view kClaimPlace = "claim_gift_event_race";
 
 DataUser& Player() { return DataManager::Require().DataUserManager().GetDataUser(); }
 
@@ -43,13 +45,27 @@ float RateAt(const std::vector<float>& table, size_t index) {
 
 }  // namespace
 
-const RaceRules kRaceRules{"EventRaceManager", "data_event_race.zzz", kWinRates, kSpeedRates, 0.2f,
+const RaceRules kRaceRules{"EventRaceManager",
+                           "data_event_race.zzz",
+                           "race_gift_claimed",
+                           kWinRates,
+                           kSpeedRates,
+                           0.2f,
                            RaceRules::Ranking::FinishOrder};
-const RaceRules kSecondRaceRules{"EventRaceManager2", "data_event_race_2.zzz", kSecondWinRates, kSecondSpeedRates,
-                                 0.3f, RaceRules::Ranking::LevelOrder};
+const RaceRules kSecondRaceRules{"EventRaceManager2",
+                                 "data_event_race_2.zzz",
+                                 "race_2_gift_claimed",
+                                 kSecondWinRates,
+                                 kSecondSpeedRates,
+                                 0.3f,
+                                 RaceRules::Ranking::LevelOrder};
 
 void EventRaceManager::OnCreate() {
   if (auto stored = SaveLoadUtil::LoadData<DataEventRace>(rules_->fileName, kCacheStream)) dataEvent_ = *stored;
+  ClaimMark(rules_->claimMark).Settle(ClaimName(), [this] {
+    dataEvent_ = {};
+    return SaveData();
+  });
   GameEvent::OnStartGame->Connect(this, [this] { updateEvent(EUpdateEventRaceTime::open_game); });
 }
 
@@ -126,12 +142,25 @@ void EventRaceManager::UpdateInforPlayer() {
   racer.game_info.has_golden_name = player.game_info.has_golden_name;
 }
 
-void EventRaceManager::SaveData() const { SaveLoadUtil::SaveData(dataEvent_, rules_->fileName, kCacheStream); }
+bool EventRaceManager::SaveData() const { return SaveLoadUtil::SaveData(dataEvent_, rules_->fileName, kCacheStream); }
 
 void EventRaceManager::ClearDataEvent() {
   dataEvent_ = {};
   updateEventTimer_.Stop();
   SaveData();
+}
+
+std::string EventRaceManager::ClaimName() const {
+  return dataEvent_.IsJoined() ? std::to_string(dataEvent_.timeStartJoin) : std::string();
+}
+
+void EventRaceManager::ClaimGift(const std::vector<DataResource>& gifts) {
+  const std::string race = ClaimName();
+  if (race.empty()) return;
+  GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::none, std::string(kClaimPlace), Action{}, gifts);
+  dataEvent_ = {};
+  updateEventTimer_.Stop();
+  ClaimMark(rules_->claimMark).Claim(race, [this] { return SaveData(); });
 }
 
 void EventRaceManager::Decide(ERaceFinish finish) {
@@ -219,8 +248,8 @@ void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, 
   const float minutes = static_cast<float>(isOffline ? timePlayOffline : timePlayOnline);
   const float speed = isOffline ? racer.speedPlayRateOffline : racer.speedPlayRateOnline;
   const float step = minutes * 60 / speed;
-  float elapsed = std::clamp(static_cast<float>(now - racer.timeUpdateLevel) / kMsPerSecond, 0.0f,
-                             static_cast<float>(timeRace));
+  float elapsed =
+      std::clamp(static_cast<float>(now - racer.timeUpdateLevel) / kMsPerSecond, 0.0f, static_cast<float>(timeRace));
   while (elapsed >= step) {
     if (racer.HasFinished()) return;
     gainLevel();

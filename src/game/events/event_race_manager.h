@@ -26,6 +26,8 @@ struct RaceRules {
 
   std::string_view name;
   std::string_view fileName;
+  // The preference that marks a claimed reward until the cleared race is in the file.
+  std::string_view claimMark;
   std::span<const float> winRates;
   std::span<const float> speedRates;
   // The roll of every racer on the race's first level, whatever chance says.
@@ -59,8 +61,10 @@ class EventRaceManager final : public Component, public IManagerComposition {
   void UpdateEventOnCompleteLevel() { updateEvent(EUpdateEventRaceTime::complete_level); }
   // Copies the player's name, level and golden name into the player's racer.
   void UpdateInforPlayer();
-  void SaveData() const;
+  bool SaveData() const;
   void ClearDataEvent();
+  // Grants a rewarded place's gifts and clears the race: a game stopped at any instant keeps both or neither.
+  void ClaimGift(const std::vector<DataResource>& gifts);
 
   [[nodiscard]] const DataEventRace& DataEvent() const { return dataEvent_; }
   [[nodiscard]] DataEventRace& DataEvent() { return dataEvent_; }
@@ -87,6 +91,8 @@ class EventRaceManager final : public Component, public IManagerComposition {
   Routine RunTimer();
 
   [[nodiscard]] int PlayerIndex() const;
+  // Names the joined race in its claim's mark; empty while none is joined.
+  [[nodiscard]] std::string ClaimName() const;
 
   const RaceRules* rules_;
   DataEventRace dataEvent_;

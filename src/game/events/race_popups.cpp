@@ -5,7 +5,6 @@
 
 #include "base/format.h"
 #include "base/random.h"
-#include "core/events/game_event.h"
 #include "core/util/master_helper.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -24,7 +23,6 @@
 namespace plumfall {
 namespace {
 
-constexpr std::string_view kClaimPlace = "claim_gift_event_race";
 constexpr float kSearchStepMin = 0.4f;
 constexpr float kSearchStepMax = 0.7f;
 constexpr float kSlideSeconds = 0.5f;
@@ -271,9 +269,8 @@ void PopupEventRaceController::ShowPopupClaimGift() { popupReceiveGift->Show(*th
 void PopupEventRaceController::OnClaimGift(const std::vector<DataResource>& gifts) {
   popupReceiveGift->Hide();
   popupEventRace->Hide();
-  if (raceManager_) raceManager_->ClearDataEvent();
-  GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::none, std::string(kClaimPlace),
-                                     Guarded([this] { ShowPopupJoinEvent(); }), gifts);
+  if (raceManager_) raceManager_->ClaimGift(gifts);
+  popupJoinEvent->Show(*this, Guarded([this] { Hide(); }));
 }
 
 }  // namespace plumfall

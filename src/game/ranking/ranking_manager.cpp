@@ -4,11 +4,13 @@
 #include <numeric>
 
 #include "base/archive.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "core/events/game_event.h"
 #include "core/storage/save_load_util.h"
 #include "core/time/mg_time.h"
 #include "game/backend/api_hub.h"
+#include "game/data/claim_mark.h"
 #include "game/data/data_manager.h"
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr Preference<int> kLastRankToday{"last_rank_leagues_today"};
 constexpr Preference<int> kXCupClaimedToday{"has_claim_xcup_leagues_today"};
 constexpr Preference<int64_t> kLastXCupTime{"last_time_xcup_leagues"};
+constexpr ClaimMark kSeasonClaim{"leagues_gift_claimed"};
 
 // A player without a stored place ranks somewhere in this span, the last excluded.
 constexpr int kUnplacedRankLow = 800;
@@ -43,6 +46,10 @@ void DB_GiftLeagues::Fields(Archive& a) {
 void RankingManager::OnCreate() {
   RegisterListener();
   dataLeagues = SaveLoadUtil::LoadData<DataLeagues>(FILE_DATA_LEAGUES).value_or(DataLeagues{});
+  kSeasonClaim.Settle(ClaimName(), [this] {
+    RecordClaim();
+    return saveDataLeagues();
+  });
   dataRankingGlobal = SaveLoadUtil::LoadData<DataRankingGlobal>(FILE_DATA_RANKING_GlOBAL).value_or(DataRankingGlobal{});
 }
 
@@ -154,6 +161,16 @@ void RankingManager::UpdateRankLeagues(std::vector<DataUser> players) {
 }
 
 void RankingManager::ClaimGiftLeagues() {
+  const std::string season = ClaimName();
+  RecordClaim();
+  kSeasonClaim.Claim(season, [this] { return saveDataLeagues(); });
+}
+
+std::string RankingManager::ClaimName() const {
+  return Format("{} {} {}", dataLeagues.id, dataLeagues.timeStart, static_cast<int>(dataLeagues.leagues_rank_id));
+}
+
+void RankingManager::RecordClaim() {
   dataLeagues.before_season.reset();
   auto& entries = dataLeagues.is_claimed_leagues_rank;
   const auto entry = std::ranges::find(entries, dataLeagues.leagues_rank_id, &DataClaimGiftLeagues::leagues_rank_id);
@@ -161,7 +178,6 @@ void RankingManager::ClaimGiftLeagues() {
     entries.push_back({dataLeagues.leagues_rank_id, 1});
   else
     entry->is_claimed = 1;
-  saveDataLeagues();
 }
 
 void RankingManager::UpdateLocalRankingLeaguesPlayer(const DataUser& record, bool isSort) {
@@ -198,7 +214,7 @@ bool RankingManager::CanXCupLeagues() const {
 int RankingManager::hasClaimXCupLeaguesToday() { return kXCupClaimedToday.Get(); }
 int64_t RankingManager::lastTimeXCupLeagues() { return kLastXCupTime.Get(); }
 
-void RankingManager::saveDataLeagues() const { SaveLoadUtil::SaveData(dataLeagues, FILE_DATA_LEAGUES); }
+bool RankingManager::saveDataLeagues() const { return SaveLoadUtil::SaveData(dataLeagues, FILE_DATA_LEAGUES); }
 
 void RankingManager::saveDataRankingGlobal() const {
   SaveLoadUtil::SaveData(dataRankingGlobal, FILE_DATA_RANKING_GlOBAL);

@@ -64,7 +64,8 @@ class RankingManager : public Component, public IManagerComposition {
   [[nodiscard]] std::optional<Rewards> GetGiftRank(ELeaguesRank league, int rank) const;
   [[nodiscard]] std::optional<Rewards> GetGiftLeagues(ELeaguesRank league) const;
   void UpdateRankLeagues(std::vector<DataUser> players);
-  // Ends the season summary and marks the current league's reward as received.
+  // Ends the season summary and marks the current league's reward as received. Call after granting them: the file is
+  // saved once the grant is on the disk.
   void ClaimGiftLeagues();
   void UpdateLocalRankingLeaguesPlayer(const DataUser& record, bool isSort);
   [[nodiscard]] DataLeagues& GetDataLeagues() { return dataLeagues; }
@@ -93,7 +94,11 @@ class RankingManager : public Component, public IManagerComposition {
   void RegisterListener();
   void RemoveListener();
   void onNewDay() const;
-  void saveDataLeagues() const;
+  // Names the season record in its claim's mark.
+  [[nodiscard]] std::string ClaimName() const;
+  // The claim in memory only.
+  void RecordClaim();
+  bool saveDataLeagues() const;
   void saveDataRankingGlobal() const;
   [[nodiscard]] std::optional<DataRankingGlobal> Sorted(int DataGame::*value);
   [[nodiscard]] const DB_GiftLeagues* FindGiftRow(ELeaguesRank league) const;

@@ -166,6 +166,30 @@ TEST_F(Building, AGameLeftBetweenTheLastBuildAndItsGiftIsPaidAtItsNextStart) {
   }
 }
 
+// A chapter left built with its gift not held, as by a kill before its last build's preferences were stored, is paid
+// as it is completed: wherever the game stops round that, a completed chapter has paid, and the building's next opening
+// completes it with its gift in the wallet once.
+TEST_F(Building, AChapterCompletedWithItsGiftKeepsTheGiftWhereverTheGameStops) {
+  LaunchInMenu();
+  int gold = 0;
+  const int killsWhileWriting = StopRoundEachWay(
+      [&] {
+        RestartFrom({.currentChapter = {.listObjectComplete = {0, 1, 2, 3, 4, 5, 6}}});
+        gold = DataManager::Coin();
+        return [] { BuildingManager::Require().GrantChapterGift(); };
+      },
+      [&] {
+        if (Saved().currentChapter.isComplete) {
+          ASSERT_EQ(DataManager::Coin(), gold + 200) << "a completed chapter has paid";
+        }
+        Tap("buildButton");
+        EXPECT_TRUE(IsVisible("newChapterHolder"));
+        EXPECT_TRUE(Saved().currentChapter.isComplete);
+        EXPECT_EQ(DataManager::Coin(), gold + 200);
+      });
+  EXPECT_GE(killsWhileWriting, 2) << "before and after the progress file";
+}
+
 // A 3:4 screen is too short for the show at full size.
 TEST_F(Building, TheChapterGiftsHeadingStaysClearOfTheWalletOnAShortScreen) {
   options.size = Vec2{720, 960};

@@ -1,11 +1,12 @@
 #include <cstdlib>
 
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
 #include "game/data/wallet.h"
 #include "game/events/event_race_manager.h"
 #include "game/events/race_popups.h"
-#include "engine/ui/text.h"
 #include "support/menu_test.h"
 
 namespace plumfall {
@@ -90,6 +91,33 @@ TEST_F(RacePopup, AFinishAmongTheFirstThreeIsClaimedOnceAndTheRaceStartsOver) {
   EXPECT_EQ(Wallet::Coin(), gold + 500);
   EXPECT_FALSE(Race().IsJoinEvent());
   EXPECT_FALSE(IsVisible("popupReceiveGift"));
+}
+
+// However the game is stopped round a claim, it comes back with the race cleared and its gift in the wallet, once, or
+// with the race still to claim and nothing paid.
+TEST_F(RacePopup, AClaimStoppedAtAnyMomentKeepsTheRaceAndItsGiftTogether) {
+  constexpr int kGift = 500;
+  int gold = 0;
+  const int killsWhileWriting = StopRoundEachWay(
+      [&] {
+        ForgetAll();
+        JoinByTaps();
+        TapWhenReady("popupEventRace/btnClose");
+        Record().userEvents.at(kPlayer).timeComplete = 1;
+        Record().listIdxUserComplete = {kPlayer};
+        Race().SaveData();
+        Open();
+        gold = Wallet::Coin();
+        return [&claim = *Await("popupReceiveGift/btnClaim").Get<Button>()] { claim.onClick.Emit(); };
+      },
+      [&] {
+        const bool isClaimed = !Race().IsJoinEvent();
+        ASSERT_EQ(Wallet::Coin(), isClaimed ? gold + kGift : gold);
+        if (!isClaimed) {
+          EXPECT_EQ(Race().GetRanking(), 0) << "the place is still there to claim";
+        }
+      });
+  EXPECT_GE(killsWhileWriting, 2) << "before and after the race's file";
 }
 
 TEST_F(RacePopup, ALostRaceShowsTheNoticeAndItsButtonLeadsBackToTheJoinPage) {

@@ -171,6 +171,36 @@ TEST_F(LeagueScreens, AClaimPaysTheRankAndLeagueRewardsOnce) {
   EXPECT_EQ(Wallet::Coin(), coins + expected[0].amount + expected[2].amount);
 }
 
+// However the game is stopped round a claim, it comes back with the season claimed and its rewards in the wallet, once,
+// or with the season still to claim and nothing paid.
+TEST_F(LeagueScreens, AClaimStoppedAtAnyMomentKeepsTheSeasonAndItsRewardsTogether) {
+  Rewards due;
+  int coins = 0;
+  const int killsWhileWriting = StopRoundEachWay(
+      [&] {
+        ForgetAll();
+        LaunchInMenu();
+        StoreSeason(3, 265);
+        DataLeagues& season = Manager().GetDataLeagues();
+        season.before_season = DataBeforeLeagues{.leagues_rank_id = ELeaguesRank::Silver, .rank = 2};
+        season.is_claimed_leagues_rank = {{ELeaguesRank::Gold, 0}};
+        Manager().UpdateRankLeagues(season.players);
+        UIRankLeaguesEndGame& popup = Open();
+        due = popup.resultLeagues->Rewards();
+        coins = Wallet::Coin();
+        return [&popup] { popup.OnClaimAnswer(1); };
+      },
+      [&] {
+        ASSERT_EQ(due.size(), 3u) << "two lines for the rank, one for the league";
+        const bool isClaimed = !Manager().IsEndLeagues();
+        ASSERT_EQ(Wallet::Coin(), isClaimed ? coins + due[0].amount + due[2].amount : coins);
+        const auto& entries = Manager().GetDataLeagues().is_claimed_leagues_rank;
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].is_claimed, isClaimed ? 1 : 0);
+      });
+  EXPECT_GE(killsWhileWriting, 2) << "before and after the season's file";
+}
+
 TEST_F(LeagueScreens, TheXCupBadgeAppearsWhenTheChestOpens) {
   LaunchInMenu();
   const auto popup = ShowPopup<UIRankingReceiveXCup>();

@@ -49,9 +49,9 @@ Rewards GrantSeasonRewards(RankingManager& manager) {
   MasterObserver::Notify(kEndLeagues, false, true);
   Rewards rewards = SeasonRewards(manager);
   DataManager::Require().SetScoreLeagues(manager.GetDataLeagues().scoreLeaguesInServer);
-  manager.ClaimGiftLeagues();
   manager.RefreshRankLeagues();
   if (!rewards.empty()) GameEvent::OnReceiveResource->Emit(ETypeReceiveGiftt::fixed_ui, "leagues", Action{}, rewards);
+  manager.ClaimGiftLeagues();
   return rewards;
 }
 
