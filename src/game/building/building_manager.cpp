@@ -1,9 +1,12 @@
 #include "game/building/building_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "base/format.h"
 #include "core/storage/save_load_util.h"
 #include "game/backend/log_event_manager.h"
 #include "game/data/claim_mark.h"
@@ -16,10 +19,15 @@ constexpr char kGiftPlace[] = "claim_gift_chapter";
 // Names the chapter whose gift is held, from its last build until the progress file has the chapter completed. The
 // file of a chapter all built and not completed owes the gift unless the mark says otherwise.
 constexpr ClaimMark kChapterGift{"building_gift_held"};
+// Names the build whose hammers are spent, from the spend until the progress file holds the object.
+constexpr ClaimMark kPaidBuild{"building_build_paid"};
 
 BuildingQuestSO& Table() { return DataManager::Require().BuildingQuestContainer(); }
 
 DataChapter Unbuilt(const DB_ChapterQuest& chapter) { return {chapter.id, chapter.chapterType, false, {}}; }
+
+// Quest ids repeat from chapter to chapter.
+std::string BuildName(const DataChapter& chapter, int questId) { return Format("{}:{}", chapter.id, questId); }
 
 }  // namespace
 
@@ -36,6 +44,7 @@ void BuildingManager::OnCreate() {
   dataBuilding_ = SaveLoadUtil::LoadData<DataBuilding>(FILE_DATA_BUILDING).value_or(DataBuilding{});
   Table().Initialize(BuildingQuestSO::HalloweenThemeID());
   FitProgressToTable();
+  SettlePaidBuild();
 }
 
 // A save made with another table may name a chapter that this one lacks: it goes on at the same position, or at the
@@ -45,6 +54,22 @@ void BuildingManager::FitProgressToTable() {
   LogWarning("The saved building chapter {} is not in the table", dataBuilding_.currentChapter.id);
   dataBuilding_.currentChapter =
       Unbuilt(Chapters()[std::min(dataBuilding_.chapterComplete.size(), Chapters().size() - 1)]);
+}
+
+// A game stopped between a build's spend and its progress file has the object built now. The paid quest is still
+// among the open ones.
+void BuildingManager::SettlePaidBuild() {
+  const DataChapter& chapter = dataBuilding_.currentChapter;
+  std::optional<int> paid;
+  if (!Chapters().empty()) {
+    for (const DB_BuildingQuest& quest : Progress().openQuests) {
+      if (kPaidBuild.IsMarked(BuildName(chapter, quest.id))) paid = quest.id;
+    }
+  }
+  kPaidBuild.Settle(paid ? BuildName(chapter, *paid) : "", [&] {
+    dataBuilding_.currentChapter.listObjectComplete.push_back(*paid);
+    return Save();
+  });
 }
 
 const DB_ChapterQuest& BuildingManager::CurrentChapter() const {
@@ -62,11 +87,9 @@ bool BuildingManager::TryBuild(const DB_BuildingQuest& quest) {
   if (DataManager::BuildingHammer() < quest.require) return false;
   *CacheBuildingGroupQuestId = Progress().currentGroup;
   *CacheBuildingQuestId = quest.id;
-  BuildObjectComplete(quest.id);
   DataManager::AddHammer(-quest.require, "building");
   LogEventManager::LogDecoration("main_menu", {{DataManager::typeBuildingHammer, quest.require}});
-  // The gift's show comes seconds later, after the object's: a game left meanwhile finds the gift at its next start.
-  if (Progress().IsAllBuilt()) HoldChapterGift();
+  BuildObjectComplete(quest.id);
   return true;
 }
 
@@ -90,7 +113,9 @@ void BuildingManager::GrantChapterGift() {
 
 void BuildingManager::BuildObjectComplete(int questId) {
   dataBuilding_.currentChapter.listObjectComplete.push_back(questId);
-  Save();
+  // The gift's show comes seconds later, after the object's: a game left meanwhile finds the gift at its next start.
+  if (Progress().IsAllBuilt()) HoldChapterGift();
+  kPaidBuild.Claim(BuildName(dataBuilding_.currentChapter, questId), [this] { return Save(); });
 }
 
 void BuildingManager::CompleteChapter() {

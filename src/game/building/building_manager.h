@@ -28,13 +28,13 @@ class BuildingManager : public Singleton<BuildingManager> {
   [[nodiscard]] const DB_ChapterQuest* GetNextChapter() const;
 
   // Pays for an open quest and builds it. False, with nothing changed, when the hammers do not cover it. The build that
-  // finishes the chapter holds its gift as pending, in the same frame.
+  // finishes the chapter holds its gift as pending, in the same frame. The spend reaches the disk before the object
+  // does, and a start that finds the one without the other builds the object.
   [[nodiscard]] bool TryBuild(const DB_BuildingQuest& quest);
   // Credits the gift that the chapter's last build held, and completes the chapter, unless that has been done.
   void GrantChapterGift();
 
-  // These three save at once; the second once the preferences, the chapter's gift among them, are on the disk.
-  void BuildObjectComplete(int questId);
+  // These save at once; the first once the preferences, the chapter's gift among them, are on the disk.
   void CompleteChapter();
   // Does nothing when no chapter is left.
   void NextBuilding();
@@ -44,6 +44,9 @@ class BuildingManager : public Singleton<BuildingManager> {
 
  private:
   void FitProgressToTable();
+  void SettlePaidBuild();
+  // Records a build that the hammers in the preferences have paid for; the chapter's last holds its gift as well.
+  void BuildObjectComplete(int questId);
   void HoldChapterGift();
   bool Save() const;
 

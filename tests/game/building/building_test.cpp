@@ -190,6 +190,49 @@ TEST_F(Building, AChapterCompletedWithItsGiftKeepsTheGiftWhereverTheGameStops) {
   EXPECT_GE(killsWhileWriting, 2) << "before and after the progress file";
 }
 
+// A build spends its hammers in the preferences and records the object in the progress file. Wherever the game stops
+// round it, the object is built with its hammers spent or not built with them kept; a chapter's last build holds the
+// gift as well, which the chapter's completion then pays once.
+TEST_F(Building, ABuildAndItsHammersAreStoredTogetherWhereverTheGameStops) {
+  struct Case {
+    const char* name;
+    std::vector<int> built;
+    int gift;
+  };
+  for (const Case& c :
+       {Case{"a build within a group", {0, 1, 2}, 0}, Case{"the chapter's last build", {0, 1, 2, 3, 4, 5}, 200}}) {
+    SCOPED_TRACE(c.name);
+    int hammers = 0;
+    int gold = 0;
+    DB_BuildingQuest quest;
+    const int killsWhileWriting = StopRoundEachWay(
+        [&] {
+          // As a new player: a kill that would come after the build's last write leaves the game running with the
+          // build taken and the chapter's gift marked.
+          ForgetAll();
+          LaunchInMenu();
+          RestartFrom({.currentChapter = {.listObjectComplete = c.built}});
+          DataManager::AddHammer(5, "test");
+          hammers = DataManager::BuildingHammer();
+          gold = DataManager::Coin();
+          quest = BuildingManager::Require().Progress().openQuests.front();
+          return [&] { EXPECT_TRUE(BuildingManager::Require().TryBuild(quest)); };
+        },
+        [&] {
+          const bool isBuilt = Saved().currentChapter.IsBuilt(quest.id);
+          ASSERT_EQ(DataManager::BuildingHammer(), hammers - (isBuilt ? quest.require : 0))
+              << (isBuilt ? "built" : "not built");
+          EXPECT_EQ(DataManager::Coin(), gold + (isBuilt ? c.gift : 0));
+          if (!isBuilt || c.gift == 0) return;
+          Tap("buildButton");
+          EXPECT_TRUE(IsVisible("newChapterHolder"));
+          EXPECT_EQ(DataManager::Coin(), gold + c.gift);
+        });
+    if (HasFatalFailure()) return;
+    EXPECT_GE(killsWhileWriting, 2) << "before and after the progress file";
+  }
+}
+
 // A 3:4 screen is too short for the show at full size.
 TEST_F(Building, TheChapterGiftsHeadingStaysClearOfTheWalletOnAShortScreen) {
   options.size = Vec2{720, 960};
