@@ -1,6 +1,7 @@
 #include "game/ui/ads_helper_wrapper.h"
 
 #include <memory>
+#include <utility>
 
 #include "game/data/data_manager.h"
 #include "game/data/game_status.h"
@@ -31,10 +32,12 @@ AdCallBack UntilFirstEnd(AdCallBack handler) {
 
 int AdsHelperWrapper::ShowGift(const std::string& location, AdCallBack onSuccess) {
   *countShowFull = 0;
-  const AdCallBack onState = UntilFirstEnd([onSuccess = std::move(onSuccess)](AD_State state) {
-    if (state == AD_State::AD_REWARD_OK) Report(onSuccess, state);
+  const auto isEarned = std::make_shared<bool>();
+  const AdCallBack onState = UntilFirstEnd([onSuccess = std::move(onSuccess), isEarned](AD_State state) {
+    // Networks may repeat the reward; it is reported once.
+    if (state == AD_State::AD_REWARD_OK && !std::exchange(*isEarned, true)) Report(onSuccess, state);
     if (!EndsShow(state)) return;
-    Report(onSuccess, IsRewardOK() ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL);
+    if (!*isEarned) Report(onSuccess, AD_State::AD_REWARD_FAIL);
     if (*countShowFull > 1) LogExtraAds();
   });
   AdsHelper* helper = AdsHelper::Instance();

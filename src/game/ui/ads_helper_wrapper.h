@@ -20,9 +20,9 @@ class AdsHelperWrapper {
   // For the play log, as a request ends: the level, the mode's number and the ads shown beyond the first.
   static inline AppStatic<Signal<int, int, int>> OnLogAdsIntertial;
 
-  // Answers 0, or a negative code after showing "No ads available!". The callback hears AD_REWARD_OK when the reward
-  // is earned, and AD_REWARD_FAIL when the ad ends, earned or not: act on AD_REWARD_OK only. A player whose purchase
-  // covers rewarded ads hears AD_REWARD_OK inside this call and nothing more.
+  // Answers 0, or a negative code after showing "No ads available!". The callback hears one outcome per show:
+  // AD_REWARD_OK once when the reward is earned, or AD_REWARD_FAIL when the ad ends without it. A player whose
+  // purchase covers rewarded ads hears AD_REWARD_OK inside this call.
   static int ShowGift(const std::string& location, AdCallBack onSuccess);
 
   // Calls `onAdsClose` exactly once: when the ad ends, or inside this call when none shows.
@@ -34,13 +34,6 @@ class AdsHelperWrapper {
   // The rectangle banner opens with its own popups, so the game never asks for it here.
   static void ShowRectBanner(const std::string& place, AD_BANNER_POS bannerPos, bool isCheckShowConfig);
   static void HideRectBanner();
-
-  // A closing ad reports AD_REWARD_OK instead of AD_REWARD_FAIL while this holds. Nothing sets it: set, it would pay
-  // every reward twice.
-  [[nodiscard]] static bool IsRewardOK() { return *isRewardOK_; }
-
- private:
-  static inline AppStatic<bool> isRewardOK_;
 };
 
 }  // namespace plumfall

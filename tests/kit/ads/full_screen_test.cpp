@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -258,7 +259,8 @@ TEST_F(FullScreenAds, TheFacadeLetsTheGameGoOnWithoutAnyAd) {
   EXPECT_TRUE(heard.empty());
 }
 
-// Networks fill, refuse, fail inside the call, answer after the lock has expired and end twice.
+// Networks fill, refuse, fail inside the call, answer after the lock has expired, repeat a reward and end twice. A
+// request hears one outcome: its close, the reward refused, or the reward paid once.
 TEST_F(FullScreenAds, EveryAcceptedShowEndsOnceAndPaysOnlyWhatWasEarned) {
   struct Request {
     bool mustEnd = true;
@@ -293,8 +295,12 @@ TEST_F(FullScreenAds, EveryAcceptedShowEndsOnceAndPaysOnlyWhatWasEarned) {
       if (oneIn(4)) {
         ad.callback(AD_SHOW_FAIL);
       } else if (ad.rewarded && oneIn(2)) {
-        ++ad.rewarded->earned;
-        ad.callback(AD_REWARD_OK);
+        for (int repeat = oneIn(3) ? 2 : 1; repeat > 0; --repeat) {
+          ++ad.rewarded->earned;
+          ad.callback(AD_REWARD_OK);
+        }
+      } else if (ad.rewarded && oneIn(2)) {
+        ad.callback(AD_REWARD_FAIL);
       }
       ad.callback(AD_CLOSE);
       collectShows();
@@ -323,8 +329,8 @@ TEST_F(FullScreenAds, EveryAcceptedShowEndsOnceAndPaysOnlyWhatWasEarned) {
     RunFrame();
 
     for (const Request& request : requests) {
-      ASSERT_EQ(request.ends, request.mustEnd ? 1 : 0) << "seed " << seed;
-      ASSERT_EQ(request.paid, request.earned) << "seed " << seed;
+      ASSERT_EQ(request.ends + request.paid, request.mustEnd ? 1 : 0) << "seed " << seed;
+      ASSERT_EQ(request.paid, std::min(request.earned, 1)) << "seed " << seed;
       rewards += request.paid;
     }
     EXPECT_EQ(Ads().count4AdShowing(), 0) << "seed " << seed;
