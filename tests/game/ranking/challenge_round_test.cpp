@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include "challenge_test.h"
 #include "core/events/observer.h"
@@ -79,29 +80,49 @@ TEST_F(ChallengeRound, AnUntimedRoundEndsAtTheLineAndThenScoresNoMore) {
   EXPECT_EQ(DataManager::HighScoreClassicMode(), 0);
 }
 
-// A round's score is stored as it ends, so leaving the game while its fruits pop keeps it.
+// A round's score is stored as it ends, so leaving the game while its fruits pop keeps it, and so does leaving it
+// once a combo's bonus has landed after the end.
 TEST_F(ChallengeRound, ARoundLeftWhileItsFruitsPopKeepsItsScore) {
-  for (const bool isKill : {false, true}) {
-    SCOPED_TRACE(isKill ? "killed" : "quit");
-    Quit();
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
-    StartChallenge(R"({"timePlayOneTurn":-1})");
-    JoinRound();
-    for (const float x : {-2.5f, 0.0f, 2.5f}) PlacePair(DevozType::Size3, x);
-    Wait(3);
-    const int score = Mode().Score();
-    ASSERT_GT(score, 0);
-    CrossLoseLine();
-    ASSERT_TRUE(RunUntil([] { return !Mode().IsPlaying(); }, 3));
-    RunFrame();
-    ASSERT_FALSE(IsVisible("UIEndTurnRanking"));
-    if (isKill) {
-      KillAndRestartInMenu();
-    } else {
-      RestartInMenu();
+  for (const bool isBonusLate : {false, true}) {
+    for (const bool isKill : {false, true}) {
+      SCOPED_TRACE(std::string(isBonusLate ? "bonus after the end, " : "") + (isKill ? "killed" : "quit"));
+      Quit();
+      for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+      StartChallenge(R"({"timePlayOneTurn":-1})");
+      JoinRound();
+      if (isBonusLate) {
+        // Fruits held apart, whose pops keep the round's end going for a second.
+        for (int column = -3; column <= 3; ++column) {
+          for (const float y : {0.5f, 1.5f, 2.5f})
+            Place(DevozType::Size1, {static_cast<float>(column), y})->rb2d->SetGravityScale(0);
+        }
+        // A chain of two merges, whose bonus is on its way as the round ends.
+        PlacePair(DevozType::Size1);
+        Place(DevozType::Size2, {0, Mode().GetBoundsMap().min.y + 1.2f});
+        ASSERT_TRUE(RunUntil([this] { return IsVisible("Butterfly"); }, 10));
+      } else {
+        for (const float x : {-2.5f, 0.0f, 2.5f}) PlacePair(DevozType::Size3, x);
+        Wait(3);
+      }
+      ASSERT_GT(Mode().Score(), 0);
+      CrossLoseLine();
+      ASSERT_TRUE(RunUntil([] { return !Mode().IsPlaying(); }, 3));
+      const int scoreAtEnd = Mode().Score();
+      if (isBonusLate) {
+        ASSERT_TRUE(RunUntil([&] { return Mode().Score() > scoreAtEnd; }, 5));
+      } else {
+        RunFrame();
+        ASSERT_FALSE(IsVisible("UIEndTurnRanking"));
+      }
+      const int score = Mode().Score();
+      if (isKill) {
+        KillAndRestartInMenu();
+      } else {
+        RestartInMenu();
+      }
+      EXPECT_EQ(Challenge::RoundPlayCurrent(), 1);
+      EXPECT_EQ(Challenge::GetScoreRound(0), score);
     }
-    EXPECT_EQ(Challenge::RoundPlayCurrent(), 1);
-    EXPECT_EQ(Challenge::GetScoreRound(0), score);
   }
 }
 
