@@ -6,6 +6,7 @@
 #include "game/data/game_status.h"
 #include "game/play/items/breakables.h"
 #include "game/play/items/item_ids.h"
+#include "game/play/items/item_sizes.h"
 #include "game/play/items/item_templates.h"
 #include "game/play/merge/devoz.h"
 #include "game/play/merge/merge_effects.h"
@@ -13,12 +14,8 @@
 namespace plumfall {
 namespace {
 
-constexpr float kLargeScale = 0.43f;
-constexpr float kHugeScale = 0.66f;
 // The share of the block's side that a fruit's picture may take.
 constexpr float kRoomForFruit = 0.86f;
-// In the block's own space: a bug stands on its floor.
-constexpr Vec2 kBugPlace{0, -1.25f};
 
 void SetBodyType(const GameObject& object, BodyType type) {
   if (auto* body = object.Get<Rigidbody>()) body->SetType(type);
@@ -44,8 +41,7 @@ void Ice::Enclose(GameObject& content) {
   if (auto* fruit = content.Get<Devoz>()) {
     fruit->inIce = true;
     fruit->DisablePhysic();
-    if (fruit->devozType >= DevozType::Size7) Object().SetLocalScale(kLargeScale);
-    if (fruit->devozType >= DevozType::Size9) Object().SetLocalScale(kHugeScale);
+    Object().SetLocalScale(item_size::IceScaleFor(fruit->devozType));
     const float room = kRoomForFruit * Object().Require<Collider>().Bounds().Width();
     fruit->look->SetLocalScale(std::min(1.0f, room / (2 * fruit->Radius())));
   }
@@ -56,7 +52,7 @@ void Ice::Enclose(GameObject& content) {
   if (item && item->id == item_id::kBox) SetBodyType(Object(), BodyType::Kinematic);
   if (const auto* bug = content.Get<BugItems>()) {
     bug->SetFrozen(true);
-    content.SetLocalPosition(kBugPlace);
+    content.SetLocalPosition(item_size::kIceBugPlace);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/play/items/ice.h"
 #include "game/play/items/item_effects_template.h"
 #include "game/play/items/item_ids.h"
+#include "game/play/items/item_sizes.h"
 #include "game/play/items/moving_items.h"
 #include "game/play/items/props.h"
 #include "game/play/merge/draw_order.h"
@@ -56,22 +57,11 @@ SpriteRenderer& ShowBar(GameObject& object, std::string_view picture, Vec2 size,
 
 // A rectangle with its corners cut off, so that it is no larger than its rounded picture.
 void AddBlockCollider(GameObject& object, Vec2 size, float corner) {
-  const Vec2 outer = size / 2;
-  const Vec2 inner = outer - Vec2{corner, corner};
-  object
-      .Add<PolygonCollider>(std::vector<Vec2>{{inner.x, -outer.y},
-                                              {outer.x, -inner.y},
-                                              {outer.x, inner.y},
-                                              {inner.x, outer.y},
-                                              {-inner.x, outer.y},
-                                              {-outer.x, inner.y},
-                                              {-outer.x, -inner.y},
-                                              {-inner.x, -outer.y}})
-      .SetFriction(kFriction);
+  object.Add<PolygonCollider>(item_size::BlockOutline(size, corner)).SetFriction(kFriction);
 }
 
 void BuildCrate(GameObject& root, std::string_view picture, int layers) {
-  constexpr Vec2 kSize{1, 1};
+  constexpr Vec2 kSize = item_size::kBox;
   AddItem<BoxItem>(root, layers + 1, kFixedBody).particleSystem = DebrisEffect("items/plank_debris");
   root.Add<BoxCollider>(kSize).SetFriction(kFriction);
   GameObject& look = root.AddChild("layers");
@@ -88,7 +78,7 @@ void BuildBox(GameObject& root) { BuildCrate(root, "box", 0); }
 void BuildLayeredBox(GameObject& root) { BuildCrate(root, "layered_box", kBoxLayers); }
 
 void BuildRock(GameObject& root) {
-  constexpr float kRadius = 0.55f;
+  constexpr float kRadius = item_size::kRockRadius;
   auto& rock = AddItem<Rock>(root, 1, kLooseBody);
   rock.particleSystem = DebrisEffect("items/rock_shard");
   rock.looks = {Sprite("items/rock"), Sprite("items/rock"), Sprite("items/rock_crack_1"), Sprite("items/rock_crack_2")};
@@ -97,13 +87,13 @@ void BuildRock(GameObject& root) {
 }
 
 void BuildRotator(GameObject& root) {
-  constexpr Vec2 kBar{2.4f, 0.31f};
-  constexpr float kHub = 0.56f;
+  constexpr Vec2 kBar = item_size::kRotatorBar;
+  constexpr float kHub = item_size::kRotatorHub;
   AddItem<RotatingObject>(root, kUnbreakable, kFixedBody);
-  root.Add<CircleCollider>(kHub / 2 - 0.05f);
+  root.Add<CircleCollider>(item_size::kRotatorHubRadius);
   GameObject& bar = root.AddChild("bar");
   bar.Add<Rigidbody>(BodySettings{.mass = 3, .gravityScale = 0});
-  AddBlockCollider(bar, kBar, 0.08f);
+  AddBlockCollider(bar, kBar, item_size::kRotatorBarCorner);
   Show(bar, "rotator", {kBar.x * 1.02f, kBar.y * 72 / 52});
   Show(bar, "rotator_hub", {kHub, kHub});
   // A motor of limited strength stalls in a pile, where a kinematic bar would squeeze fruits through the walls.
@@ -114,12 +104,12 @@ void BuildRotator(GameObject& root) {
 }
 
 void BuildIce(GameObject& root) {
-  constexpr Vec2 kSize{6, 6};
-  constexpr float kScale = 0.25f;
+  constexpr Vec2 kSize = item_size::kIceBlock;
+  constexpr float kScale = item_size::kIceScale;
   auto& ice = AddItem<Ice>(root, 3, kLooseBody);
   ice.iceBreak = DebrisEffect("items/ice_shard");
   root.SetLocalScale(kScale);
-  AddBlockCollider(root, kSize, 0.45f);
+  AddBlockCollider(root, kSize, item_size::kIceCorner);
   // The block is drawn twice, behind and thinly in front, so that it looks solid and its content still shows.
   Show(root.AddChild("back"), "ice_goal", kSize * kPictureToBody, draw_order::kBehindFruit);
   Show(root.AddChild("front"), "ice", kSize * kPictureToBody, draw_order::kIce).color.a = 0.4f;
@@ -139,7 +129,7 @@ void BuildCup(GameObject& root) {
   cup.fxMergeTemplate = BuildStarBurst;
   root.tag = Cup::kTag;
   // Solid to the brim: a wrong fruit that fell in would block the cup for good.
-  root.Add<PolygonCollider>(std::vector<Vec2>{{-0.46f, -0.66f}, {0.46f, -0.66f}, {0.64f, 0.5f}, {-0.64f, 0.5f}})
+  root.Add<PolygonCollider>(std::vector<Vec2>(item_size::kCupOutline.begin(), item_size::kCupOutline.end()))
       .SetFriction(kFriction);
   Show(root.AddChild("back"), "cup_back", kPicture, draw_order::kBehindFruit);
   Show(root.AddChild("front"), "cup_front", kPicture, draw_order::kCupFront);
@@ -156,7 +146,7 @@ void BuildCup(GameObject& root) {
 
 void BuildBug(GameObject& root, int id, int healthPoint) {
   AddItem<BugItems>(root, healthPoint, kFixedBody);
-  root.Add<CircleCollider>(0.42f).SetFriction(kFriction);
+  root.Add<CircleCollider>(item_size::kBugRadius).SetFriction(kFriction);
   GameObject& look = root.AddChild("look");
   // The feelers take the top of the picture.
   look.SetLocalPosition({0, 0.1f});
@@ -234,7 +224,7 @@ void BuildChain(GameObject& root) {
 }
 
 void BuildMover(GameObject& root) {
-  constexpr Vec2 kPlatform{1.8f, 0.36f};
+  constexpr Vec2 kPlatform = item_size::kMoverPlatform;
   auto& mover = root.Add<MovingObject>();
   mover.healthPoint = kUnbreakable;
   mover.startPoint = root.AddChild("startPoint");
@@ -242,7 +232,7 @@ void BuildMover(GameObject& root) {
   mover.rail = ShowBar(root.AddChild("rail"), "mover_rail", {1, 0.14f}, draw_order::kRail);
   mover.platform = root.AddChild("platform");
   mover.platform->Add<Rigidbody>(kFixedBody);
-  AddBlockCollider(*mover.platform, kPlatform, 0.08f);
+  AddBlockCollider(*mover.platform, kPlatform, item_size::kMoverCorner);
   ShowBar(*mover.platform, "moving_platform", kPlatform * kPictureToBody);
   mover.SetPath({}, {});
 }
