@@ -471,7 +471,7 @@ std::vector<std::string> Faults(int number, const LevelData& level, const std::o
   int sharing = 1;
   for (const auto& [otherNumber, other] : others) {
     if (IsHard(number) && IsHard(otherNumber) && GoalsOf(level) == GoalsOf(other))
-      faults.push_back(Format("the goals of hard level {}", otherNumber));
+      faults.push_back(Format("the same goals as hard level {}", otherNumber));
     if (Layout(other) != layout) continue;
     ++sharing;
     // To the hundredth, as positions are written, so that 0.5 in a float's error is still 0.5.
@@ -604,7 +604,7 @@ TEST_F(PackagedLevels, TheCheckerNamesEachBrokenRule) {
          beside[5] = beside[2];
          beside[5].items[1].position.y = 0;
        }},
-      {"the goals of hard level 34", [](LevelData&, DB_LevelConfig&, Boards& beside) { beside[34] = beside[3]; }},
+      {"the same goals as hard level 34", [](LevelData&, DB_LevelConfig&, Boards& beside) { beside[34] = beside[3]; }},
       // Moving parts keep clear of what stays put, of the box and of each other, with a margin.
       {"the sweep of the rotator at (-1.00, -1.10) comes within 0.08 of item 1 at (-1.00, -2.88)",
        [](LevelData& l, DB_LevelConfig&, Boards&) {
