@@ -19,6 +19,12 @@ constexpr float kGoalsBesideTimerX = 115;
 constexpr float kGoalPitch = 136;
 constexpr float kGoalRoom = 560;
 constexpr float kGoalRoomBesideTimer = 350;
+// With a score target beside the goals, the goals rise and shrink so that the score bar sits inside the plate's foot.
+constexpr float kGoalsOverScoreY = -100;
+constexpr float kGoalsOverScoreScale = 0.8f;
+constexpr float kScoreOnPlateY = -176;
+constexpr float kScoreOnPlateHeight = 42;
+constexpr float kScoreOnPlateWidth = 440;
 
 }  // namespace
 
@@ -26,7 +32,10 @@ void UILevelModeScreen::SetUpLevel(const std::vector<MissionRequire>& goals, std
   curentLevel->text = Localised("level_short", PlayerProgress::Level());
   UpdateMissionDisplay(goals);
   SetScoreTarget(scoreTarget);
-  if (!goals.empty()) return;
+  if (!goals.empty()) {
+    if (scoreTarget) ui::Place(*scoreCountGroup).At(kTop, 14, kScoreOnPlateY).Size(kScoreOnPlateWidth, kScoreOnPlateHeight);
+    return;
+  }
   // As the only goal, the score takes the goals' place.
   scoreCountGroup->SetParent(requireHolder.Get(), Keep::LocalPlacement);
   ui::Place(*scoreCountGroup).At(16, -6).Size(300, 64);
@@ -34,9 +43,11 @@ void UILevelModeScreen::SetUpLevel(const std::vector<MissionRequire>& goals, std
 
 void UILevelModeScreen::SetActiveTimer(bool status) {
   TimedPlayScreen::SetActiveTimer(status);
-  requireHolder->SetAnchoredPosition({status ? kGoalsBesideTimerX : 0, kGoalsY});
+  const bool scoreUnderGoals = ScoreTarget() && scoreCountGroup->Parent() != requireHolder.Get();
+  requireHolder->SetAnchoredPosition({status ? kGoalsBesideTimerX : 0, scoreUnderGoals ? kGoalsOverScoreY : kGoalsY});
   const float wanted = kGoalPitch * static_cast<float>(std::max(goalRow->ChildCount(), 1));
-  goalRow->SetLocalScale(std::min(1.0f, (status ? kGoalRoomBesideTimer : kGoalRoom) / wanted));
+  const float fit = std::min(1.0f, (status ? kGoalRoomBesideTimer : kGoalRoom) / wanted);
+  goalRow->SetLocalScale(scoreUnderGoals ? std::min(fit, kGoalsOverScoreScale) : fit);
 
   requireHolder->SetLocalScale(0);
 }

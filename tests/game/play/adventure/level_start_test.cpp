@@ -42,6 +42,26 @@ TEST_F(LevelStart, ZeroTargetsLeaveTheBarsEmpty) {
   EXPECT_EQ(Mode().levelModeScreen()->timerImg->fillAmount, 0);
 }
 
+TEST_F(LevelStart, AScoreTargetBesideGoalsSitsOnTheGoalPlateUnderThem) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const LevelData goals = WithScore(LevelWith({kFarGoal, ObjectGoal(item_id::kBox, 3)}), 500);
+  for (const LevelData& level : {goals, Timed(goals, 60)}) {
+    SCOPED_TRACE(level.timeCount ? "with a clock" : "without a clock");
+    Play(level);
+    Wait(3);
+    const UILevelModeScreen& screen = *Mode().levelModeScreen();
+    const Rect plate = screen.topUi->Find("plate")->WorldRect();
+    const Rect bar = screen.scoreCountGroup->WorldRect();
+    EXPECT_TRUE(plate.Contains(bar.min) && plate.Contains(bar.max));
+    for (int i = 0; i < screen.goalRow->ChildCount(); ++i) {
+      const GameObject& goal = screen.goalRow->Child(i);
+      EXPECT_FALSE(goal.ActiveSelf() && overlap(goal.WorldRect(), bar)) << "goal " << i;
+    }
+  }
+}
+
 TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {
   // More than the price, so that a second charge shows.
   Open(Timed(LevelWith(), 60), 18, [] { DataManager::AddTicket(3, {}); });
