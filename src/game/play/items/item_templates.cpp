@@ -233,7 +233,17 @@ void BuildMover(GameObject& root) {
   mover.platform = root.AddChild("platform");
   mover.platform->Add<Rigidbody>(kFixedBody);
   AddBlockCollider(*mover.platform, kPlatform, item_size::kMoverCorner);
-  ShowBar(*mover.platform, "moving_platform", kPlatform * kPictureToBody);
+  const Vec2 picture = kPlatform * kPictureToBody;
+  ShowBar(*mover.platform, "moving_platform", picture);
+  // Centred on the end caps of the picture, which are a tenth of its length in from each end.
+  constexpr float kArrowFromCentre = 0.4f;
+  constexpr float kArrowToHeight = 0.56f;
+  for (size_t end = 0; end < mover.arrows.size(); ++end) {
+    GameObject& arrow = mover.platform->AddChild("arrow");
+    arrow.SetLocalPosition({(end == 0 ? -kArrowFromCentre : kArrowFromCentre) * picture.x, 0});
+    Show(arrow, "mover_arrow", Vec2{1, 1} * (picture.y * kArrowToHeight), draw_order::kItem + 1);
+    mover.arrows[end] = arrow;
+  }
   mover.SetPath({}, {});
 }
 

@@ -19,6 +19,10 @@ void MovingObject::SetPath(Vec2 start, Vec2 end) const {
   rail->Object().SetLocalPosition((start + end) / 2);
   rail->Object().SetLocalRotation(AngleOf(end - start));
   rail->size->x = Distance(start, end) + rail->size->y;
+  Vec2 along = start == end ? Vec2{1, 0} : end - start;
+  if (along.x < 0 || (along.x == 0 && along.y < 0)) along = -along;
+  arrows[0]->SetLocalRotation(AngleOf(-along));
+  arrows[1]->SetLocalRotation(AngleOf(along));
 }
 
 void MovingObject::Initialize(Handle<AdventureMode> mode) {

@@ -254,6 +254,34 @@ TEST_F(BoardItems, AMoverShuttlesAndWaitsForThePauseAndARotatorTurns) {
   EXPECT_LT(Distance(platform.Position(), paused), 0.05f);
 }
 
+TEST_F(BoardItems, AMoversArrowsPointBothWaysAlongItsPath) {
+  struct Path {
+    Vec2 start, end, rightArrow;
+  };
+  const Path paths[] = {
+      {{-1, 0}, {1, 0}, {1, 0}},
+      {{1, 0}, {-1, 0}, {1, 0}},
+      {{0, -1.6f}, {0, 1.6f}, {0, 1}},
+      {{0, 1}, {0, -1}, {0, 1}},
+      {{1, 1}, {-1, -1}, Vec2{1, 1}.Normalized()},
+  };
+  LevelData level = LevelWith();
+  float y = -2.5f;
+  for (const auto& [start, end, _] : paths) {
+    level.movingItems.push_back({item_id::kMover, {0, y += 1}, {start.x, start.y}, {end.x, end.y}, 0});
+  }
+  Play(level);
+  const auto movers = OnBoard<MovingObject>();
+  ASSERT_EQ(movers.size(), std::size(paths));
+  for (size_t i = 0; i < movers.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [left, right] = movers[i]->arrows;
+    EXPECT_GT(Dot(DirectionOf(right->Rotation()), paths[i].rightArrow), 0.99f);
+    EXPECT_LT(Dot(DirectionOf(left->Rotation()), paths[i].rightArrow), -0.99f);
+    EXPECT_LT(left->Position().x, right->Position().x);
+  }
+}
+
 TEST_F(BoardItems, AFruitRipplesTheWaterFloatsAndCanStillBeBombed) {
   LevelData level = LevelWith();
   level.hasWater = true;
