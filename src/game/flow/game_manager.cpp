@@ -176,6 +176,12 @@ void GameManager::ClearCurrentMode() {
   currentMode = nullptr;
 }
 
+LevelOutcome GameManager::CurrentOutcome() {
+  const GameManager* manager = Instance();
+  const plumfall::GameMode* mode = manager ? manager->currentMode.Get() : nullptr;
+  return mode ? mode->Outcome() : LevelOutcome::Open;
+}
+
 void GameManager::RevealMode() {
   if (currentMode) currentMode->OnRevealed();
 }

@@ -37,6 +37,10 @@ class GameManager : public Singleton<GameManager>, public GameStatus {
   // Clears the mode and brings the menu's music back, without showing the menu.
   void LeavePlay();
   void ClearCurrentMode();
+  // The outcome of the attempt being played; Open when none is, or it is not yet decided. The inputs that lie
+  // outside the mode (popups, screens, the booster bar) ask this.
+  [[nodiscard]] static LevelOutcome CurrentOutcome();
+  [[nodiscard]] static bool IsPlayDecided() { return CurrentOutcome() != LevelOutcome::Open; }
 
   Handle<DataManager> dataManager;
   Handle<HeartManager> heartManager;

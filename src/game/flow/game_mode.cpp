@@ -4,4 +4,10 @@ namespace plumfall {
 
 Rect GameMode::GetBoundsMap() const { return Rect::Around(Object().Position() + center, mapSize); }
 
+bool GameMode::Decide(LevelOutcome outcome) {
+  if (IsDecided() || outcome == LevelOutcome::Open) return false;
+  outcome_ = outcome;
+  return true;
+}
+
 }  // namespace plumfall

@@ -48,6 +48,7 @@ void MergeMode::BeginPlay(PlayScreen& screen, DevozType first) {
   playScreen = screen;
   score = 0;
   isStart = isEnded = false;
+  Reopen();
   ready_ = true;
   Devoz::onCollisionWithDevoz->Connect(this, &MergeMode::CollisionBetweenFruitsCallback);
   boosters->Begin(screen);
