@@ -77,6 +77,36 @@ TEST_F(ShopTest, TheStoreIsToldOfAPurchaseOnlyOnceItsGoodsAreOnTheDisk) {
   EXPECT_EQ(Offers().GetNumOfPurchase(PackType::GoldPack1), purchases + 1);
 }
 
+// The pack's goods and its count are stored together: wherever the game stops round a purchase, once the store has
+// delivered it again the pack has paid once and counted once.
+TEST_F(ShopTest, APurchaseIsCountedOnceWhereverTheGameStops) {
+  LaunchInMenu();
+  int paid = 0;
+  int gold = 0;
+  int counted = 0;
+  const int killsWhileWriting = StopRoundEachWay(
+      [&] {
+        // A kill after the last write leaves the game running with the gifts of that purchase on show.
+        AwaitQuietMenu();
+        paid = StoreStandIn::Get().PaidCount();
+        gold = Wallet::Coin();
+        counted = Offers().GetNumOfPurchase(PackType::GoldPack1);
+        OpenMiniShop(ShopGoods::Gold);
+        TapWhenReady("UIMinishopPopup/buyButton");
+        return [&] {
+          TapWhenReady("storeBuy");
+          Wait(0.5f);
+        };
+      },
+      [&] {
+        ASSERT_EQ(StoreStandIn::Get().PendingCount(), 0);
+        const int bought = StoreStandIn::Get().PaidCount() - paid;
+        EXPECT_EQ(Wallet::Coin(), gold + 500 * bought);
+        EXPECT_EQ(Offers().GetNumOfPurchase(PackType::GoldPack1), counted + bought);
+      });
+  EXPECT_GE(killsWhileWriting, 4) << "round the payment and the count";
+}
+
 TEST_F(ShopTest, APackWhosePopupRanOutDuringThePurchaseStillArrives) {
   LaunchInMenu();
   const int tickets = Wallet::Ticket();

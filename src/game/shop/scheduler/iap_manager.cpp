@@ -1,10 +1,15 @@
 #include "game/shop/scheduler/iap_manager.h"
 
+#include <functional>
+#include <string>
+
+#include "base/format.h"
 #include "base/saturating.h"
 #include "core/events/game_event.h"
 #include "core/storage/save_load_util.h"
 #include "core/time/mg_time.h"
 #include "engine/scene/templates.h"
+#include "game/data/claim_mark.h"
 #include "game/data/config_manager.h"
 #include "game/data/find_by.h"
 #include "game/data/game_status.h"
@@ -17,6 +22,16 @@ namespace plumfall {
 namespace {
 
 const DataPackage kNoRecord;
+
+// A purchase's goods and its mark of being granted are stored in the preferences, and its count in the pack's file. The
+// mark names the purchase by pack, product and the product's count with it; it reaches the disk with the goods, before
+// the file, and a start that finds the file one short of it counts the purchase there. Without it a game stopped
+// between the file and the preferences would have the store deliver again and count the purchase twice.
+constexpr ClaimMark kCountedPurchase{"pack_purchase_counted"};
+
+std::string CountedName(PackType type, const std::string& sku, int count) {
+  return Format("{}:{}:{}", static_cast<int>(type), sku, count);
+}
 
 bool IsNowWithin(int64_t start, int64_t lengthMs) {
   const int64_t now = MGTime::GetUtcTime();
@@ -39,7 +54,30 @@ void IAPManager::OnCreate() {
   for (const auto& [type, name] : EnumNames(PackType{})) {
     if (auto record = SaveLoadUtil::LoadData<DataPackage>(DataPackage::FileName(type))) dataPackage_[type] = *record;
   }
+  SettleCountedPurchase();
   RegisterListener();
+}
+
+// A game stopped between a purchase's preferences and its pack's file has the purchase counted now.
+void IAPManager::SettleCountedPurchase() {
+  std::string open;
+  std::function<bool()> count;
+  for (const DB_Pack& entry : dbPack.allPackData) {
+    const DB_Pack* pack = GetPromoData(entry.type);
+    if (!pack) continue;
+    for (const GroupPackData& row : pack->groupData()) {
+      for (const std::string& sku : {row.sku, row.saleSku}) {
+        std::string name = CountedName(pack->type, sku, RecordOf(pack->type).GetTotalPurchase(sku) + 1);
+        if (!kCountedPurchase.IsMarked(name)) continue;
+        open = std::move(name);
+        count = [this, type = pack->type, sku] {
+          dataPackage_[type].SetPurchase(sku, 1, true);
+          return Save(type);
+        };
+      }
+    }
+  }
+  kCountedPurchase.Settle(open, count);
 }
 
 void IAPManager::RegisterListener() {
@@ -106,11 +144,17 @@ int64_t IAPManager::GetTimeStartSale(PackType promoType) const { return RecordOf
 
 int IAPManager::GetNumOfPurchase(PackType promoType) const { return RecordOf(promoType).GetTotalPurchase(); }
 
-void IAPManager::Save(PackType type) { SaveLoadUtil::SaveData(dataPackage_[type], DataPackage::FileName(type)); }
+bool IAPManager::Save(PackType type) { return SaveLoadUtil::SaveData(dataPackage_[type], DataPackage::FileName(type)); }
 
 void IAPManager::SetTimeActive(PackType promoType, int64_t v) {
   dataPackage_[promoType].time_active = v;
   Save(promoType);
+}
+
+void IAPManager::AddPurchase(PackType type, int /*id*/, const std::string& sku) {
+  DataPackage& record = dataPackage_[type];
+  record.SetPurchase(sku, 1, true);
+  kCountedPurchase.Claim(CountedName(type, sku, record.GetTotalPurchase(sku)), [this, type] { return Save(type); });
 }
 
 void IAPManager::SetNumOfPuschase(PackType promoType, const std::string& sku, int v, bool isAdd) {

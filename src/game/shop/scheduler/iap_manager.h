@@ -33,7 +33,8 @@ class IAPManager final : public AbsIAPManager {
   void ActivePack() override;
   void SetTimeActive(PackType promoType, int64_t v) override;
   void RemovePack(PackType packType) override { SetTimeActive(packType, 0); }
-  void AddPurchase(PackType type, int /*id*/, const std::string& sku) override { SetNumOfPuschase(type, sku, 1, true); }
+  // Counts it on the disk beside its goods, whatever moment the game stops at.
+  void AddPurchase(PackType type, int id, const std::string& sku) override;
   void SetNumOfPuschase(PackType promoType, const std::string& sku, int v, bool isAdd);
 
   void ShowPopupPromo(PackType promoType, const std::string& where, bool isWait) override;
@@ -70,7 +71,8 @@ class IAPManager final : public AbsIAPManager {
   void ForEachPack(const std::function<void(const DB_Pack&, const IShowPack&)>& visit);
   void StartSaleIfDue(const DB_Pack& pack);
   [[nodiscard]] const DataPackage& RecordOf(PackType type) const;
-  void Save(PackType type);
+  bool Save(PackType type);
+  void SettleCountedPurchase();
 
   FactoryShowPack fac_ShowPack_;
   FactoryGetIAPComposition fac_getIAPComposition_;
