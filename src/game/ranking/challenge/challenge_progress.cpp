@@ -47,6 +47,14 @@ int ChallengeProgress::RoundPlayCurrent() { return kRound.Get(); }
 void ChallengeProgress::SetRoundPlayCurrent(int value) { kRound.Set(value); }
 int ChallengeProgress::TurnPlayAgain() { return kReplays.Get(); }
 void ChallengeProgress::SetTurnPlayAgain(int value) { kReplays.Set(value); }
+// Played normally, the counter passes the last round before any replay is bought, and a replayed round leaves it past
+// the last round again; only a bought replay sets it back among the rounds.
+bool ChallengeProgress::IsPlayRoundAgain() { return TurnPlayAgain() >= 1 && RoundPlayCurrent() < CountRound; }
+
+void ChallengeProgress::BuyRoundAgain(int index) {
+  SetTurnPlayAgain(SaturatingAdd(TurnPlayAgain(), 1));
+  SetRoundPlayCurrent(index);
+}
 int ChallengeProgress::GetScoreRound(int index) { return Prefs().GetInt(RoundScoreKey(index)); }
 void ChallengeProgress::SetScoreRound(int index, int value) { Prefs().SetInt(RoundScoreKey(index), value); }
 void ChallengeProgress::SetScoreHigh(int value) { kBest.Set(value); }

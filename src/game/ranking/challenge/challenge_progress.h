@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/app_static.h"
 #include "base/calendar.h"
 
 namespace plumfall {
@@ -14,8 +13,6 @@ namespace plumfall {
 class ChallengeProgress {
  public:
   static constexpr int CountRound = 4;
-  // A single round is being played again.
-  static inline AppStatic<bool> IsPlayRoundAgain;
 
   // The number of windows started so far.
   [[nodiscard]] static int StateMode();
@@ -41,6 +38,11 @@ class ChallengeProgress {
   // Single rounds played again since the rounds were reset.
   [[nodiscard]] static int TurnPlayAgain();
   static void SetTurnPlayAgain(int value);
+  // A single round has been bought again and has not yet loaded: the round counter points back at it. The payment and
+  // the round that it is for are stored in one frame, and the round's start spends both in one, so a quit in between
+  // finds the replay still owed, never a run of normal rounds.
+  [[nodiscard]] static bool IsPlayRoundAgain();
+  static void BuyRoundAgain(int index);
   [[nodiscard]] static int GetScoreRound(int index);
   static void SetScoreRound(int index, int value);
   // The sum of the rounds, and the window's best sum. Reading either raises the best to the sum.

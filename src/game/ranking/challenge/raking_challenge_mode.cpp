@@ -35,7 +35,8 @@ void RakingChallengeMode::LoadLevel() {
 
 void RakingChallengeMode::TakeRound() {
   turnPlay_ = ChallengeProgress::RoundPlayCurrent();
-  const int played = *ChallengeProgress::IsPlayRoundAgain ? ChallengeProgress::CountRound : turnPlay_;
+  // A bought replay is spent here, in the write that counts its round as played.
+  const int played = ChallengeProgress::IsPlayRoundAgain() ? ChallengeProgress::CountRound : turnPlay_;
   ChallengeProgress::SetRoundPlayCurrent(SaturatingAdd(played, 1));
 }
 
@@ -68,7 +69,6 @@ void RakingChallengeMode::OnScoreChanged(int /*oldScore*/) {
 void RakingChallengeMode::OnLose(const std::string& reason) {
   if (std::exchange(isEnded, true)) return;
   LogTracker::OnEndGame(false, false, reason);
-  *ChallengeProgress::IsPlayRoundAgain = false;
   // The round's score is stored as the round ends, so that a game left during the pops keeps it.
   ChallengeProgress::SetScoreRound(turnPlay_, score);
   DestroyAllFruits(kEndPopSeconds, [this] {

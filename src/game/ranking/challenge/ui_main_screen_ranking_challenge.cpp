@@ -62,6 +62,8 @@ void RoundCell::Initialized(int index, UIMainScreenRankingChallenge& uiMain) {
 
 Handle<GameObject> RoundCell::CurrentLook() const {
   const int next = Challenge::RoundPlayCurrent();
+  // A replay that was paid for and not yet played is offered as the next round.
+  if (Challenge::IsPlayRoundAgain()) return index_ == next ? obj_Active : obj_Core;
   if (Challenge::TurnPlayAgain() >= 1) return obj_Core;
   if (index_ == next) return obj_Active;
   if (next < Challenge::CountRound) return index_ > next ? obj_DontActive : obj_Core;
@@ -70,9 +72,7 @@ Handle<GameObject> RoundCell::CurrentLook() const {
 
 void RoundCell::ReplayTurn() {
   WatchAdToReplay(Guarded([this] {
-    Challenge::SetTurnPlayAgain(SaturatingAdd(Challenge::TurnPlayAgain(), 1));
-    *Challenge::IsPlayRoundAgain = true;
-    Challenge::SetRoundPlayCurrent(index_);
+    Challenge::BuyRoundAgain(index_);
     uiMain_->JoinPlay();
   }));
 }
