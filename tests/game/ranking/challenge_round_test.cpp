@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/drive/interface_probe.h"
 #include "challenge_test.h"
 #include "core/events/observer.h"
 #include "engine/audio/audio_output.h"
 #include "engine/ui/image.h"
 #include "game/data/remote_settings.h"
+#include "game/data/wallet.h"
 #include "game/ranking/challenge/round_screens.h"
 
 namespace plumfall {
@@ -122,6 +124,67 @@ TEST_F(ChallengeRound, ARoundLeftWhileItsFruitsPopKeepsItsScore) {
       }
       EXPECT_EQ(Challenge::RoundPlayCurrent(), 1);
       EXPECT_EQ(Challenge::GetScoreRound(0), score);
+    }
+  }
+}
+
+// Time up, the line and the pause popup's way out each decide the round in their own frame; from then on a tap on its
+// buttons, its boosters or its board, in the pops or under the end screen, neither charges nor scores nor pauses.
+TEST_F(ChallengeRound, ARoundIsDecidedInTheFrameThatEndsItAndNoInputActsAfter) {
+  enum class End { TimeUp, Line, Leave };
+  struct Input {
+    const char* name;
+    // On the round screen: the object's middle; on the board: a point in the world.
+    const char* object;
+    Vec2 worldPoint;
+  };
+  const Input inputs[] = {{"pause", "pauseButton", {}},
+                          {"shake", "SHAKE", {}},
+                          {"clear", "CLEAR", {}},
+                          {"bomb", "BOMB", {}},
+                          {"board", nullptr, {0, 1}}};
+  // Frames after the deciding one; -1 is under the end screen.
+  const int moments[] = {0, 3, -1};
+  for (const End end : {End::TimeUp, End::Line, End::Leave}) {
+    for (const Input& input : inputs) {
+      for (const int moment : moments) {
+        SCOPED_TRACE(Format("end {}, {} tapped {} frames after", static_cast<int>(end), input.name, moment));
+        ForgetAll();
+        StartChallenge(end == End::TimeUp ? R"({"timePlayOneTurn":3})" : R"({"timePlayOneTurn":-1})");
+        JoinRound();
+        const Vec2 at =
+            input.object ? CanvasToTopLeft(VisibleCenter(Await(input.object))) : PositionOfWorld(input.worldPoint);
+        const int boosters = Wallet::Booster(EBoosterType::SHAKE) + Wallet::Booster(EBoosterType::CLEAR) +
+                             Wallet::Booster(EBoosterType::BOMB);
+        PlacePair(DevozType::Size2);
+        DropAt(2);
+        if (end == End::Line) CrossLoseLine();
+        if (end == End::Leave) {
+          TapWhenReady("pauseButton");
+          TapWhenReady("mainMenuButton");
+        }
+        ASSERT_TRUE(RunUntil([] { return !Mode().IsRunLive(); }, 6));
+        EXPECT_TRUE(GameManager::IsPlayDecided()) << "in the frame that ends the round";
+        EXPECT_EQ(GameManager::CurrentOutcome(), LevelOutcome::Lost);
+        const int score = Mode().Score();
+        if (moment < 0) {
+          Await("UIEndTurnRanking");
+        } else {
+          for (int frame = 0; frame < moment; ++frame) RunFrame();
+        }
+        TapAt(at);
+        Await("homeBtn");
+        Wait(1);
+        EXPECT_FALSE(IsVisible("UISettingPopupRankingChallenge"));
+        EXPECT_FALSE(IsVisible("UIBuyMoreBooster"));
+        EXPECT_EQ(Wallet::Booster(EBoosterType::SHAKE) + Wallet::Booster(EBoosterType::CLEAR) +
+                      Wallet::Booster(EBoosterType::BOMB),
+                  boosters);
+        EXPECT_EQ(Challenge::GetScoreRound(0), score);
+        EXPECT_EQ(TextOf("highScoreText"), Challenge::Convert(score));
+        ReturnFromRound();
+        EXPECT_EQ(Challenge::RoundPlayCurrent(), 1);
+      }
     }
   }
 }
