@@ -1,6 +1,7 @@
 #include "challenge_test.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "game/data/wallet.h"
 #include "game/ranking/challenge/ui_main_screen_ranking_challenge.h"
 
 namespace plumfall {
@@ -98,6 +99,44 @@ TEST_F(ChallengeScreens, ReplayingEverythingCostsTicketsOrAnAd) {
   EXPECT_EQ(Challenge::RoundPlayCurrent(), 4) << "not before the ad has paid";
   WatchAd();
   EXPECT_TRUE(IsVisible("btn_Join") && IsVisible("round1/obj_Active") && IsVisible("round2/obj_DontActive"));
+}
+
+// A screen left open past the end of its window plays and sells no more rounds for it: the ended window's result
+// comes up instead, whether the window ended before the tap or while the replay's question was open.
+TEST_F(ChallengeScreens, AfterTheWindowHasEndedNoButtonPlaysOrChargesForIt) {
+  struct Case {
+    const char* button;
+    // Tapped once the question is open; the window ends in between.
+    const char* accept;
+    bool isEveryRoundPlayed;
+  };
+  const Case cases[] = {{"btn_Join", nullptr, false},         {"round2/btn_ReplayTurn", nullptr, true},
+                        {"btn_ReplayAds", nullptr, true},     {"btn_ReplayTicket", nullptr, true},
+                        {"btn_ReplayAds", "btn_Acept", true}, {"btn_ReplayTicket", "btn_Acept", true}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(Format("{} {}", test.button, test.accept ? test.accept : ""));
+    ForgetAll();
+    StartChallenge(R"({"ticketReplay":3})");
+    Wallet::AddTicket(5 - Wallet::Ticket(), "test");
+    const std::vector<int> scores = test.isEveryRoundPlayed ? std::vector{900, 400, 700, 1200} : std::vector{900};
+    SkipRounds(scores);
+    Await(test.button);
+    if (!test.accept) PassTheEnd();
+    TapWhenReady(test.button);
+    if (test.accept) {
+      PassTheEnd();
+      TapWhenReady(test.accept);
+    }
+    Wait(1);
+    EXPECT_TRUE(IsVisible("UIResultRakingChallenge"));
+    EXPECT_FALSE(IsVisible("TestAd"));
+    EXPECT_FALSE(IsVisible("UIRankingLevelModeScreen"));
+    EXPECT_EQ(Wallet::Ticket(), 5);
+    EXPECT_EQ(Challenge::RoundPlayCurrent(), std::ssize(scores));
+    EXPECT_EQ(Challenge::TurnPlayAgain(), 0);
+    EXPECT_EQ(Challenge::GetScoreRound(0), 900);
+    EXPECT_EQ(std::ssize(Challenge::Require().listPopupOpen), 1);
+  }
 }
 
 TEST_F(ChallengeScreens, AnEndedWindowPaysOnceAndStartsTheNext) {

@@ -71,6 +71,7 @@ Handle<GameObject> RoundCell::CurrentLook() const {
 }
 
 void RoundCell::ReplayTurn() {
+  if (uiMain_->PresentEndedWindow()) return;
   WatchAdToReplay(Guarded([this] {
     Challenge::BuyRoundAgain(index_);
     uiMain_->JoinPlay();
@@ -100,7 +101,7 @@ void UIMainScreenRankingChallenge::Initialize(UIManager& manager) {
   PopupUI::Initialize(manager);
   btn_Close->onClick.Connect(this, &Screen::ClosePopup);
   btn_Tutorial->onClick.Connect(this, &Screen::ShowTutorial);
-  btn_Join->onClick.Connect(this, &Screen::JoinPlay);
+  btn_Join->onClick.Connect(this, &Screen::Join);
   btn_ReplayAds->onClick.Connect(this, &Screen::ReplayByAds);
   btn_ReplayTicket->onClick.Connect(this, &Screen::ReplayByTicket);
   scrollController->recyclableScrollRect->View().onEndDrag.Connect(this, &Screen::CheckReload);
@@ -189,6 +190,16 @@ void UIMainScreenRankingChallenge::ResetData() const {
   txt_RankCurrent->text = LocalisedOrdinal(rank, Challenge::Convert(rank));
 }
 
+void UIMainScreenRankingChallenge::Join() {
+  if (!PresentEndedWindow()) JoinPlay();
+}
+
+bool UIMainScreenRankingChallenge::PresentEndedWindow() {
+  if (Challenge::IsTutorialRank() || !Challenge::IsShowPopupResultRankChallenge()) return false;
+  ReloadDataInMain();
+  return true;
+}
+
 void UIMainScreenRankingChallenge::JoinPlay() {
   GameManager::Require().PlayRankingMode(Guarded([this] { Hide(); }));
 }
@@ -199,12 +210,18 @@ void UIMainScreenRankingChallenge::ClosePopup() {
 }
 
 void UIMainScreenRankingChallenge::ReplayByAds() {
-  ConfirmReplay([replay = Guarded([this] { replayMode(); })] { WatchAdToReplay(replay); });
+  if (PresentEndedWindow()) return;
+  // The window may end while the question is open.
+  ConfirmReplay(Guarded([this] {
+    if (!PresentEndedWindow()) WatchAdToReplay(Guarded([this] { replayMode(); }));
+  }));
 }
 
 void UIMainScreenRankingChallenge::ReplayByTicket() {
+  if (PresentEndedWindow()) return;
   if (Wallet::Ticket() < TicketPrice()) return OpenMiniShop(ShopGoods::Tickets, Guarded([this] { ShowTicketPrice(); }));
   ConfirmReplay(Guarded([this] {
+    if (PresentEndedWindow()) return;
     Wallet::AddTicket(SaturatingSubtract(0, TicketPrice()), Challenge::kReplayPlace);
     replayMode();
   }));

@@ -93,6 +93,9 @@ class UIMainScreenRankingChallenge : public PopupUI {
   // Shows the totals and the rank.
   void ResetData() const;
   void JoinPlay();
+  // Once the window has ended, its result is decided: the buttons that would play or buy rounds for it present the
+  // result instead, and charge nothing. True when it did so. A round paid for before the end is still played.
+  bool PresentEndedWindow();
   void ClosePopup();
   void ShowTutorial() const { OpenRules(false, false); }
   // These two offer to play all the rounds again.
@@ -128,6 +131,7 @@ class UIMainScreenRankingChallenge : public PopupUI {
   void StartNextWindow();
   void ShowNewChallenge();
   void ShowTicketPrice() const;
+  void Join();
   void ConfirmReplay(Action onAccept);
   void replayMode();
 
