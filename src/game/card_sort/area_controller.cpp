@@ -23,6 +23,15 @@ bool Contains(const std::vector<Handle<CardController>>& cards, const CardContro
   return std::ranges::any_of(cards, [&card](const Handle<CardController>& held) { return held.Get() == &card; });
 }
 
+// Every card of the stack is of one animal, and the board holds no other card of it.
+bool HoldsWholeAnimal(const std::vector<const CardController*>& stack, const std::map<std::string, int>& counts) {
+  if (stack.empty()) return false;
+  const CardType animal = stack.front()->cardType;
+  const auto total = counts.find(std::string(CardTypeName(animal)));
+  if (total == counts.end() || total->second != static_cast<int>(stack.size())) return false;
+  return std::ranges::all_of(stack, [animal](const CardController* card) { return card->cardType == animal; });
+}
+
 }  // namespace
 
 void AreaController::Initialize(Kennelo::LevelController& owner) {
@@ -115,14 +124,32 @@ bool AreaController::HoldsLockedCard() const {
   return std::ranges::any_of(slotInfo, [](const SlotInfo& slot) { return slot.card && slot.card->trap().IsLocked(); });
 }
 
+std::vector<const CardController*> AreaController::StackWith(
+    const std::vector<Handle<CardController>>& arriving) const {
+  std::vector<const CardController*> stack;
+  for (const SlotInfo& slot : slotInfo) {
+    if (!slot.card) break;
+    stack.push_back(slot.card.Get());
+  }
+  for (const Handle<CardController>& card : arriving) {
+    if (card) stack.push_back(card.Get());
+  }
+  return stack;
+}
+
+bool AreaController::WouldClear(const std::vector<const CardController*>& stack) const {
+  const Kennelo::LevelController* board = levelController.Get();
+  if (!board || !HoldsWholeAnimal(stack, board->allCardCount) || HoldsLockedCard()) return false;
+  return std::ranges::none_of(stack, [](const CardController* card) { return card->trap().IsLocked(); });
+}
+
 void AreaController::CheckClearArea() {
   if (*KN_GameManager::CurrentGameState == Kennelo::GameState::LOSE || cardsOnArea.empty()) return;
   Kennelo::LevelController* board = levelController.Get();
   if (!board) return;
-  const CardType animal = cardsOnArea.front()->cardType;
-  const auto total = board->allCardCount.find(std::string(CardTypeName(animal)));
-  if (total == board->allCardCount.end() || total->second != static_cast<int>(cardsOnArea.size())) return;
-  if (std::ranges::any_of(cardsOnArea, [animal](const auto& card) { return card->cardType != animal; })) return;
+  std::vector<const CardController*> stack;
+  for (const Handle<CardController>& card : cardsOnArea) stack.push_back(card.Get());
+  if (!HoldsWholeAnimal(stack, board->allCardCount)) return;
   if (slotInfo.at(0).card) cacheVisual = slotInfo[0].card->cardType;
   if (HoldsLockedCard()) return;
 
@@ -140,10 +167,12 @@ void AreaController::CheckClearArea() {
 void AreaController::CheckWin() {
   Kennelo::LevelController* board = levelController.Get();
   if (!board || !board->allCard.empty()) return;
+  // A move's win was decided at its drop; a clear that a jail's opening set off is decided here.
+  board->DecideWin();
   KN_LevelManager& levels = *board->levelManager;
   levels.SetWinCharacter(cacheVisual);
   *KN_GameManager::CurrentGameState = Kennelo::GameState::WIN;
-  levels.Win();
+  levels.Win(*board);
   if (const UIManager* ui = UIManager::Instance()) {
     if (const Handle<KN_InGameUI> screen = ui->GetScreenActive<KN_InGameUI>(); screen && screen->fxWin) {
       screen->fxWin->Play();

@@ -58,6 +58,10 @@ class AreaController : public Component {
   [[nodiscard]] CardController* GetLastCard() const;
   void EnableInteract(bool isEnable) const;
   [[nodiscard]] bool HoldsLockedCard() const;
+  // The stack as it will stand once those cards have landed on it, bottom first.
+  [[nodiscard]] std::vector<const CardController*> StackWith(const std::vector<Handle<CardController>>& arriving) const;
+  // The clear check would clear that stack of this area: it holds every card of one animal, and none is locked.
+  [[nodiscard]] bool WouldClear(const std::vector<const CardController*>& stack) const;
 
   std::vector<SlotInfo> slotInfo;
   float cardSpacing = 0;

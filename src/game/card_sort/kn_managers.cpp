@@ -102,11 +102,14 @@ void KN_LevelManager::MakeBoard(int boardLevel, int shownLevel) {
   }
 }
 
-void KN_LevelManager::Win() {
-  const UIADWinScreen::Reward reward = UIADWinScreen::WinLevel(coin);
+UIADWinScreen::Reward KN_LevelManager::HoldWin() const { return UIADWinScreen::WinLevel(coin); }
+
+void KN_LevelManager::Win(Kennelo::LevelController& board) {
   ShowVFX();
-  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled,
-              [reward] { ShowScreen<UIADWinScreen>()->SetupReward(reward); });
+  const Handle<Kennelo::LevelController> won = board;
+  DelayedCall(&board, kWinScreenDelay, TimeMode::Unscaled, [won] {
+    if (won) ShowScreen<UIADWinScreen>()->SetupReward(won->HeldWin());
+  });
 }
 
 void KN_LevelManager::ShowVFX() const {

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/card_sort/card_sort_data.h"
 #include "game/card_sort/trap_objects.h"
+#include "game/play/adventure/ui_ad_win_screen.h"
 
 namespace plumfall {
 
@@ -64,8 +65,12 @@ class KN_LevelManager : public Singleton<KN_LevelManager> {
   void LoadLevel();
   // A fresh board of the level last loaded.
   void ReplayLevel();
-  // Raises the adventure level and holds the level's reward at once; the win screen pays it out a moment later.
-  void Win();
+  // Raises the adventure level and holds what the level gives, in the frame that decides the win. The win screen pays
+  // it out; whatever it has not paid is there at the next start.
+  [[nodiscard]] UIADWinScreen::Reward HoldWin() const;
+  // Once the winning cards have landed: the fireworks, and the win screen a moment later with what the board holds.
+  // The screen comes only while the board is there.
+  void Win(Kennelo::LevelController& board);
   void ShowVFX() const;
   // Destroys the board in play, if any.
   void DiscardBoard();

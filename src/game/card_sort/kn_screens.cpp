@@ -32,10 +32,15 @@ constexpr float kFillSeconds = 0.5f;
 constexpr float kFillDelay = 0.5f;
 constexpr float kCountSeconds = 1;
 
-// Behind a transition: a fresh in-play screen, and a fresh board of the level last loaded.
+// Behind a transition: a fresh in-play screen, and a fresh board of the level last loaded. The board may have been won
+// while the curtain came down; it then stays, and its win screen follows.
 void ShowAndReplay() {
   ShowScreen<KN_InGameUI>();
-  KN_LevelManager::Require().ReplayLevel();
+  KN_LevelManager& levels = KN_LevelManager::Require();
+  if (const Kennelo::LevelController* board = levels.currentLevel(); board && board->Outcome() == LevelOutcome::Won) {
+    return;
+  }
+  levels.ReplayLevel();
 }
 
 void ReplayBehindTransition(UIManager& ui) { ui.Transition(ShowAndReplay); }
@@ -44,7 +49,6 @@ void ReplayBehindTransition(UIManager& ui) { ui.Transition(ShowAndReplay); }
 
 void ReplayCardSort() { ShowAndReplay(); }
 
-bool KN_InGameUI::IsWon() { return *KN_GameManager::CurrentGameState == Kennelo::GameState::WIN; }
 
 void KN_InGameUI::Initialize(UIManager& manager) {
   ScreenUI::Initialize(manager);
@@ -61,22 +65,29 @@ void KN_InGameUI::Active() {
   inputField->Object().SetActive(IsDeveloperMode());
 }
 
+void KN_InGameUI::OnUpdate() {
+  const bool open = !GameManager::IsPlayDecided();
+  for (const Handle<Button>& button : {settingBtn, replayBtn, addAnAreaBtn}) {
+    if (button && button->IsInteractable() != open) button->SetInteractable(open);
+  }
+}
+
 void KN_InGameUI::UpdateInfoLevel(int shown) { levelTxt->text = Format("Level {}", shown); }
 
 void KN_InGameUI::OnSetting() {
-  if (IsWon()) return;
+  if (GameManager::IsPlayDecided()) return;
   if (const Handle<UISettingPopup> settings = ShowPopup<UISettingPopup>()) settings->SetUpLocation(true);
 }
 
 void KN_InGameUI::OnReplay() {
-  if (IsWon() || !uiManager) return;
+  if (GameManager::IsPlayDecided() || !uiManager) return;
   UIManager& ui = *uiManager;
   Deactive();
   ReplayBehindTransition(ui);
 }
 
 void KN_InGameUI::OnAddAnArea() {
-  if (IsWon()) return;
+  if (GameManager::IsPlayDecided()) return;
   KN_LevelManager* levels = KN_LevelManager::Instance();
   levelCtrl = levels ? levels->currentLevel() : nullptr;
   if (!levelCtrl) return;
@@ -89,13 +100,13 @@ void KN_InGameUI::OnAddAnArea() {
 }
 
 void KN_InGameUI::OnRemoveChar() {
-  if (IsWon()) return;
+  if (GameManager::IsPlayDecided()) return;
   KN_LevelManager* levels = KN_LevelManager::Instance();
   levelCtrl = levels ? levels->currentLevel() : nullptr;
 }
 
 void KN_InGameUI::Load(const std::string& typed) {
-  if (!Input::KeyDown(Key::Enter)) return;
+  if (!Input::KeyDown(Key::Enter) || GameManager::IsPlayDecided()) return;
   const std::optional<int> number = ParseInt(typed);
   if (!number) return;
   if (KN_LevelManager* levels = KN_LevelManager::Instance()) levels->LoadLevel(*number);

@@ -19,7 +19,8 @@ namespace Kennelo {
 class LevelController;
 }
 
-// Shows the in-play screen and deals the board of the level last loaded again. Call it behind a transition.
+// Shows the in-play screen and deals the board of the level last loaded again, unless that board has been won in the
+// meantime: a won board is never dealt again. Call it behind a transition.
 void ReplayCardSort();
 
 class KN_InGameUI : public ScreenUI {
@@ -27,7 +28,8 @@ class KN_InGameUI : public ScreenUI {
   void Initialize(UIManager& manager) override;
   void Active() override;
   void UpdateInfoLevel(int level);
-  // Each of these does nothing while the board is won, so the win's reward cannot be lost or the board won again.
+  // From the frame that decides the board, these buttons are greyed and do nothing, nor does the level field: the
+  // result stands, and its own screen follows.
   void OnSetting();
   void OnReplay();
   // Adds the board's next extra area, free, until its places are used up.
@@ -50,7 +52,7 @@ class KN_InGameUI : public ScreenUI {
   int count = 0;
 
  private:
-  [[nodiscard]] static bool IsWon();
+  void OnUpdate() override;
 };
 
 class KN_LoseScreen : public ScreenUI {

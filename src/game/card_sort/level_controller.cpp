@@ -12,6 +12,8 @@
 #include "game/card_sort/card_controller.h"
 #include "game/card_sort/kn_managers.h"
 #include "game/card_sort/kn_screens.h"
+#include "game/card_sort/trap_objects.h"
+#include "game/data/pending_rewards.h"
 #include "game/ui/ui_manager.h"
 
 namespace plumfall::Kennelo {
@@ -70,12 +72,18 @@ void LevelController::GetAllAreas(const std::function<void(AreaController&)>& ac
 }
 
 void LevelController::OnUpdate() {
-  if (*KN_GameManager::CurrentGameState != GameState::PLAY || !Input::PointerDown()) return;
-  // A popup lies over the board: its buttons, not the cards beneath, take the tap.
-  if (const UIManager* ui = UIManager::Instance(); ui && ui->HasPopupShowing()) return;
+  if (!Input::PointerDown() || !TakesTaps()) return;
   AreaController* tapped = TappedArea();
   if (!tapped) return;
   isPressed ? OnSecondTap(*tapped) : OnFirstTap(*tapped);
+}
+
+bool LevelController::TakesTaps() const {
+  // From the drop that decides the board, through its flight and under its end screen, the board is done with.
+  if (*KN_GameManager::CurrentGameState != GameState::PLAY || IsDecided()) return false;
+  // A popup lies over the board, or a curtain comes down on it: neither is a tap on the cards beneath.
+  const UIManager* ui = UIManager::Instance();
+  return !(ui && ui->HasPopupShowing()) && !UIManager::IsInTransition();
 }
 
 AreaController* LevelController::TappedArea() {
@@ -125,8 +133,11 @@ void LevelController::OnSecondTap(AreaController& tapped) {
     fromArea = nullptr;
     toArea = nullptr;
   } else {
+    const LevelOutcome outcome = OutcomeOfMove(validCards, tapped);
     SetAllColliders(false);
     OnMovingCards(validCards, tapped, Guarded([this] { AfterMove(); }));
+    if (outcome == LevelOutcome::Won) DecideWin();
+    if (outcome == LevelOutcome::Lost) DecideLoss();
     if (isShowTutorial) {
       KN_Tutorial* tutorial = KN_Tutorial::Instance();
       if (stepTutorial < static_cast<int>(pairingTutorial.size())) {
@@ -197,7 +208,7 @@ void LevelController::AfterMove() {
   if (fromArea) fromArea->CheckBreakBlindBox();
   fromArea = nullptr;
   for (const Handle<BombObject>& bomb : std::vector(bombTraps)) {
-    if (bomb) bomb->HandleStep();
+    if (bomb && IsInPlay(*bomb)) bomb->HandleStep();
   }
   if (toArea) toArea->CheckClearArea();
   toArea = nullptr;
@@ -213,6 +224,34 @@ void LevelController::RequestClearCheck(AreaController& area) {
   }
   if (isPressed && fromArea.Get() == &area) CancelSelection();
   area.CheckClearArea();
+}
+
+LevelOutcome LevelController::OutcomeOfMove(const std::vector<Handle<CardController>>& run,
+                                            const AreaController& target) const {
+  const auto runsOut = [this](const Handle<BombObject>& bomb) {
+    return bomb && IsInPlay(*bomb) && bomb->RunsOutNextStep();
+  };
+  if (std::ranges::any_of(bombTraps, runsOut)) return LevelOutcome::Lost;
+  const std::vector<const CardController*> stack = target.StackWith(run);
+  // The board is won when every card left on it stands in the stack that clears.
+  if (!target.WouldClear(stack) || stack.size() != allCard.size()) return LevelOutcome::Open;
+  return LevelOutcome::Won;
+}
+
+void LevelController::DecideWin() {
+  if (!Decide(LevelOutcome::Won)) return;
+  if (levelManager) heldWin_ = levelManager->HoldWin();
+}
+
+void LevelController::Clear() {
+  // Crediting is once only, so what the win screen has paid already stays paid.
+  PendingRewards::Credit(std::exchange(heldWin_.heldHammers, PendingRewardId::None));
+  PendingRewards::Credit(std::exchange(heldWin_.heldCoins, PendingRewardId::None));
+}
+
+bool LevelController::IsInPlay(const BombObject& bomb) const {
+  const CardController* card = bomb.card.Get();
+  return card && std::ranges::any_of(allCard, [card](const Handle<CardController>& held) { return held.Get() == card; });
 }
 
 PairingTutorial LevelController::GetPairingTutorial(int index) const {

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "game/card_sort/kn_tutorial.h"
 #include "game/flow/game_mode.h"
+#include "game/play/adventure/ui_ad_win_screen.h"
 
 namespace plumfall {
 
@@ -33,7 +34,8 @@ class LevelController : public GameMode {
   // The board is set up through Initialize(levelManager) instead.
   void Initialize() override {}
   void LoadLevel() override {}
-  void Clear() override {}
+  // Leaving a won board before its screen has paid: the player gets what the win gave.
+  void Clear() override;
 
   void Initialize(KN_LevelManager& manager);
   void OnSelectCards(const std::vector<Handle<CardController>>& cards) const;
@@ -54,6 +56,15 @@ class LevelController : public GameMode {
   void RequestClearCheck(AreaController& area);
   // Between the drop and the end of the after-move routine.
   [[nodiscard]] bool IsMoving() const { return fromArea && toArea && !isPressed; }
+
+  // The first decision of the board holds. A win raises the level and holds what it gives in the same frame, so a quit
+  // or a kill before its screen keeps it, paid once.
+  void DecideWin();
+  void DecideLoss() { Decide(LevelOutcome::Lost); }
+  // What the win gave, for its screen; nothing before a win.
+  [[nodiscard]] const UIADWinScreen::Reward& HeldWin() const { return heldWin_; }
+  // The bomb's card is still on the board: one that has cleared counts down no more.
+  [[nodiscard]] bool IsInPlay(const BombObject& bomb) const;
 
   RaycastHit raycast;
   bool isPressed = false;
@@ -86,8 +97,14 @@ class LevelController : public GameMode {
   void AfterMove();
   void SetAllColliders(bool enabled) const;
   void RestoreColours() const;
+  // How the move that has just been dropped ends, known at the drop: its bombs count down before its target's clear
+  // check, and only its target can clear when it lands.
+  [[nodiscard]] LevelOutcome OutcomeOfMove(const std::vector<Handle<CardController>>& run,
+                                           const AreaController& target) const;
+  [[nodiscard]] bool TakesTaps() const;
 
   std::vector<Handle<AreaController>> pendingClearChecks_;
+  UIADWinScreen::Reward heldWin_;
 };
 
 }  // namespace Kennelo

@@ -61,6 +61,8 @@ class BombObject : public TrapObject {
   void Initialize(CardController& owner) override;
   // One move has been made, whichever cards it moved.
   void HandleStep();
+  // The next step sets it off.
+  [[nodiscard]] bool RunsOutNextStep() const { return currAmount - step < 1; }
 
   Handle<Text> amountTxt;
   int turnNumber = 0;

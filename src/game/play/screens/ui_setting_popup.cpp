@@ -78,17 +78,26 @@ void UISettingPopup::SetUpLocation(bool isIngame) {
 }
 
 void UISettingPopup::RestartLevel() {
+  if (GameManager::IsPlayDecided()) return LeaveDecidedPlay(true);
   if (!LeavingCostsAHeart()) {
     return ShowPopup<UIConfirmPopup>()->SetCallBack(Localised("replay_title"), Localised("replay_question"),
                                                     Guarded([this](bool yes) {
-                                                      if (yes) ReplayClassic();
+                                                      if (!yes) return;
+                                                      // Decided while the question was open.
+                                                      if (GameManager::IsPlayDecided()) return Hide();
+                                                      ReplayClassic();
                                                     }));
   }
   ShowPopup<UIDecreaseHeart>()->Setup(true, Guarded([this](bool yes) {
                                         if (!yes) return;
-                                        LogTracker::OnReplay();
+                                        if (!GameManager::IsPlayDecided()) LogTracker::OnReplay();
                                         Hide();
                                       }));
+}
+
+void UISettingPopup::LeaveDecidedPlay(bool isRestart) {
+  UIDecreaseHeart::ActOnDecidedPlay(isRestart);
+  Hide();
 }
 
 void UISettingPopup::ReplayClassic() {
@@ -99,6 +108,7 @@ void UISettingPopup::ReplayClassic() {
 }
 
 void UISettingPopup::BackToMainMenu() {
+  if (GameManager::IsPlayDecided()) return LeaveDecidedPlay(false);
   if (LeavingCostsAHeart()) {
     return ShowPopup<UIDecreaseHeart>()->Setup(false, Guarded([this](bool yes) {
                                                  if (yes) Hide();

@@ -30,7 +30,8 @@ class UISettingPopup : public SettingPopupBase {
   void Initialize(UIManager& manager) override;
   // In play it offers a restart and the menu; otherwise the maker's page, if the setting "links.fanpage" names one.
   void SetUpLocation(bool isIngame);
-  // In a level, both of these first warn that they cost a heart.
+  // In a level, both of these first warn that they cost a heart. Once the attempt has been decided neither costs
+  // anything: a restart closes the popup for the attempt's own end screen, and the menu keeps the result.
   void RestartLevel();
   void BackToMainMenu();
 
@@ -40,6 +41,7 @@ class UISettingPopup : public SettingPopupBase {
 
  private:
   void ReplayClassic();
+  void LeaveDecidedPlay(bool isRestart);
 };
 
 }  // namespace plumfall

@@ -26,6 +26,11 @@ void UIDecreaseHeart::Setup(bool isRestart, std::function<void(bool)> callBack) 
 
 void UIDecreaseHeart::Confirm() {
   TakeAndCall(callBack_, true);
+  // Decided while the warning was open, by a move, a drop or a timer under it.
+  if (GameManager::IsPlayDecided()) {
+    ActOnDecidedPlay(restart_);
+    return Hide();
+  }
   if (!restart_ || Wallet::Heart() <= 1) {
     AdsHelperWrapper::ShowFull("back_to_menu", {}, GameManager::CurrentLevel());
     Wallet::DecreaseHeart(1);
@@ -38,6 +43,12 @@ void UIDecreaseHeart::Confirm() {
     GameManager::Require().PlayAdventureMode();
   }
   Hide();
+}
+
+void UIDecreaseHeart::ActOnDecidedPlay(bool isRestart) {
+  if (isRestart) return;
+  AdsHelperWrapper::ShowFull("back_to_menu", {}, GameManager::CurrentLevel());
+  GameManager::Require().BackToMenu(false);
 }
 
 void UIDecreaseHeart::Close() {

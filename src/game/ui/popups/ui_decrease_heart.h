@@ -16,9 +16,15 @@ class UIDecreaseHeart : public PopupUI {
   void Hide() override;
   // The callback hears the player's answer before anything else happens.
   void Setup(bool isRestart, std::function<void(bool)> callBack);
-  // A restart on the last heart returns to the menu. Restarting a card-sort level is free.
+  // A restart on the last heart returns to the menu. Restarting a card-sort level is free. Once the attempt has been
+  // decided, nothing is charged (see ActOnDecidedPlay).
   void Confirm();
   void Close();
+
+  // Leaving or restarting an attempt whose outcome is decided, from a popup over it: nothing is charged, as a won level
+  // keeps its win and a lost one has paid for its loss. A restart only lets the attempt's own end screen come, which
+  // offers what follows; a return to the menu goes there with the result kept.
+  static void ActOnDecidedPlay(bool isRestart);
 
   Handle<Button> confirmButton;
   Handle<Button> closeButton;
