@@ -99,7 +99,9 @@ class InTheWinningFlight : public CardSortOutcome, public testing::WithParamInte
   // A button of a popup that the input may have opened.
   void TapIfShown(const char* name) {
     Wait(0.6f);
-    if (CanTap(name)) TapWhenReady(name);
+    if (!CanTap(name)) return;
+    shownAPopup = true;
+    TapWhenReady(name);
   }
   void TapTheBoard() {
     TapArea(0);
@@ -111,6 +113,8 @@ class InTheWinningFlight : public CardSortOutcome, public testing::WithParamInte
     Type(std::to_string(kOwnBoardLevel));
     Send(KeyEvent{Key::Enter});
   }
+
+  bool shownAPopup = false;
 };
 
 const WindowInput kWindowInputs[] = {
@@ -145,7 +149,8 @@ TEST_P(InTheWinningFlight, NoInputPlaysTheBoardAgainAndTheWinIsPaidOnce) {
   ASSERT_EQ(State(), GameState::PLAY) << "the cat is still on its way";
 
   input.act(*this);
-  EXPECT_FALSE(UIManager::Require().HasPopupShowing());
+  EXPECT_FALSE(UIManager::IsInTransition()) << "a curtain came down over the decided board";
+  EXPECT_FALSE(shownAPopup || UIManager::Require().HasPopupShowing()) << "a popup opened over the decided board";
   Await("UIADWinScreen");
   EXPECT_EQ(Board(), won.Get()) << "the won board was dealt again";
   EXPECT_EQ(won->allAreas.size(), areas);
