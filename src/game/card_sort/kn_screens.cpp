@@ -49,7 +49,6 @@ void ReplayBehindTransition(UIManager& ui) { ui.Transition(ShowAndReplay); }
 
 void ReplayCardSort() { ShowAndReplay(); }
 
-
 void KN_InGameUI::Initialize(UIManager& manager) {
   ScreenUI::Initialize(manager);
   settingBtn->onClick.Connect(this, &KN_InGameUI::OnSetting);
