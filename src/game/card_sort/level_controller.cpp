@@ -72,6 +72,7 @@ void LevelController::GetAllAreas(const std::function<void(AreaController&)>& ac
 }
 
 void LevelController::OnUpdate() {
+  if (!pendingClearChecks_.empty() && !IsMoving() && !UIManager::IsInTransition()) RunPendingClearChecks();
   if (!Input::PointerDown() || !TakesTaps()) return;
   AreaController* tapped = TappedArea();
   if (!tapped) return;
@@ -210,20 +211,30 @@ void LevelController::AfterMove() {
   for (const Handle<BombObject>& bomb : std::vector(bombTraps)) {
     if (bomb && IsInPlay(*bomb)) bomb->HandleStep();
   }
-  if (toArea) toArea->CheckClearArea();
-  toArea = nullptr;
-  for (const Handle<AreaController>& area : std::exchange(pendingClearChecks_, {})) {
-    if (area) area->CheckClearArea();
+  AreaController* target = std::exchange(toArea, nullptr).Get();
+  // The player has chosen to replay or to leave: the board that is being left decides nothing more. A result that its
+  // drop decided plays out.
+  if (UIManager::IsInTransition() && !IsDecided()) {
+    if (target) RequestClearCheck(*target);
+    return;
   }
+  if (target) target->CheckClearArea();
+  RunPendingClearChecks();
 }
 
 void LevelController::RequestClearCheck(AreaController& area) {
-  if (IsMoving()) {
+  if (IsMoving() || UIManager::IsInTransition()) {
     if (!Contains(pendingClearChecks_, area)) pendingClearChecks_.emplace_back(area);
     return;
   }
   if (isPressed && fromArea.Get() == &area) CancelSelection();
   area.CheckClearArea();
+}
+
+void LevelController::RunPendingClearChecks() {
+  for (const Handle<AreaController>& area : std::exchange(pendingClearChecks_, {})) {
+    if (area) RequestClearCheck(*area);
+  }
 }
 
 LevelOutcome LevelController::OutcomeOfMove(const std::vector<Handle<CardController>>& run,

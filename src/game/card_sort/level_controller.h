@@ -51,8 +51,8 @@ class LevelController : public GameMode {
   [[nodiscard]] PairingTutorial GetPairingTutorial(int index) const;
   void UpdateCardGroup(const AreaController& area);
 
-  // The clear check of an area whose jail has opened. During a move it waits for the move's end, and a selection
-  // lifted from that area is put back first.
+  // The clear check of an area whose jail has opened. During a move it waits for the move's end, and while a curtain
+  // comes down for a replay or the menu, for the curtain to lift; a selection lifted from that area is put back first.
   void RequestClearCheck(AreaController& area);
   // Between the drop and the end of the after-move routine.
   [[nodiscard]] bool IsMoving() const { return fromArea && toArea && !isPressed; }
@@ -95,6 +95,7 @@ class LevelController : public GameMode {
   void OnSecondTap(AreaController& tapped);
   void CancelSelection();
   void AfterMove();
+  void RunPendingClearChecks();
   void SetAllColliders(bool enabled) const;
   void RestoreColours() const;
   // How the move that has just been dropped ends, known at the drop: its bombs count down before its target's clear

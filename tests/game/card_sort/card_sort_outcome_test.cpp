@@ -31,14 +31,16 @@ class CardSortOutcome : public CardSortTest {
     return board;
   }
 
-  // The dogs' move clears them; their key then opens the cats' jail, and the cats' clear wins the board about a second
-  // and a half after the drop.
+  // The dogs' move clears them; their key, the last dog to leave, then opens the cats' jail, and the cats' clear wins
+  // the board almost two seconds after the drop.
   static BoardFile WonByTheJail() {
     BoardFile board;
-    board.areas = {AreaOf({Plain(kDog), Plain(kDog), With(kDog, TrapType::KEY_JAIL, 1)}), AreaOf({Plain(kDog)}, false),
+    board.areas = {AreaOf({Plain(kDog), Plain(kDog), Plain(kDog)}), AreaOf({With(kDog, TrapType::KEY_JAIL, 1)}, false),
                    AreaOf({Plain(kCat), With(kCat, TrapType::JAIL, 1), Plain(kCat)})};
     return board;
   }
+
+  [[nodiscard]] static bool IsJailOpen() { return Area(2).slotInfo[1].card->trap().isUnlock; }
 
   struct Purse {
     int level;
@@ -238,19 +240,63 @@ INSTANTIATE_TEST_SUITE_P(Buttons, UnderAPopupWhenTheJailWins,
                                          OpenWhenTheJailWins{"menuWarning", "mainMenuButton", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardSortOutcome, AWinByTheJailWhileTheReplayCurtainFallsIsNotDealtAgain) {
+// The player replays, or pays a heart to leave, just as the key reaches its jail: the board being left wins nothing.
+struct LeftAsTheJailOpens {
+  const char* name;
+  bool toTheMenu;
+};
+
+class LeftAsTheJailOpensTest : public CardSortOutcome, public testing::WithParamInterface<LeftAsTheJailOpens> {};
+
+TEST_P(LeftAsTheJailOpensTest, TheJailsCheckWaitsUnderTheCurtainAndTheBoardIsLeftUnwon) {
+  const bool toTheMenu = GetParam().toTheMenu;
   OpenBoard(WonByTheJail());
   const Purse before = Now();
   const Handle<Kennelo::LevelController> board = Board();
   Drop(1, 0);
-  CardController* jailed = Area(2).slotInfo[1].card.Get();
-  ASSERT_TRUE(RunUntil([&] { return jailed->trap().isUnlock; }));
+  if (toTheMenu) {
+    Tap("settingBtn");
+    TapWhenReady("mainMenuButton");
+    ASSERT_TRUE(RunUntil([this] { return CanTap("confirmButton"); }));
+    // Its opening has run.
+    Wait(0.6f);
+    ASSERT_FALSE(IsJailOpen());
+  }
+  ASSERT_TRUE(RunUntil([] { return IsJailOpen(); }));
   ASSERT_FALSE(board->IsDecided());
-  Tap("replayBtn");
-  ASSERT_TRUE(RunUntil([&] { return board->IsDecided(); }));
-  ASSERT_TRUE(UIManager::IsInTransition()) << "the curtain is still on its way down";
-  Await("UIADWinScreen");
-  EXPECT_EQ(Board(), board.Get());
+  Tap(toTheMenu ? "confirmButton" : "replayBtn");
+  Wait(0.3f);
+  ASSERT_TRUE(UIManager::IsInTransition()) << "the jail's check fell under the curtain";
+  EXPECT_FALSE(board->IsDecided());
+  if (toTheMenu) {
+    Await("UIMainMenuScreen");
+  } else {
+    ASSERT_TRUE(RunUntil([&] { return Board() && Board() != board.Get() && IsVisible("KN_InGameUI"); }));
+    EXPECT_EQ(Animals(1).size(), 1u) << "a fresh board";
+  }
+  Wait(3);
+  EXPECT_FALSE(IsVisible("UIADWinScreen"));
+  EXPECT_EQ(DataManager::Level(), kOwnBoardLevel);
+  EXPECT_EQ(Now().coins, before.coins);
+  EXPECT_EQ(Now().hearts, before.hearts - (toTheMenu ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeftAsTheJailOpensTest,
+                         testing::Values(LeftAsTheJailOpens{"replay", false}, LeftAsTheJailOpens{"menu", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing shows the card-sort mode's own win screen, but its replay would deal the won board again.
+TEST_F(CardSortOutcome, TheOwnWinScreensReplayDoesNotDealAWonBoardAgain) {
+  OpenBoard(OneCatFromAWin());
+  const Purse before = Now();
+  const Handle<Kennelo::LevelController> won = Board();
+  Move(1, 0);
+  ASSERT_EQ(State(), GameState::WIN);
+  ShowScreen<KN_WinScreen>();
+  TapWhenReady("KN_WinScreen/replayBtn");
+  Wait(3);
+  EXPECT_EQ(Board(), won.Get());
+  WinAgainIfDealtAgain();
   StartAgain();
   ExpectOneWin(before);
 }
