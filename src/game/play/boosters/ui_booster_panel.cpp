@@ -64,11 +64,14 @@ bool UIBoosterButton::UpdateBoosterAvailability() const {
 }
 
 void UIBoosterButton::UseBooster() {
-  if (isUsingBooster_) return Observer::Notify(notice::kCancelBooster, boosterType);
-  if (amount_ < 1) {
-    GameStatus::Pause();
-    return ShowPopup<UIBuyMoreBooster>(&GameStatus::Resume)->Setup(boosterType, *this);
+  // A decided attempt takes no booster, sold or not.
+  if (GameManager::IsPlayDecided()) return;
+  if (isUsingBooster_) {
+    // A clear or a shake that has begun has changed the board already: it runs to its end and its charge.
+    if (boosterPanel_->IsAtWork()) return;
+    return Observer::Notify(notice::kCancelBooster, boosterType);
   }
+  if (amount_ < 1) return boosterPanel_->OpenShop(*this);
   if (NeedsTarget(boosterType)) {
     BoosterBackGround& mask = *boosterPanel_->boosterBackGround;
     mask.hintText->text = BoosterDescription(boosterType);
@@ -121,24 +124,45 @@ void UIBoosterPanel::Refresh() {
 }
 
 void UIBoosterPanel::UseBooster(EBoosterType boosterType, Action complete) {
+  if (GameManager::IsPlayDecided()) return;
   // Before the announcement, because the mode may answer inside it.
   SetStatusBoosters(true);
   complete_ = std::move(complete);
   if (boosterType == EBoosterType::CLEAR) return ClearDevoz();
+  Start(boosterType);
+}
+
+void UIBoosterPanel::Start(EBoosterType boosterType) {
+  started_ = boosterType;
   Observer::Notify(notice::kStartBooster, boosterType);
 }
 
+bool UIBoosterPanel::IsAtWork() const { return started_ && !NeedsTarget(*started_); }
+
 void UIBoosterPanel::ClearDevoz() {
   GameStatus::Pause();
-  confirmPanel->Active(Localised("clear_question"), [](bool yes) {
-    GameStatus::Resume();
-    if (yes) return Observer::Notify(notice::kStartBooster, EBoosterType::CLEAR);
-    Observer::Notify(notice::kCancelBooster);
-  });
+  confirmPanel->Active(Localised("clear_question"), Guarded([this](bool yes) {
+                         GameStatus::Resume();
+                         // The board may have been decided while the question stood.
+                         if (yes && !GameManager::IsPlayDecided()) return Start(EBoosterType::CLEAR);
+                         Observer::Notify(notice::kCancelBooster);
+                       }));
 }
 
 void UIBoosterPanel::SetStatusBoosters(bool status) {
   for (const auto& button : boosterButtons) button->SetActiveCancer(status);
+}
+
+void UIBoosterPanel::OpenShop(UIBoosterButton& button) {
+  GameStatus::Pause();
+  shop_ = ShowPopup<UIBuyMoreBooster>(&GameStatus::Resume);
+  shop_->Setup(button.boosterType, button);
+}
+
+void UIBoosterPanel::Settle() {
+  // Hidden, it answers nothing more, whatever was pressed or is still playing.
+  if (shop_ && shop_->isShowing()) shop_->Hide();
+  if (confirmPanel->Object().ActiveSelf()) confirmPanel->Deny();
 }
 
 UIBoosterButton* UIBoosterPanel::GetBoosterButton(EBoosterType boosterType) const {
@@ -150,7 +174,15 @@ UIBoosterButton* UIBoosterPanel::GetBoosterButton(EBoosterType boosterType) cons
 
 void UIBoosterPanel::Finish(NoticeValue data) {
   if (data.IsNone()) return;
+  started_.reset();
   TakeAndCall(complete_);
+  SetStatusBoosters(false);
+}
+
+void UIBoosterPanel::Cancer(NoticeValue) {
+  started_.reset();
+  // What was not used is not charged, also later.
+  complete_ = {};
   SetStatusBoosters(false);
 }
 

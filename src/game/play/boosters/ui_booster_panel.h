@@ -2,6 +2,7 @@
 // The booster bar. It announces a booster on the notice bus, and charges one only when the mode reports it finished.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/math.h"
@@ -15,6 +16,7 @@ namespace plumfall {
 class Button;
 class Text;
 class UIBoosterPanel;
+class UIBuyMoreBooster;
 
 class UIBoosterButton : public Component {
  public:
@@ -91,6 +93,12 @@ class UIBoosterPanel : public Component {
   // `complete` runs when the mode reports the booster finished. It may be empty.
   void UseBooster(EBoosterType boosterType, Action complete);
   void SetStatusBoosters(bool status);
+  // A clear or a shake has been announced and is not over: the bar cannot call it back.
+  [[nodiscard]] bool IsAtWork() const;
+  // Pauses play and offers to sell one of that button's booster.
+  void OpenShop(UIBoosterButton& button);
+  // For the frame that decides the attempt: the shop and the clear's question close, having sold and started nothing.
+  void Settle();
   // Null when the row has no such button.
   [[nodiscard]] UIBoosterButton* GetBoosterButton(EBoosterType boosterType) const;
 
@@ -103,12 +111,16 @@ class UIBoosterPanel : public Component {
 
  private:
   void Finish(NoticeValue data);
-  void Cancer(NoticeValue) { SetStatusBoosters(false); }
+  void Cancer(NoticeValue);
+  void Start(EBoosterType boosterType);
   void RefreshCount(NoticeValue) { Refresh(); }
   void OnBoosterPurchased(NoticeValue data);
   void ClearDevoz();
 
   Action complete_;
+  // The booster announced to the board, until it is finished or cancelled.
+  std::optional<EBoosterType> started_;
+  Handle<UIBuyMoreBooster> shop_;
 };
 
 }  // namespace plumfall

@@ -94,6 +94,7 @@ void ClassicMode::Restore(const ClassicDataSave& saved) {
   // Lost when it was left: the line is not crossed again, and the offer or the end comes once the board shows.
   runEnd_ = saved.runEnd;
   isEnded = revived_ = true;
+  if (runEnd_ == ClassicRunEnd::Over) Decide(LevelOutcome::Lost);
 }
 
 void ClassicMode::OnUpdate() {
@@ -113,8 +114,10 @@ void ClassicMode::OnApplicationQuit() { KeepRun(); }
 
 // A run that is left goes on from where it was, not from the last autosave, which a pause stops. Once it is over,
 // its record stands until the lose screen shows.
-void ClassicMode::KeepRun() const {
-  if (IsRunKept() && IsBoardQuiet()) Save(false);
+void ClassicMode::KeepRun() {
+  if (!IsRunKept() || !IsBoardQuiet()) return;
+  Save(false);
+  PayOwedHammers();
 }
 
 bool ClassicMode::IsRunKept() const { return IsRunLive() || (IsLoaded() && runEnd_ == ClassicRunEnd::Offered); }
@@ -146,11 +149,13 @@ void ClassicMode::Save(bool clear) const {
   for (const FruitToCome& fruit : FruitsToCome())
     saved.listDevozData.push_back({fruit.type, {fruit.position.x, fruit.position.y}});
   DataManager::SetClassicSaveData(ToJson(saved));
+  // The best score is the best of a stored board, so that a board brought back also brings back the best.
+  if (score > DataManager::HighScoreClassicMode()) DataManager::SetHighScoreClassicMode(score);
 }
 
 void ClassicMode::OnMerge(const Merge& merge) {
-  IncreaseHammer(merge.result, merge.point);
   AddScore(merge.points);
+  IncreaseHammer(merge.result, merge.point);
 }
 
 void ClassicMode::OnScoreChanged(int oldScore) {
@@ -158,18 +163,34 @@ void ClassicMode::OnScoreChanged(int oldScore) {
   if (runEnd_ == ClassicRunEnd::Offered) saveTimer_ = kAutosaveSeconds;
   if (!ingameScreen_) return;
   ingameScreen_->SetScore(oldScore, score);
-  ingameScreen_->UpdateHighScore();
+  ingameScreen_->UpdateHighScore(score);
 }
 
 void ClassicMode::IncreaseHammer(DevozType devozType, Vec2 position) {
   const int amount = static_cast<int>(devozType) - static_cast<int>(kLargestWithoutHammers);
   if (amount < 1) return;
+  if (!IsBoardQuiet()) return owedHammers_.push_back({amount, position});
+  // Stored with the board that holds the fruit which earned them, so that neither comes back without the other.
+  if (IsRunKept()) Save(false);
+  PayHammers(amount, position);
+}
+
+void ClassicMode::PayHammers(int amount, Vec2 position) {
   DataManager::AddHammer(amount, {});
   LogEventManager::LogClaim({{DataManager::typeBuildingHammer, amount}}, "classic_merge");
   if (ingameScreen_) ingameScreen_->FlyHammer(amount, position);
 }
 
-void ClassicMode::OnLineCrossed() { OnLose(kOverLine); }
+void ClassicMode::PayOwedHammers() {
+  for (const OwedHammers& owed : std::exchange(owedHammers_, {})) PayHammers(owed.amount, owed.position);
+}
+
+void ClassicMode::OnLineCrossed() {
+  // A clear at work would be stored without its charge, or the offer without the board: the line judges once it is
+  // over.
+  if (!IsBoardQuiet()) return;
+  OnLose(kOverLine);
+}
 
 void ClassicMode::OnLose(const std::string& reason) {
   if (std::exchange(isEnded, true)) return;
@@ -210,6 +231,7 @@ void ClassicMode::DeclineContinue(const std::string& reason) {
 }
 
 void ClassicMode::EndRun() {
+  Decide(LevelOutcome::Lost);
   // Whatever leaves the game from here comes back to this end, with its fruits to pop again.
   runEnd_ = ClassicRunEnd::Over;
   Save(false);

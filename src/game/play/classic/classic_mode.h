@@ -2,6 +2,7 @@
 // The endless game: merge until the pile crosses the line, with one revive and a board that survives leaving.
 
 #include <string>
+#include <vector>
 
 #include "game/play/classic/classic_data_save.h"
 #include "game/play/merge/merge_mode.h"
@@ -40,7 +41,7 @@ class ClassicMode : public MergeMode {
   // Saves now when the board is quiet, or else in the first frame that it is.
   void SaveSoon();
   // Saves a run that is kept, when the board is quiet.
-  void KeepRun() const;
+  void KeepRun();
   // The run is under way or waits for its offer's answer.
   [[nodiscard]] bool IsRunKept() const;
   void OfferContinue(const std::string& reason);
@@ -48,6 +49,10 @@ class ClassicMode : public MergeMode {
   void DeclineContinue(const std::string& reason);
   void EndRun();
   void IncreaseHammer(DevozType devozType, Vec2 position);
+  void PayHammers(int amount, Vec2 position);
+  // What a clear or a shake at work has earned goes to the wallet with the board that it made, in the frame that charges
+  // the booster. A quit, a pause or a kill before that brings back the board at the tap, and takes these back with it.
+  void PayOwedHammers();
 
   Handle<UIIngameScreen> ingameScreen_;
   Handle<UIContinue> offer_;
@@ -55,6 +60,11 @@ class ClassicMode : public MergeMode {
   // What a score must beat to be a record: the best from before this run began, not from when it was taken up again.
   int bestAtStart_ = 0;
   float saveTimer_ = 0;
+  struct OwedHammers {
+    int amount;
+    Vec2 position;
+  };
+  std::vector<OwedHammers> owedHammers_;
   bool revived_ = false;
   ClassicRunEnd runEnd_ = ClassicRunEnd::Playing;
 };

@@ -1,5 +1,7 @@
 #include "game/play/classic/ui_ingame_screen.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/render/camera.h"
@@ -43,11 +45,10 @@ void UIIngameScreen::SetScore(int currentScore, int nextScore) {
   scoreTween_ = TweenCount(this, currentScore, nextScore, kCountSeconds, show);
   KillTweens(scoreText->Object(), KillMode::Complete);
   TweenPunchScale(scoreText->Object(), 0.14f, 0.25f, 2);
-  if (nextScore >= DataManager::HighScoreClassicMode()) DataManager::SetHighScoreClassicMode(nextScore);
 }
 
-void UIIngameScreen::UpdateHighScore() {
-  highScoreGame->text = Localised("best_x", GroupThousands(DataManager::HighScoreClassicMode()));
+void UIIngameScreen::UpdateHighScore(int score) {
+  highScoreGame->text = Localised("best_x", GroupThousands(std::max(score, DataManager::HighScoreClassicMode())));
 }
 
 void UIIngameScreen::FlyHammer(int amount, Vec2 position) {

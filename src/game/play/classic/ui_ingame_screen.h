@@ -12,9 +12,10 @@ class UIIngameScreen : public PlayScreen {
  public:
   void Initialize(UIManager& manager) override;
 
-  // Counts up and flashes the gain, and stores a new best score. Equal values only write the number.
+  // Counts up and flashes the gain. Equal values only write the number.
   void SetScore(int currentScore, int nextScore);
-  void UpdateHighScore();
+  // The stored best, or the run's score once it is higher: the mode stores it with the board.
+  void UpdateHighScore(int score = 0);
   // Shows hammers that the player already owns flying from that point of the world to the counter.
   void FlyHammer(int amount, Vec2 position);
 

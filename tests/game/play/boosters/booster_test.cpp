@@ -76,6 +76,24 @@ TEST_F(Boosters, ClearAsksFirstAndIsChargedOnlyWhenItClears) {
   EXPECT_EQ(DataManager::Booster(CLEAR), 0);
 }
 
+// The bar cannot call back a clear that has begun to pop fruits, nor start another booster over it: the clear is
+// charged at its end, and the other stays in stock.
+TEST_F(Boosters, AClearAtWorkRunsToItsChargeWhateverTheBarIsPressed) {
+  StartClassic();
+  for (int i = 0; i < 10; ++i) PlaceOnFloor(Size1, -2.7f + 0.6f * static_cast<float>(i));
+  Wait(1);
+  Tap("CLEAR");
+  TapWhenReady("yesButton");
+  Wait(0.3f);
+  for (const char* press : {"CLEAR", "EVOLUTION"}) Tap(press);
+  ASSERT_TRUE(RunUntil([] { return !Mode().boosters->IsUsingBooster(); }, 5));
+  Wait(0.5f);
+  EXPECT_TRUE(Sizes().empty());
+  EXPECT_EQ(DataManager::Booster(CLEAR), 0);
+  EXPECT_EQ(DataManager::Booster(EVOLUTION), 1);
+  EXPECT_TRUE(Mode().IsPlaying() && !IsVisible("cancerIcon"));
+}
+
 TEST_F(Boosters, AShakeMovesThePileAndNeitherSpillsItNorEndsTheRun) {
   StartClassic();
   for (int i = 0; i < 60; ++i) DropAt(static_cast<float>(i * 5 % 7 - 3));

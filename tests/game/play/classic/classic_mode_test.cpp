@@ -1,4 +1,5 @@
 #include "base/archive.h"
+#include "base/format.h"
 #include "core/audio/audio_manager.h"
 #include "game/data/remote_settings.h"
 #include "game/play/boosters/booster_handler.h"
@@ -25,7 +26,90 @@ class Classic : public MergeTest {
     TapWhenReady("UIContinue/closeButton");
     Await("UILoseScreen");
   }
+
+  // Two plums that a blueberry keeps apart until the box is shaken: their merge pays 3 hammers and scores 110.
+  static void PlacePlumsApart() {
+    Place(Size11, {-1.72f, -1.6f});
+    Place(Size1, {0, -0.54f});
+    Place(Size11, {1.72f, 0.53f});
+  }
 };
+
+enum class Leaving { Quit, Kill, BackgroundAndKill };
+
+// However often a shake is broken off after its merge has paid, by a quit, a kill, or a kill in the background, the game
+// comes back to the board at the tap with the shake unspent and every figure that the merge moved as it was at the tap:
+// the hammers and the best score. Only the shake that is seen to its end pays, and once.
+TEST_F(Classic, OneShakePaysItsMergesOnce) {
+  StartClassic();
+  PlacePlumsApart();
+  Wait(6);
+  ASSERT_EQ(Sizes(), (Sized{1, 11, 11}));
+  const int hammers = DataManager::BuildingHammer();
+  const int best = DataManager::HighScoreClassicMode();
+  for (const Leaving leaving : {Leaving::Quit, Leaving::Kill, Leaving::BackgroundAndKill}) {
+    for (const float afterMerge : {0.1f, 1.0f}) {
+      SCOPED_TRACE(Format("leaving {} {} s after the merge", static_cast<int>(leaving), afterMerge));
+      Tap("SHAKE");
+      ASSERT_TRUE(RunUntil([] { return Mode().Score() > 0; }, 5)) << "the shake brings the plums together";
+      Wait(afterMerge);
+      ASSERT_TRUE(Mode().boosters->IsShaking());
+      if (leaving == Leaving::BackgroundAndKill) Send(MinimizeEvent{});
+      leaving == Leaving::Quit ? RestartInMenu() : KillAndRestartInMenu();
+      EXPECT_EQ(DataManager::BuildingHammer(), hammers);
+      EXPECT_EQ(DataManager::HighScoreClassicMode(), best);
+      EXPECT_EQ(DataManager::Booster(SHAKE), 1);
+      ResumeClassic();
+      EXPECT_EQ(Sizes(), (Sized{1, 11, 11}));
+      EXPECT_EQ(Mode().Score(), 0);
+    }
+  }
+
+  Tap("SHAKE");
+  ASSERT_TRUE(RunUntil([] { return DataManager::Booster(SHAKE) == 0; }, 10));
+  EXPECT_EQ(DataManager::BuildingHammer(), hammers + 3);
+  KillAndRestartInMenu();
+  EXPECT_EQ(DataManager::BuildingHammer(), hammers + 3);
+  EXPECT_EQ(DataManager::HighScoreClassicMode(), 110);
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), Sized{1});
+}
+
+// The hammers of a merge are stored with the board that holds its fruit, so a kill before the next autosave brings back
+// neither or both.
+TEST_F(Classic, AMergeThatPaysHammersIsStoredWithThem) {
+  StartClassic();
+  PlaceOnFloor(Size10, 0);
+  const std::string before = DataManager::ClassicSaveData();
+  ASSERT_TRUE(RunUntil([&] { return DataManager::ClassicSaveData() != before; }));
+  const int hammers = DataManager::BuildingHammer();
+  Place(Size10, {0, 2});
+  ASSERT_TRUE(RunUntil([&] { return DataManager::BuildingHammer() > hammers; }, 2));
+  KillAndRestartInMenu();
+  EXPECT_EQ(DataManager::BuildingHammer(), hammers + 3);
+  EXPECT_EQ(DataManager::HighScoreClassicMode(), 100);
+  ResumeClassic();
+  EXPECT_EQ(Sizes(), Sized{11});
+  EXPECT_EQ(Mode().Score(), 100);
+}
+
+// A clear that is at work when the pile crosses the line is charged before the continue is offered, and the offer that
+// comes back after a kill stands over the cleared board with the clear spent.
+TEST_F(Classic, ALineCrossedWhileAClearWorksIsJudgedOnceTheClearIsCharged) {
+  StartClassic();
+  for (int i = 0; i < 10; ++i) PlaceOnFloor(Size1, -2.7f + 0.6f * static_cast<float>(i));
+  Wait(6);
+  Tap("CLEAR");
+  TapWhenReady("yesButton");
+  CrossLoseLine();
+  ASSERT_TRUE(RunUntil([&] { return IsVisible("UIContinue"); }, 5));
+  EXPECT_EQ(DataManager::Booster(CLEAR), 0);
+  KillAndRestartInMenu();
+  TapWhenReady("classicModeButton");
+  Await("UIContinue");
+  EXPECT_EQ(DataManager::Booster(CLEAR), 0);
+  EXPECT_EQ(Sizes(), Sized{4});
+}
 
 // The offer's wallet rides on its panel, and leaves the board's own controls under the veil alone.
 TEST_F(Classic, TheContinueOfferKeepsItsWalletOffTheBoardsControls) {
