@@ -8,6 +8,7 @@
 #include "game/backend/log_tracker.h"
 #include "game/data/data_level_extractor.h"
 #include "game/data/data_manager.h"
+#include "game/data/pending_rewards.h"
 #include "game/flow/game_manager.h"
 #include "game/play/adventure/level_intro.h"
 #include "game/play/adventure/level_placement.h"
@@ -16,6 +17,7 @@
 #include "game/play/adventure/ui_ad_win_screen.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/boosters/booster_handler.h"
+#include "game/play/boosters/ui_booster_panel.h"
 #include "game/play/items/chain_mission.h"
 #include "game/play/items/item_effects_template.h"
 #include "game/play/merge/dropper.h"
@@ -141,6 +143,14 @@ void AdventureMode::Clear() {
   }
   quietSeconds_ = 0;
   isWinDue_ = isChainHeld_ = false;
+  // A won level left before its screen keeps what it won.
+  if (Outcome() == LevelOutcome::Won && !isRewardShown_) {
+    PendingRewards::Credit(std::exchange(reward_.heldHammers, PendingRewardId::None));
+    PendingRewards::Credit(std::exchange(reward_.heldCoins, PendingRewardId::None));
+  }
+  reward_ = {};
+  isRewardShown_ = false;
+  offer_ = nullptr;
 }
 
 void AdventureMode::OnRevealed() { intro->Play(*screen_, missions->Goals(), limits_.seconds.has_value()); }
@@ -151,7 +161,7 @@ void AdventureMode::RestartLevel() {
 }
 
 void AdventureMode::OnUpdate() {
-  if (isWinDue_) IfMissionComplete();
+  if (isWinDue_ && CanShowWin()) PopForWin();
   // Play cannot go on under another screen.
   if (!IsPlaying() || !screen_) return;
   StepPlay();
@@ -250,41 +260,66 @@ float AdventureMode::ShareOfGoalsReached() const {
 }
 
 void AdventureMode::IfMissionComplete() {
-  if (!missions->AllReached() || score < limits_.score.value_or(0)) return;
-  isWinDue_ = !IsPlaying() || boosters->IsShaking();
-  if (!isWinDue_) OnMissionComplete();
+  if (!IsLoaded() || IsDecided() || !missions->AllReached() || score < limits_.score.value_or(0)) return;
+  OnMissionComplete();
 }
 
 void AdventureMode::OnMissionComplete() {
+  Decide(LevelOutcome::Won);
   isEnded = true;
-  if (const auto armed = boosters->Using()) Observer::Notify(notice::kCancelBooster, *armed);
+  boosters->Settle();
+  WithdrawOffers();
   screen_->Freeze();
   screen_->UpdateScoreCount(score);
+  // The fruits on the board pay their coins, and so does the one that a merge under way makes; the pops only show them.
   int coins = kBaseWinCoins;
   for (const Devoz* fruit : board->ListDevoz()) coins += fruit->devozItem->coin;
-  DestroyAllFruits(
-      kPopSeconds, [this, coins] { ShowWin(coins); },
-      [this](Devoz& fruit) { screen_->ShowCoinText(fruit.position(), fruit.devozItem->coin); });
-}
-
-void AdventureMode::ShowWin(int coins) {
-  screen_->Freeze();
+  for (const FruitToCome& fruit : FruitsToCome()) coins += FruitBoard::Definition(fruit.type).coin;
   LogTracker::StopCountTime();
   LogTracker::OnEndGame(true, true, "win");
-  const UIADWinScreen::Reward reward = UIADWinScreen::WinLevel(coins);
+  reward_ = UIADWinScreen::WinLevel(coins);
   if (UITutorial::TutorialStep() == tutorial_step::kFirstGameGuided) {
     UITutorial::SetTutorialStep(tutorial_step::kFirstGameOver);
   }
-  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled,
-              [reward] { ShowScreen<UIADWinScreen>()->SetupReward(reward); });
+  isWinDue_ = true;
+  if (CanShowWin()) PopForWin();
+}
+
+bool AdventureMode::CanShowWin() const {
+  return IsLoaded() && GameStatus::GameState() == EGameState::RUNNING && !UIManager::IsInTransition() &&
+         !boosters->IsShaking();
+}
+
+void AdventureMode::PopForWin() {
+  isWinDue_ = false;
+  DestroyAllFruits(
+      kPopSeconds, [this] { ShowWin(); },
+      [this](Devoz& fruit) { screen_->ShowCoinText(fruit.position(), fruit.devozItem->coin); });
+}
+
+void AdventureMode::ShowWin() {
+  screen_->Freeze();
+  DelayedCall(this, kWinScreenDelay, TimeMode::Unscaled, [this] {
+    isRewardShown_ = true;
+    ShowScreen<UIADWinScreen>()->SetupReward(reward_);
+  });
+}
+
+void AdventureMode::WithdrawOffers() {
+  if (offer_ && offer_->isShowing()) offer_->Hide();
+  screen_->boosterPanel().Settle();
 }
 
 void AdventureMode::OnLineCrossed() {
   // With no move left a revive could not change the end, so none is sold: the wait for the board decides.
   if (IsOutOfMoves()) return;
   isEnded = true;
-  ShowPopup<UIContinue>()->Setup(Guarded([this](int answer) {
+  const auto offer = ShowPopup<UIContinue>();
+  offer_ = offer;
+  offer->Setup(Guarded([this](int answer) {
+    if (IsDecided()) return;
     if (answer == UIContinue::kDeclined) {
+      Decide(LevelOutcome::Lost);
       screen_->Freeze();
       AdsHelperWrapper::ShowFull("lose_adventure");
       PayForLoss("adventure_over_line");
@@ -298,8 +333,12 @@ void AdventureMode::OnLineCrossed() {
 
 void AdventureMode::OfferTime() {
   isEnded = true;
-  ShowPopup<UIBuyMorePopup>()->Setup(Guarded([this](int seconds) {
+  const auto offer = ShowPopup<UIBuyMorePopup>();
+  offer_ = offer;
+  offer->Setup(Guarded([this](int seconds) {
+    if (IsDecided()) return;
     if (seconds <= 0) {
+      Decide(LevelOutcome::Lost);
       screen_->Freeze();
       PayForLoss("out_of_time");
       return RetryIfHeartsAllow();
@@ -313,6 +352,7 @@ void AdventureMode::OfferTime() {
 
 // No rescue is offered: the notice gives way to the lose screen, whose restart needs the next heart.
 void AdventureMode::LoseByMoves() {
+  Decide(LevelOutcome::Lost);
   isEnded = true;
   screen_->Freeze();
   PayForLoss("out_of_move");

@@ -4,11 +4,13 @@
 
 #include "engine/assets/sprite.h"
 #include "game/play/adventure/level_limits.h"
+#include "game/play/adventure/ui_ad_win_screen.h"
 #include "game/play/merge/merge_mode.h"
 
 namespace plumfall {
 
 class ChainMission;
+class PopupUI;
 class LevelIntro;
 class MissionTracker;
 class UILevelModeScreen;
@@ -68,10 +70,16 @@ class AdventureMode final : public MergeMode {
   [[nodiscard]] bool IsOutOfMoves() const { return limits_.moves && *limits_.moves <= 0; }
 
   void IfMissionComplete();
+  // In the frame that meets the goals: the level rises and its reward is held, whatever the board is doing.
   void OnMissionComplete();
-  void ShowWin(int coins);
+  // The fruits pop, once the board can be seen, and the win screen follows.
+  [[nodiscard]] bool CanShowWin() const;
+  void PopForWin();
+  void ShowWin();
   void OfferTime();
   void LoseByMoves();
+  // The attempt is decided: nothing is sold for it any more.
+  void WithdrawOffers();
 
   Handle<UILevelModeScreen> screen_;
   Handle<ChainMission> chain_;
@@ -81,8 +89,12 @@ class AdventureMode final : public MergeMode {
   // Since the last move, or the last merge after it.
   float quietSeconds_ = 0;
   bool isChainHeld_ = false;
-  // The level was complete at a moment when it could not be won: paused, shaking or behind an offer.
+  // The level is won, and its fruits wait to pop until the board can be seen: after a pause or a shake.
   bool isWinDue_ = false;
+  // What the win holds, until the win screen takes it.
+  UIADWinScreen::Reward reward_;
+  bool isRewardShown_ = false;
+  Handle<PopupUI> offer_;
 };
 
 }  // namespace plumfall

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
 #include "game/data/wallet.h"
+#include "game/flow/game_manager.h"
 #include "game/play/boosters/booster_kinds.h"
 #include "game/play/boosters/wall_shake.h"
 #include "game/play/merge/dropper.h"
@@ -56,7 +57,18 @@ bool BoosterHandler::IsShaking() const { return wallShake->IsShaking(); }
 bool BoosterHandler::IsAtWork() const { return boosterUsing_ && !NeedsTarget(*boosterUsing_); }
 
 void BoosterHandler::OnStartUseBooster(NoticeValue data) {
-  if (const auto type = data.As<EBoosterType>()) Use(*type);
+  const auto type = data.As<EBoosterType>();
+  if (!type) return;
+  // Once the attempt is decided the board takes nothing more, and the bar charges nothing.
+  if (GameManager::IsPlayDecided()) return Observer::Notify(notice::kCancelBooster, *type);
+  Use(*type);
+}
+
+void BoosterHandler::Settle() {
+  if (!boosterUsing_) return;
+  const EBoosterType type = *boosterUsing_;
+  if (NeedsTarget(type)) return Observer::Notify(notice::kCancelBooster, type);
+  Finish(type);
 }
 
 void BoosterHandler::Use(EBoosterType type) {
@@ -82,6 +94,7 @@ void BoosterHandler::OnFinishBooster(NoticeValue) {
 
 void BoosterHandler::Step() {
   if (!boosterUsing_ || !NeedsTarget(*boosterUsing_) || !Input::PointerDown()) return;
+  if (GameManager::IsPlayDecided()) return;
   Devoz* fruit = FruitUnderPointer();
   if (!fruit) return;
   board->EnableHighLight(false);
@@ -134,6 +147,8 @@ Routine BoosterHandler::ClearFruitsRoutine() {
     clearedAny = true;
     board->Pop(*fruit);
     co_await WaitSeconds(kClearSecondsApart);
+    // Settled, and charged, when the attempt was decided.
+    if (boosterUsing_ != EBoosterType::CLEAR) co_return;
   }
   if (clearedAny) {
     Finish(EBoosterType::CLEAR);
@@ -154,7 +169,8 @@ Routine BoosterHandler::BoosterShake() {
   co_await wallShake->ShakeWall();
   dropper->SetVisible(true);
   screen_->SetVisible(true);
-  Finish(EBoosterType::SHAKE);
+  // Unless the decision of the attempt has charged it already.
+  if (boosterUsing_ == EBoosterType::SHAKE) Finish(EBoosterType::SHAKE);
 }
 
 }  // namespace plumfall

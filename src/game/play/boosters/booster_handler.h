@@ -28,6 +28,9 @@ class BoosterHandler : public Component {
 
   // Arms or applies a booster, as a notice from the bar does.
   void Use(EBoosterType type);
+  // For the frame that decides the attempt: a booster that waits for its fruit is given up uncharged, and one that has
+  // begun to change the board is charged now, while its show plays out.
+  void Settle();
 
   // The booster that is armed or at work.
   [[nodiscard]] std::optional<EBoosterType> Using() const { return boosterUsing_; }

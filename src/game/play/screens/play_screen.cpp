@@ -8,6 +8,7 @@
 #include "game/backend/log_tracker.h"
 #include "game/data/game_status.h"
 #include "game/data/item_objects.h"
+#include "game/flow/game_manager.h"
 #include "game/play/boosters/booster_bar_layout.h"
 #include "game/play/boosters/ui_booster_panel.h"
 #include "game/play/screens/ui_combo_animation.h"
@@ -70,6 +71,8 @@ void PlayScreen::SetVisible(bool visible) {
 }
 
 void PlayScreen::Pause() {
+  // A decided attempt has nothing left to pause, restart or leave but through its end screen.
+  if (GameManager::IsPlayDecided()) return;
   PausePlay();
   ShowPopup<UISettingPopup>(ResumePlay)->SetUpLocation(true);
 }

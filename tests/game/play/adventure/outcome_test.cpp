@@ -13,6 +13,7 @@
 #include "game/data/config_manager.h"
 #include "game/play/adventure/ui_ad_lose_screen.h"
 #include "game/play/adventure/ui_ad_win_screen.h"
+#include "game/play/boosters/booster_handler.h"
 #include "support/level_fixtures.h"
 
 namespace plumfall {
@@ -231,6 +232,145 @@ INSTANTIATE_TEST_SUITE_P(Levels, WonLevelStops,
                                          WonLevelStop{"CardSortKill", true, Stop::Kill}),
                          [](const testing::TestParamInfo<WonLevelStop>& info) { return info.param.name; });
 
+// What else is going on when the last goal's token lands.
+enum class Moment { InPlay, BehindTheContinue, BehindTheTimeOffer, InAPause, InAShake, WithABombArmed, InTheBoosterShop };
+
+struct DecidedWin {
+  std::string name;
+  Moment moment;
+  // Stopped in the frame after the decision; played on to the win screen's next button without one.
+  std::optional<Stop> stop;
+};
+
+class DecidedWins : public LevelOutcome, public testing::WithParamInterface<DecidedWin> {
+ protected:
+  static constexpr std::array<const char*, 3> kOffers{"UIContinue", "UIBuyMorePopup", "UIBuyMoreBooster"};
+
+  // Readies the moment, with the goal's pair on its way to merge.
+  void Reach(Moment moment) {
+    const LevelData level = LevelWith({FruitGoal(Size2)});
+    Play(moment == Moment::BehindTheTimeOffer ? Timed(level, 2) : level, kPlainLevel, [moment] {
+      DataManager::AddTicket(1, {});
+      if (moment == Moment::InTheBoosterShop) DataManager::AddBooster(EBoosterType::BOMB, -1, {});
+    });
+    switch (moment) {
+      case Moment::InPlay:
+        return PlacePair(Size1);
+      case Moment::BehindTheContinue:
+        PlacePair(Size1);
+        Wait(0.4f);
+        CrossLoseLine();
+        return Await("UIContinue"), void();
+      case Moment::BehindTheTimeOffer:
+        DropAt(-2);
+        Wait(1.5f);
+        PlacePair(Size1, 2);
+        return Await("UIBuyMorePopup", 2), void();
+      case Moment::InAPause:
+        PlacePair(Size1);
+        Wait(0.3f);
+        return Tap("pauseButton");
+      case Moment::InAShake:
+        Tap("SHAKE");
+        return PlacePair(Size1);
+      case Moment::WithABombArmed:
+        Tap("BOMB");
+        return PlacePair(Size1);
+      case Moment::InTheBoosterShop:
+        PlacePair(Size1);
+        Wait(0.3f);
+        Tap("BOMB");
+        return Await("UIBuyMoreBooster"), void();
+    }
+  }
+
+  // Every input that could still be reached: none of them may charge, sell or play.
+  void TapEverything() {
+    for (const char* offer : kOffers) {
+      for (const char* button : {"ticketButton", "buyCoin", "adButton", "buyAD"}) {
+        if (const std::string name = Format("{}/{}", offer, button); CanTap(name)) Tap(name);
+      }
+    }
+    for (const char* button : {"BOMB", "CLEAR", "SHAKE", "EVOLUTION", "DRAG", "pauseButton"}) {
+      if (CanTap(button)) Tap(button);
+    }
+    if (!UIManager::Require().HasPopupShowing()) TapWorld({0, 1});
+    RunFrame();
+  }
+};
+
+// Whatever goes on when the last goal is met, the level is won in that frame: it rises with its reward held, the offers
+// over it are withdrawn, an armed booster is given back, a shake at work is charged, and no input acts on it again.
+// However the game is then stopped, the next start has the level risen and its reward paid, once; played on, the win
+// screen comes when the pause or the shake is over, and pays the same.
+TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
+  const Moment moment = GetParam().moment;
+  Reach(moment);
+  const int shakes = DataManager::Booster(EBoosterType::SHAKE) - (moment == Moment::InAShake ? 1 : 0);
+  const int bombs = DataManager::Booster(EBoosterType::BOMB);
+  // What the fruits on the board are worth until the win pops them.
+  int prize = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (DataManager::Level() == kPlainLevel + 1) return true;
+        prize = 150;
+        for (const Devoz* fruit : Board().ListDevoz()) prize += fruit->devozItem->coin;
+        return false;
+      },
+      kTokenSeconds + 1));
+  EXPECT_TRUE(Mode().IsDecided());
+  EXPECT_EQ(DataManager::Coin() + DataManager::BuildingHammer(), 0) << "held until the win screen pays them";
+  for (const char* offer : kOffers) EXPECT_FALSE(IsVisible(offer)) << offer;
+  EXPECT_EQ(DataManager::Booster(EBoosterType::SHAKE), shakes);
+  EXPECT_FALSE(Mode().boosters->IsUsingBooster());
+  TapEverything();
+  const auto expectPaidOnce = [&] {
+    EXPECT_EQ(DataManager::Level(), kPlainLevel + 1);
+    EXPECT_EQ(DataManager::Ticket(), 1);
+    EXPECT_EQ(DataManager::Heart(), 5);
+    EXPECT_EQ(DataManager::Booster(EBoosterType::BOMB), bombs);
+    EXPECT_EQ(DataManager::Booster(EBoosterType::SHAKE), shakes);
+  };
+  expectPaidOnce();
+
+  if (const std::optional<Stop> stop = GetParam().stop) {
+    *stop == Stop::Kill ? KillAndRestartInMenu() : RestartInMenu();
+  } else {
+    if (moment == Moment::InAPause) {
+      Wait(3);
+      EXPECT_FALSE(IsVisible("UIADWinScreen")) << "the win screen waits for the pause to end";
+      TapWhenReady("UISettingPopup/closeButton");
+    }
+    Await("UIADWinScreen", 8);
+    TapWhenReady("nextButton");
+    EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(prize));
+    AwaitPastAds("UIMainMenuScreen");
+  }
+  expectPaidOnce();
+  EXPECT_EQ(DataManager::Coin(), prize);
+  EXPECT_EQ(DataManager::BuildingHammer(), DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel);
+}
+
+std::vector<DecidedWin> EveryDecidedWin() {
+  constexpr std::array<std::pair<const char*, Moment>, 7> kMoments{{{"InPlay", Moment::InPlay},
+                                                                   {"BehindTheContinue", Moment::BehindTheContinue},
+                                                                   {"BehindTheTimeOffer", Moment::BehindTheTimeOffer},
+                                                                   {"InAPause", Moment::InAPause},
+                                                                   {"InAShake", Moment::InAShake},
+                                                                   {"WithABombArmed", Moment::WithABombArmed},
+                                                                   {"InTheBoosterShop", Moment::InTheBoosterShop}}};
+  const std::array<std::pair<const char*, std::optional<Stop>>, 3> kStops{
+      {{"PlayedOn", std::nullopt}, {"Quit", Stop::Quit}, {"Killed", Stop::Kill}}};
+  std::vector<DecidedWin> wins;
+  for (const auto& [moment, value] : kMoments) {
+    for (const auto& [stop, how] : kStops) wins.push_back({Format("{}{}", moment, stop), value, how});
+  }
+  return wins;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DecidedWins, testing::ValuesIn(EveryDecidedWin()),
+                         [](const testing::TestParamInfo<DecidedWin>& info) { return info.param.name; });
+
 TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial) {
   Open(LevelWith({FruitGoal(Size2)}), 1);
   UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);
@@ -270,22 +410,17 @@ TEST_F(LevelOutcome, AComboBonusThatReachesTheScoreWins) {
   Await("UIADWinScreen");
 }
 
-TEST_F(LevelOutcome, AReviveRemovesTheSmallFruitsAndWinsALevelThatWasCompletedBehindIt) {
-  LevelData level = LevelWith({FruitGoal(Size5)});
-  Play(level, kPlainLevel, GiveTicket);
-  PlacePair(Size4);
-  Wait(0.4f);
+TEST_F(LevelOutcome, AReviveRemovesTheSmallFruitsForATicket) {
+  Play(LevelWith(), kPlainLevel, GiveTicket);
+  PlaceOnFloor(Size5, 2);
+  PlaceOnFloor(Size4, -2);
   CrossLoseLine();
-  Await("UIContinue");
-  Wait(kTokenSeconds);
-  EXPECT_EQ(Missing(), 0);
-  EXPECT_EQ(DataManager::Level(), kPlainLevel);
-
   TapWhenReady("UIContinue/ticketButton");
-  Await("UIADWinScreen");
-  Wait(1);
-  EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(150 + FruitBoard::Definition(Size5).coin));
-  EXPECT_EQ(DataManager::Heart(), 5);
+  AwaitGone("UIContinue");
+  Wait(0.5f);
+  EXPECT_EQ(Sizes(), std::vector{5});
+  EXPECT_EQ(DataManager::Ticket(), 0);
+  EXPECT_TRUE(Mode().IsPlaying());
 }
 
 TEST_F(LevelOutcome, ARefusedReviveCostsAHeart) {
@@ -315,22 +450,6 @@ TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
 
   TapWhenReady("UIBuyMorePopup/closeButton", ticketSeconds + 5);
   ExpectFreshAttemptForAHeart("out_of_time");
-}
-
-TEST_F(LevelOutcome, AGoalThatLandsBehindTheTimeOfferWinsOnceSecondsAreBought) {
-  Play(Timed(LevelWith({FruitGoal(Size2)}), 2));
-  DropAt(-2);
-  Wait(1.5f);
-  PlacePair(Size1, 2);
-  Await("UIBuyMorePopup", 2);
-  Wait(kTokenSeconds);
-  EXPECT_EQ(Missing(), 0);
-  EXPECT_EQ(DataManager::Level(), kPlainLevel);
-
-  TapWhenReady("UIBuyMorePopup/buyAD");
-  WatchAd();
-  Await("UIADWinScreen");
-  EXPECT_EQ(DataManager::Heart(), 5);
 }
 
 TEST_F(LevelOutcome, TheLastHeartLeadsThroughTheHeartShopToTheMenu) {
@@ -422,17 +541,6 @@ TEST_F(LevelOutcome, ARunLeftForARestartRaisesNoPopupOverTheNextAttempt) {
   AwaitPastAds("UIMissionContainer");
   EXPECT_FALSE(IsVisible("UIContinue"));
   EXPECT_EQ(DataManager::Heart(), 4);
-}
-
-TEST_F(LevelOutcome, AWinWaitsForThePauseToEnd) {
-  Play(LevelWith({FruitGoal(Size2)}));
-  PlacePair(Size1);
-  Wait(0.3f);
-  Tap("pauseButton");
-  Wait(5);
-  EXPECT_EQ(DataManager::Level(), kPlainLevel);
-  TapWhenReady("UISettingPopup/closeButton");
-  Await("UIADWinScreen");
 }
 
 TEST_F(LevelOutcome, TheLoseScreenRestartsCleanlyAndChargesNoArmedBomb) {

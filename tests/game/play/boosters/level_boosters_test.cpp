@@ -82,16 +82,5 @@ TEST_F(LevelBoosters, ACancelledDragPutsTheFruitBack) {
   EXPECT_EQ(Stock(EBoosterType::DRAG), 2);
 }
 
-TEST_F(LevelBoosters, AGoalReachedInAShakeWinsWhenTheShakeIsOverAndPaidFor) {
-  Play(LevelWith({FruitGoal(Size2)}));
-  const int before = std::max(Stock(EBoosterType::SHAKE), 1);
-  TapWhenReady("SHAKE");
-  PlacePair(Size1);
-  Wait(kTokenSeconds);
-  EXPECT_FALSE(Mode().isFinished());
-  Await("UIADWinScreen");
-  EXPECT_EQ(Stock(EBoosterType::SHAKE), before - 1);
-}
-
 }  // namespace
 }  // namespace plumfall
