@@ -240,6 +240,8 @@ struct DecidedWin {
   Moment moment;
   // Stopped in the frame after the decision; played on to the win screen's next button without one.
   std::optional<Stop> stop;
+
+  friend void PrintTo(const DecidedWin& win, std::ostream* os) { *os << win.name; }
 };
 
 class DecidedWins : public LevelOutcome, public testing::WithParamInterface<DecidedWin> {
