@@ -233,7 +233,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, WonLevelStops,
                          [](const testing::TestParamInfo<WonLevelStop>& info) { return info.param.name; });
 
 // What else is going on when the last goal's token lands.
-enum class Moment { InPlay, BehindTheContinue, BehindTheTimeOffer, InAPause, InAShake, WithABombArmed, InTheBoosterShop };
+enum class Moment {
+  InPlay,
+  BehindTheContinue,
+  BehindTheTimeOffer,
+  InAPause,
+  InAShake,
+  WithABombArmed,
+  InTheBoosterShop,
+  InTheClearsQuestion
+};
 
 struct DecidedWin {
   std::string name;
@@ -246,7 +255,7 @@ struct DecidedWin {
 
 class DecidedWins : public LevelOutcome, public testing::WithParamInterface<DecidedWin> {
  protected:
-  static constexpr std::array<const char*, 3> kOffers{"UIContinue", "UIBuyMorePopup", "UIBuyMoreBooster"};
+  static constexpr std::array<const char*, 4> kOffers{"UIContinue", "UIBuyMorePopup", "UIBuyMoreBooster", "confirmPanel"};
 
   // Readies the moment, with the goal's pair on its way to merge.
   void Reach(Moment moment) {
@@ -283,13 +292,18 @@ class DecidedWins : public LevelOutcome, public testing::WithParamInterface<Deci
         Wait(0.3f);
         Tap("BOMB");
         return Await("UIBuyMoreBooster"), void();
+      case Moment::InTheClearsQuestion:
+        PlacePair(Size1);
+        Wait(0.3f);
+        Tap("CLEAR");
+        return Await("confirmPanel"), void();
     }
   }
 
   // Every input that could still be reached: none of them may charge, sell or play.
   void TapEverything() {
     for (const char* offer : kOffers) {
-      for (const char* button : {"ticketButton", "buyCoin", "adButton", "buyAD"}) {
+      for (const char* button : {"ticketButton", "buyCoin", "adButton", "buyAD", "yesButton"}) {
         if (const std::string name = Format("{}/{}", offer, button); CanTap(name)) Tap(name);
       }
     }
@@ -310,6 +324,7 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
   Reach(moment);
   const int shakes = DataManager::Booster(EBoosterType::SHAKE) - (moment == Moment::InAShake ? 1 : 0);
   const int bombs = DataManager::Booster(EBoosterType::BOMB);
+  const int clears = DataManager::Booster(EBoosterType::CLEAR);
   // What the fruits on the board are worth until the win pops them.
   int prize = 0;
   ASSERT_TRUE(RunUntil(
@@ -332,6 +347,7 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
     EXPECT_EQ(DataManager::Heart(), 5);
     EXPECT_EQ(DataManager::Booster(EBoosterType::BOMB), bombs);
     EXPECT_EQ(DataManager::Booster(EBoosterType::SHAKE), shakes);
+    EXPECT_EQ(DataManager::Booster(EBoosterType::CLEAR), clears);
   };
   expectPaidOnce();
 
@@ -354,13 +370,14 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
 }
 
 std::vector<DecidedWin> EveryDecidedWin() {
-  constexpr std::array<std::pair<const char*, Moment>, 7> kMoments{{{"InPlay", Moment::InPlay},
+  constexpr std::array<std::pair<const char*, Moment>, 8> kMoments{{{"InPlay", Moment::InPlay},
                                                                    {"BehindTheContinue", Moment::BehindTheContinue},
                                                                    {"BehindTheTimeOffer", Moment::BehindTheTimeOffer},
                                                                    {"InAPause", Moment::InAPause},
                                                                    {"InAShake", Moment::InAShake},
                                                                    {"WithABombArmed", Moment::WithABombArmed},
-                                                                   {"InTheBoosterShop", Moment::InTheBoosterShop}}};
+                                                                   {"InTheBoosterShop", Moment::InTheBoosterShop},
+                                                                   {"InTheClearsQuestion", Moment::InTheClearsQuestion}}};
   const std::array<std::pair<const char*, std::optional<Stop>>, 3> kStops{
       {{"PlayedOn", std::nullopt}, {"Quit", Stop::Quit}, {"Killed", Stop::Kill}}};
   std::vector<DecidedWin> wins;
