@@ -244,11 +244,14 @@ enum class Moment {
   InTheClearsQuestion
 };
 
+// What the player does next: plays on to the win screen's next button, quits or is killed in the frame after the
+// decision, or, in a pause, leaves or restarts through the settings.
+enum class Then { PlayOn, Quit, Kill, LeaveBySettings, RestartBySettings };
+
 struct DecidedWin {
   std::string name;
   Moment moment;
-  // Stopped in the frame after the decision; played on to the win screen's next button without one.
-  std::optional<Stop> stop;
+  Then then;
 
   friend void PrintTo(const DecidedWin& win, std::ostream* os) { *os << win.name; }
 };
@@ -351,18 +354,27 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
   };
   expectPaidOnce();
 
-  if (const std::optional<Stop> stop = GetParam().stop) {
-    *stop == Stop::Kill ? KillAndRestartInMenu() : RestartInMenu();
-  } else {
-    if (moment == Moment::InAPause) {
-      Wait(3);
-      EXPECT_FALSE(IsVisible("UIADWinScreen")) << "the win screen waits for the pause to end";
-      TapWhenReady("UISettingPopup/closeButton");
-    }
-    Await("UIADWinScreen", 8);
-    TapWhenReady("nextButton");
-    EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(prize));
-    AwaitPastAds("UIMainMenuScreen");
+  switch (const Then then = GetParam().then) {
+    case Then::Quit:
+    case Then::Kill:
+      then == Then::Kill ? KillAndRestartInMenu() : RestartInMenu();
+      break;
+    case Then::LeaveBySettings:
+      TapWhenReady("UISettingPopup/mainMenuButton");
+      AwaitPastAds("UIMainMenuScreen");
+      break;
+    case Then::PlayOn:
+    case Then::RestartBySettings:
+      if (moment == Moment::InAPause) {
+        Wait(3);
+        EXPECT_FALSE(IsVisible("UIADWinScreen")) << "the win screen waits for the pause to end";
+        TapWhenReady(then == Then::PlayOn ? "UISettingPopup/closeButton" : "UISettingPopup/restartButton");
+      }
+      Await("UIADWinScreen", 8);
+      TapWhenReady("nextButton");
+      EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(prize));
+      AwaitPastAds("UIMainMenuScreen");
+      break;
   }
   expectPaidOnce();
   EXPECT_EQ(DataManager::Coin(), prize);
@@ -378,11 +390,17 @@ std::vector<DecidedWin> EveryDecidedWin() {
                                                                    {"WithABombArmed", Moment::WithABombArmed},
                                                                    {"InTheBoosterShop", Moment::InTheBoosterShop},
                                                                    {"InTheClearsQuestion", Moment::InTheClearsQuestion}}};
-  const std::array<std::pair<const char*, std::optional<Stop>>, 3> kStops{
-      {{"PlayedOn", std::nullopt}, {"Quit", Stop::Quit}, {"Killed", Stop::Kill}}};
+  constexpr std::array<std::pair<const char*, Then>, 5> kThens{{{"PlayedOn", Then::PlayOn},
+                                                               {"Quit", Then::Quit},
+                                                               {"Killed", Then::Kill},
+                                                               {"LeftBySettings", Then::LeaveBySettings},
+                                                               {"RestartedBySettings", Then::RestartBySettings}}};
   std::vector<DecidedWin> wins;
   for (const auto& [moment, value] : kMoments) {
-    for (const auto& [stop, how] : kStops) wins.push_back({Format("{}{}", moment, stop), value, how});
+    for (const auto& [then, how] : kThens) {
+      const bool bySettings = how == Then::LeaveBySettings || how == Then::RestartBySettings;
+      if (!bySettings || value == Moment::InAPause) wins.push_back({Format("{}{}", moment, then), value, how});
+    }
   }
   return wins;
 }
