@@ -261,6 +261,8 @@ float AdventureMode::ShareOfGoalsReached() const {
 
 void AdventureMode::IfMissionComplete() {
   if (!IsLoaded() || IsDecided() || !missions->AllReached() || score < limits_.score.value_or(0)) return;
+  // A curtain over the level means that the player has chosen to leave it: a token that lands under it wins nothing.
+  if (UIManager::IsInTransition()) return;
   OnMissionComplete();
 }
 

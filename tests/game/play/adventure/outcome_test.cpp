@@ -408,6 +408,27 @@ std::vector<DecidedWin> EveryDecidedWin() {
 INSTANTIATE_TEST_SUITE_P(Moments, DecidedWins, testing::ValuesIn(EveryDecidedWin()),
                          [](const testing::TestParamInfo<DecidedWin>& info) { return info.param.name; });
 
+// A level that the player leaves for a heart, for the menu or a new attempt, is decided by that choice: a goal's token
+// that lands under the curtain wins nothing.
+TEST_F(LevelOutcome, ALevelLeftForAHeartWinsNothingUnderTheCurtain) {
+  for (const char* leave : {"mainMenuButton", "restartButton"}) {
+    SCOPED_TRACE(leave);
+    Play(LevelWith({FruitGoal(Size2)}));
+    PlacePair(Size1);
+    Wait(0.3f);
+    Tap("pauseButton");
+    TapWhenReady(Format("UISettingPopup/{}", leave));
+    TapWhenReady("UIDecreaseHeart/confirmButton");
+    Wait(kTokenSeconds + 2);
+    EXPECT_EQ(DataManager::Level(), kPlainLevel);
+    EXPECT_EQ(DataManager::Heart(), 4);
+    RestartInMenu();
+    EXPECT_EQ(DataManager::Level(), kPlainLevel);
+    EXPECT_EQ(DataManager::Coin() + DataManager::BuildingHammer(), 0);
+    ForgetAll();
+  }
+}
+
 TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial) {
   Open(LevelWith({FruitGoal(Size2)}), 1);
   UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);
