@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "game/data/config_manager.h"
 #include "game/data/data_manager.h"
+#include "game/data/preference.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/adventure/ui_mission_container.h"
 #include "game/play/boosters/booster_popups.h"
@@ -26,6 +27,21 @@ struct BoosterUnlock {
 constexpr std::array<BoosterUnlock, 4> kBoosterUnlocks = {
     {{2, EBoosterType::BOMB}, {4, EBoosterType::CLEAR}, {6, EBoosterType::EVOLUTION}, {8, EBoosterType::DRAG}}};
 
+// Bonus seconds bought at a level's start are owed from the frame of their payment until they reach its timer, so a
+// game stopped while they fly there gives them at the level's next start in place of a second offer.
+constexpr Preference<int> kOwedBonusLevel{"bonus_time_owed_level"};
+constexpr Preference<float> kOwedBonusSeconds{"bonus_time_owed_seconds"};
+
+[[nodiscard]] float OwedBonusSeconds(int level) {
+  if (kOwedBonusLevel.Get() != level) return 0;
+  return kOwedBonusSeconds.Get();
+}
+
+void SettleOwedBonus() {
+  Prefs().DeleteKey(kOwedBonusLevel.key);
+  Prefs().DeleteKey(kOwedBonusSeconds.key);
+}
+
 }  // namespace
 
 void LevelIntro::Play(UILevelModeScreen& screen, const std::vector<MissionRequire>& goals, bool isTimed) {
@@ -37,14 +53,23 @@ void LevelIntro::Play(UILevelModeScreen& screen, const std::vector<MissionRequir
 
 void LevelIntro::ShowBonusTime(bool isTimed) {
   const int firstLevel = ConfigManager::Require().BonusTimeSystem().levelShow;
-  if (!isTimed || firstLevel < 1 || DataManager::Level() < firstLevel) return CheckAndUnlockBooster();
-  ShowPopup<UIBonusTimePopup>()->Setup(Guarded([this](float seconds) {
+  const int level = DataManager::Level();
+  if (!isTimed || firstLevel < 1 || level < firstLevel) return CheckAndUnlockBooster();
+  if (const float owed = OwedBonusSeconds(level); owed > 0) return GiveBonusTime(owed);
+  ShowPopup<UIBonusTimePopup>()->Setup(Guarded([this, level](float seconds) {
     if (seconds <= 0) return CheckAndUnlockBooster();
-    screen_->SetBonusTimeText(seconds, Guarded([this, seconds] {
-                                OnBonusTime.Emit(seconds);
-                                CheckAndUnlockBooster();
-                              }));
+    kOwedBonusLevel.Set(level);
+    kOwedBonusSeconds.Set(seconds);
+    GiveBonusTime(seconds);
   }));
+}
+
+void LevelIntro::GiveBonusTime(float seconds) {
+  screen_->SetBonusTimeText(seconds, Guarded([this, seconds] {
+                              SettleOwedBonus();
+                              OnBonusTime.Emit(seconds);
+                              CheckAndUnlockBooster();
+                            }));
 }
 
 void LevelIntro::CheckAndUnlockBooster() {

@@ -24,6 +24,7 @@ class LevelIntro : public Component {
  private:
   void ShowHelpPage();
   void ShowBonusTime(bool isTimed);
+  void GiveBonusTime(float seconds);
   void CheckAndUnlockBooster();
   void ShowUnlockBoosterPopup(EBoosterType type);
 

@@ -77,6 +77,57 @@ TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {
   EXPECT_FALSE(UIManager::Require().HasPopupShowing());
 }
 
+// Seconds bought at the start are owed until they reach the timer: a game stopped while they fly there gives them at
+// the level's next start, with no second offer and no second charge. Once they have landed they are spent, and the
+// next start offers them again.
+TEST_F(LevelStart, BonusTimeBoughtBeforeAStopIsGivenOnce) {
+  constexpr int kTimedLevel = 18;
+  constexpr int kTickets = 3;
+  const LevelData level = Timed(LevelWith(), 60);
+  const auto toTheOffer = [this, &level] {
+    Substitute(level, kTimedLevel);
+    TapWhenReady("adventureModeButton");
+    Await("UIMissionContainer");
+    Wait(1);
+    TapAt({540, 1500});
+  };
+  constexpr int kLandedFrames = 180;
+  for (const Stop stop : {Stop{Stop::Kind::Quit, 0}, Stop{Stop::Kind::Kill, 0}, Stop{Stop::Kind::Kill, 1},
+                          Stop{Stop::Kind::Quit, 30}, Stop{Stop::Kind::Kill, 50}, Stop{Stop::Kind::Quit, kLandedFrames},
+                          Stop{Stop::Kind::Kill, kLandedFrames}}) {
+    SCOPED_TRACE(stop.Name());
+    ForgetAll();
+    Open(level, kTimedLevel, [] { DataManager::AddTicket(kTickets - DataManager::Ticket(), {}); });
+    Wait(1);
+    TapAt({540, 1500});
+    Await("UIBonusTimePopup/ticketButton");
+    Wait(1);
+    ASSERT_TRUE(TakeAndStop(stop, [this] { Tap("UIBonusTimePopup/ticketButton"); }));
+    Launch();
+    AwaitQuietMenu();
+    const int spent = kTickets - DataManager::Ticket();
+    toTheOffer();
+    ASSERT_EQ(spent, 1);
+    const bool owed = stop.at != kLandedFrames;
+    if (owed) {
+      EXPECT_TRUE(RunUntil([this] { return IsVisible("remainTimeCount") && TextOf("remainTimeCount") == "01:30"; }, 5));
+      EXPECT_FALSE(IsVisible("UIBonusTimePopup")) << "offered again over seconds already bought";
+    } else {
+      Await("UIBonusTimePopup");
+      EXPECT_EQ(TextOf("remainTimeCount"), "01:00");
+    }
+    EXPECT_EQ(DataManager::Ticket(), kTickets - 1) << "a second charge";
+    // What was owed is spent with its landing: a later start offers the seconds again.
+    if (!owed) continue;
+    Wait(2);
+    Restart();
+    AwaitQuietMenu();
+    toTheOffer();
+    Await("UIBonusTimePopup");
+    EXPECT_EQ(TextOf("remainTimeCount"), "01:00");
+  }
+}
+
 // The jar is framed by the world camera, so on a wide screen it is narrower in canvas units than on a tall one.
 TEST_F(LevelStart, TheFirstSwipeGuideStaysBetweenTheJarWalls) {
   for (const Vec2 size : {Vec2{432, 960}, Vec2{720, 960}}) {
