@@ -83,6 +83,7 @@ TEST_F(LevelStart, GoalsThenBonusTimeThenHelp) {
 TEST_F(LevelStart, BonusTimeBoughtBeforeAStopIsGivenOnce) {
   constexpr int kTimedLevel = 18;
   constexpr int kTickets = 3;
+  constexpr int kLandedFrames = 180;
   const LevelData level = Timed(LevelWith(), 60);
   const auto toTheOffer = [this, &level] {
     Substitute(level, kTimedLevel);
@@ -91,40 +92,55 @@ TEST_F(LevelStart, BonusTimeBoughtBeforeAStopIsGivenOnce) {
     Wait(1);
     TapAt({540, 1500});
   };
-  constexpr int kLandedFrames = 180;
-  for (const Stop stop : {Stop{Stop::Kind::Quit, 0}, Stop{Stop::Kind::Kill, 0}, Stop{Stop::Kind::Kill, 1},
-                          Stop{Stop::Kind::Quit, 30}, Stop{Stop::Kind::Kill, 50}, Stop{Stop::Kind::Quit, kLandedFrames},
-                          Stop{Stop::Kind::Kill, kLandedFrames}}) {
-    SCOPED_TRACE(stop.Name());
-    ForgetAll();
-    Open(level, kTimedLevel, [] { DataManager::AddTicket(kTickets - DataManager::Ticket(), {}); });
-    Wait(1);
-    TapAt({540, 1500});
-    Await("UIBonusTimePopup/ticketButton");
-    Wait(1);
-    ASSERT_TRUE(TakeAndStop(stop, [this] { Tap("UIBonusTimePopup/ticketButton"); }));
-    Launch();
-    AwaitQuietMenu();
-    const int spent = kTickets - DataManager::Ticket();
-    toTheOffer();
-    ASSERT_EQ(spent, 1);
-    const bool owed = stop.at != kLandedFrames;
-    if (owed) {
-      EXPECT_TRUE(RunUntil([this] { return IsVisible("remainTimeCount") && TextOf("remainTimeCount") == "01:30"; }, 5));
-      EXPECT_FALSE(IsVisible("UIBonusTimePopup")) << "offered again over seconds already bought";
-    } else {
+  struct Payment {
+    const char* button;
+    int tickets;
+    const char* seconds;
+  };
+  // The ad pays as it is closed.
+  for (const Payment payment : {Payment{"ticketButton", 1, "01:30"}, Payment{"adsButton", 0, "01:15"}}) {
+    for (const Stop stop : {Stop{Stop::Kind::Quit, 0}, Stop{Stop::Kind::Kill, 0}, Stop{Stop::Kind::Kill, 1},
+                            Stop{Stop::Kind::Quit, 30}, Stop{Stop::Kind::Kill, 50},
+                            Stop{Stop::Kind::Quit, kLandedFrames}, Stop{Stop::Kind::Kill, kLandedFrames}}) {
+      SCOPED_TRACE(Format("{}, {}", payment.button, stop.Name()));
+      ForgetAll();
+      Open(level, kTimedLevel, [] { DataManager::AddTicket(kTickets - DataManager::Ticket(), {}); });
+      Wait(1);
+      TapAt({540, 1500});
+      const std::string button = Format("UIBonusTimePopup/{}", payment.button);
+      const bool isAd = payment.tickets == 0;
+      if (isAd) {
+        TapWhenReady(button);
+        Await("TestAd");
+        Wait(4);
+      }
+      const std::string payingTap = isAd ? "closeAdButton" : button;
+      Await(payingTap);
+      Wait(1);
+      ASSERT_TRUE(TakeAndStop(stop, [&] { Tap(payingTap); }));
+      Launch();
+      AwaitQuietMenu();
+      EXPECT_EQ(DataManager::Ticket(), kTickets - payment.tickets);
+      toTheOffer();
+      const bool owed = stop.at != kLandedFrames;
+      if (owed) {
+        EXPECT_TRUE(RunUntil(
+            [&] { return IsVisible("remainTimeCount") && TextOf("remainTimeCount") == payment.seconds; }, 5));
+        EXPECT_FALSE(IsVisible("UIBonusTimePopup")) << "offered again over seconds already bought";
+      } else {
+        Await("UIBonusTimePopup");
+        EXPECT_EQ(TextOf("remainTimeCount"), "01:00");
+      }
+      EXPECT_EQ(DataManager::Ticket(), kTickets - payment.tickets) << "a second charge";
+      // What was owed is spent with its landing: a later start offers the seconds again.
+      if (!owed) continue;
+      Wait(2);
+      Restart();
+      AwaitQuietMenu();
+      toTheOffer();
       Await("UIBonusTimePopup");
       EXPECT_EQ(TextOf("remainTimeCount"), "01:00");
     }
-    EXPECT_EQ(DataManager::Ticket(), kTickets - 1) << "a second charge";
-    // What was owed is spent with its landing: a later start offers the seconds again.
-    if (!owed) continue;
-    Wait(2);
-    Restart();
-    AwaitQuietMenu();
-    toTheOffer();
-    Await("UIBonusTimePopup");
-    EXPECT_EQ(TextOf("remainTimeCount"), "01:00");
   }
 }
 
