@@ -99,9 +99,9 @@ TEST_F(LevelStart, BonusTimeBoughtBeforeAStopIsGivenOnce) {
   };
   // The ad pays as it is closed.
   for (const Payment payment : {Payment{"ticketButton", 1, "01:30"}, Payment{"adsButton", 0, "01:15"}}) {
-    for (const Stop stop : {Stop{Stop::Kind::Quit, 0}, Stop{Stop::Kind::Kill, 0}, Stop{Stop::Kind::Kill, 1},
-                            Stop{Stop::Kind::Quit, 30}, Stop{Stop::Kind::Kill, 50},
-                            Stop{Stop::Kind::Quit, kLandedFrames}, Stop{Stop::Kind::Kill, kLandedFrames}}) {
+    for (const Stop stop :
+         {Stop{Stop::Kind::Quit, 0}, Stop{Stop::Kind::Kill, 0}, Stop{Stop::Kind::Kill, 1}, Stop{Stop::Kind::Quit, 30},
+          Stop{Stop::Kind::Kill, 50}, Stop{Stop::Kind::Quit, kLandedFrames}, Stop{Stop::Kind::Kill, kLandedFrames}}) {
       SCOPED_TRACE(Format("{}, {}", payment.button, stop.Name()));
       ForgetAll();
       Open(level, kTimedLevel, [] { DataManager::AddTicket(kTickets - DataManager::Ticket(), {}); });
@@ -124,8 +124,8 @@ TEST_F(LevelStart, BonusTimeBoughtBeforeAStopIsGivenOnce) {
       toTheOffer();
       const bool owed = stop.at != kLandedFrames;
       if (owed) {
-        EXPECT_TRUE(RunUntil(
-            [&] { return IsVisible("remainTimeCount") && TextOf("remainTimeCount") == payment.seconds; }, 5));
+        EXPECT_TRUE(
+            RunUntil([&] { return IsVisible("remainTimeCount") && TextOf("remainTimeCount") == payment.seconds; }, 5));
         EXPECT_FALSE(IsVisible("UIBonusTimePopup")) << "offered again over seconds already bought";
       } else {
         Await("UIBonusTimePopup");
