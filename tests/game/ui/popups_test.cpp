@@ -165,7 +165,10 @@ TEST_F(PopupsTest, TheHeartShopSellsUntilTheHeartsAreFull) {
   EXPECT_EQ(closes, 1);
 }
 
+// The warning says what confirming costs: a free restart shows no broken heart and says it is free.
 TEST_F(PopupsTest, TheHeartWarningChargesByModeAndHeartsLeft) {
+  constexpr std::string_view kCosts = "You will lose a heart!";
+  constexpr std::string_view kFree = "Restarting this level is free.";
   struct Case {
     EGameMode mode;
     bool restart;
@@ -173,12 +176,14 @@ TEST_F(PopupsTest, TheHeartWarningChargesByModeAndHeartsLeft) {
     const char* button;
     int heartsAfter;
     std::string outcome;
+    std::string_view message;
   };
   const Case cases[] = {
-      {EGameMode::ADVENTURE, true, 2, "closeButton", 2, "no"},
-      {EGameMode::ADVENTURE, true, 1, "confirmButton", 0, "yes menu"},
-      {EGameMode::FRUITSORT, true, 2, "confirmButton", 2, "yes replay"},
-      {EGameMode::FRUITSORT, false, 2, "confirmButton", 1, "yes menu"},
+      {EGameMode::ADVENTURE, true, 2, "closeButton", 2, "no", kCosts},
+      {EGameMode::ADVENTURE, true, 1, "confirmButton", 0, "yes menu", kCosts},
+      {EGameMode::FRUITSORT, true, 2, "confirmButton", 2, "yes replay", kFree},
+      {EGameMode::FRUITSORT, false, 2, "confirmButton", 1, "yes menu", kCosts},
+      {EGameMode::FRUITSORT, true, 1, "confirmButton", 0, "yes menu", kCosts},
   };
   std::string outcome;
   UIManager::hooks->replayCardSort.Clear();
@@ -188,6 +193,9 @@ TEST_F(PopupsTest, TheHeartWarningChargesByModeAndHeartsLeft) {
     GameManager::ChangeGameMode(test.mode);
     SetHearts(test.hearts);
     ShowPopup<UIDecreaseHeart>()->Setup(test.restart, [&](bool yes) { outcome = yes ? "yes" : "no"; });
+    Await("UIDecreaseHeart/message");
+    EXPECT_EQ(TextOf("UIDecreaseHeart/message"), test.message) << test.outcome;
+    EXPECT_EQ(IsVisible("UIDecreaseHeart/well"), test.message == kCosts) << test.outcome;
     TapWhenReady(test.button);
     Wait(2.5f);
     EXPECT_EQ(outcome, test.outcome);

@@ -76,7 +76,8 @@ void BuildDecreaseHeart(UIDecreaseHeart& popup, GameObject&) {
   popup.closeButton = frame.closeButton;
   const auto well = ui::Well(frame.panel, "well");
   ui::LostHeart(well, 280);
-  ui::Keyed(ui::Paragraph(frame.panel, "message", {}), "heart_warning_message");
+  popup.lostHeart = well.Object();
+  popup.messageText = ui::Keyed(ui::Paragraph(frame.panel, "message", {}), "heart_warning_message");
   const auto confirm = ui::TextButton(frame.panel, "confirmButton", {}, ui::Tone::Red);
   popup.confirmButton = confirm;
   popup.confirmText = confirm.Part<Text>("label");

@@ -22,6 +22,13 @@ void UIDecreaseHeart::Setup(bool isRestart, std::function<void(bool)> callBack) 
   callBack_ = std::move(callBack);
   titleText->text = Localised(isRestart ? "heart_warning_restart_title" : "heart_warning_leave_title");
   confirmText->text = Localised(isRestart ? "heart_warning_restart" : "heart_warning_leave");
+  const bool free = IsFreeRestart();
+  Localise(messageText->Object(), free ? "heart_warning_free_restart" : "heart_warning_message");
+  lostHeart->SetActive(!free);
+}
+
+bool UIDecreaseHeart::IsFreeRestart() const {
+  return restart_ && Wallet::Heart() > 1 && GameManager::GameMode() == EGameMode::FRUITSORT;
 }
 
 void UIDecreaseHeart::Confirm() {
@@ -31,13 +38,13 @@ void UIDecreaseHeart::Confirm() {
     ActOnDecidedPlay(restart_);
     return Hide();
   }
-  if (!restart_ || Wallet::Heart() <= 1) {
+  if (IsFreeRestart()) {
+    uiManager->Transition([] { UIManager::hooks->replayCardSort.Emit(); });
+  } else if (!restart_ || Wallet::Heart() <= 1) {
     AdsHelperWrapper::ShowFull("back_to_menu", {}, GameManager::CurrentLevel());
     Wallet::DecreaseHeart(1);
     LogTracker::OnBackToMenu();
     GameManager::Require().BackToMenu(false);
-  } else if (GameManager::GameMode() == EGameMode::FRUITSORT) {
-    uiManager->Transition([] { UIManager::hooks->replayCardSort.Emit(); });
   } else {
     Wallet::DecreaseHeart(1);
     GameManager::Require().PlayAdventureMode();

@@ -30,8 +30,14 @@ class UIDecreaseHeart : public PopupUI {
   Handle<Button> closeButton;
   Handle<Text> titleText;
   Handle<Text> confirmText;
+  Handle<Text> messageText;
+  // The broken heart in its well, shown only when a heart is at stake.
+  Handle<GameObject> lostHeart;
 
  private:
+  // A card-sort level restarted with a heart to spare costs nothing, and the warning says so.
+  [[nodiscard]] bool IsFreeRestart() const;
+
   bool restart_ = false;
   std::function<void(bool)> callBack_;
 };
