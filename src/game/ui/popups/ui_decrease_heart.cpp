@@ -1,5 +1,6 @@
 #include "game/ui/popups/ui_decrease_heart.h"
 
+#include "engine/theme/controls.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/backend/log_tracker.h"
@@ -25,6 +26,8 @@ void UIDecreaseHeart::Setup(bool isRestart, std::function<void(bool)> callBack) 
   const bool free = IsFreeRestart();
   Localise(messageText->Object(), free ? "heart_warning_free_restart" : "heart_warning_message");
   lostHeart->SetActive(!free);
+  // Red warns of a cost; a free restart is a plain yes.
+  ui::SetTone(*confirmButton, free ? ui::Tone::Green : ui::Tone::Red);
 }
 
 bool UIDecreaseHeart::IsFreeRestart() const {
