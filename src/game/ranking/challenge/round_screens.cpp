@@ -1,5 +1,7 @@
 #include "game/ranking/challenge/round_screens.h"
 
+#include "game/flow/game_manager.h"
+
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
@@ -49,6 +51,8 @@ void CountDownPlay::OnDisable() { KillTweens(this); }
 void UIRankingLevelModeScreen::SetRankingMode(RakingChallengeMode& mode) { rankingMode_ = mode; }
 
 void UIRankingLevelModeScreen::Pause() {
+  // A decided round has nothing left to pause or leave but through its end screen.
+  if (GameManager::IsPlayDecided()) return;
   PausePlay();
   const auto popup = ShowPopup<UISettingPopupRankingChallenge>();
   popup->SetUpData(rankingMode_);

@@ -191,7 +191,8 @@ void UIMainScreenRankingChallenge::ResetData() const {
 }
 
 void UIMainScreenRankingChallenge::Join() {
-  if (!PresentEndedWindow()) JoinPlay();
+  // A replay paid for before the end is played, whenever it is joined.
+  if (Challenge::IsPlayRoundAgain() || !PresentEndedWindow()) JoinPlay();
 }
 
 bool UIMainScreenRankingChallenge::PresentEndedWindow() {
