@@ -136,6 +136,7 @@ void LevelController::OnSecondTap(AreaController& tapped) {
   } else {
     const LevelOutcome outcome = OutcomeOfMove(validCards, tapped);
     SetAllColliders(false);
+    isMoveUnderWay_ = true;
     OnMovingCards(validCards, tapped, Guarded([this] { AfterMove(); }));
     if (outcome == LevelOutcome::Won) DecideWin();
     if (outcome == LevelOutcome::Lost) DecideLoss();
@@ -201,6 +202,7 @@ void LevelController::OnMovingCards(const std::vector<Handle<CardController>>& f
 }
 
 void LevelController::AfterMove() {
+  isMoveUnderWay_ = false;
   GetAllAreas([this](AreaController& area) {
     area.SetCardOnArea();
     if (!isShowTutorial) area.EnableInteract(true);

@@ -54,8 +54,8 @@ class LevelController : public GameMode {
   // The clear check of an area whose jail has opened. During a move it waits for the move's end, and while a curtain
   // comes down for a replay or the menu, for the curtain to lift; a selection lifted from that area is put back first.
   void RequestClearCheck(AreaController& area);
-  // Between the drop and the end of the after-move routine.
-  [[nodiscard]] bool IsMoving() const { return fromArea && toArea && !isPressed; }
+  // From the drop to the start of the after-move routine.
+  [[nodiscard]] bool IsMoving() const { return isMoveUnderWay_; }
 
   // The first decision of the board holds. A win raises the level and holds what it gives in the same frame, so a quit
   // or a kill before its screen keeps it, paid once.
@@ -105,6 +105,8 @@ class LevelController : public GameMode {
   [[nodiscard]] bool TakesTaps() const;
 
   std::vector<Handle<AreaController>> pendingClearChecks_;
+  // Its own flag, as a tap that reaches a shelf during the move sets isPressed.
+  bool isMoveUnderWay_ = false;
   UIADWinScreen::Reward heldWin_;
 };
 

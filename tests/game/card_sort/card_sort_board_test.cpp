@@ -206,6 +206,25 @@ TEST_F(CardSortBoard, AJailCheckDuringAMoveWaitsForTheMoveToEnd) {
   EXPECT_TRUE(Animals(3).empty());
 }
 
+// A tap that reaches a shelf during a move, as one just added by "More room" can be reached, leaves the move under
+// way: the jail's check still waits for it.
+TEST_F(CardSortBoard, ATapDuringAMoveLeavesTheMoveUnderWay) {
+  OpenBoard(JailedCats());
+  Cards(2)[1]->trap().isUnlock = true;
+  TapArea(4);
+  Wait(0.3f);
+  TapArea(3);
+  Area(0).EnableInteract(true);
+  TapArea(0);
+  ASSERT_TRUE(Board()->isPressed);
+  EXPECT_TRUE(Board()->IsMoving());
+  Board()->RequestClearCheck(Area(2));
+  EXPECT_EQ(Animals(2).size(), 3u) << "held while the ducks are on their way";
+  Wait(kSettleSeconds);
+  EXPECT_TRUE(Animals(2).empty());
+  EXPECT_TRUE(Animals(3).empty()) << "the move's own shelf clears as it lands";
+}
+
 TEST_F(CardSortBoard, ReplayingWhileCardsLeaveLeavesNoDelayBehind) {
   OpenBoard(JailedCats());
   Move(1, 0, 0.1f);
