@@ -65,8 +65,9 @@ std::string Usage() {
       "  --boosters  use one clear and one bomb when the pile nears the line\n"
       "  --jobs N    play on N processes at once\n"
       "  --first-seed N  play the seeds from N on (1)\n"
-      "  --runs      also print each run as it ends: run LEVEL SEED won|lost DROPS SECONDS, the seconds from the first\n"
-      "              drop on, and after lost how the run ended: line, moves, time, or stopped where the bot gave up\n",
+      "  --runs      also print each run as it ends: run LEVEL SEED won|lost DROPS SECONDS, the seconds from\n"
+      "              the first drop on, and after lost how the run ended: line, moves, time, or stopped where the bot "
+      "gave up\n",
       kGuideLevels, kBandLevels, kBlockLevels);
 }
 
@@ -131,8 +132,8 @@ void PlayAll(const Request& request, LevelResult& result) {
     if (!run.merge) return result.state.store(LevelResult::State::kOtherMode);
     if (request.runs) {
       // One write a line, so that the lines of several processes do not mix.
-      std::string line = Format("run {} {} {} {} {:.1f}", result.level, seed, run.won ? "won" : "lost", run.drops,
-                                run.playSeconds);
+      std::string line =
+          Format("run {} {} {} {} {:.1f}", result.level, seed, run.won ? "won" : "lost", run.drops, run.playSeconds);
       if (!run.won) line += " " + EnumToText(run.loss);
       std::cout << line + "\n" << std::flush;
     }
@@ -163,9 +164,9 @@ void PrintLevel(const LevelResult& result, const Request& request) {
       std::cout << Format("level {:3}: failed\n", result.level);
       break;
     default: {
-      std::string line = Format("level {:3}: won {:2}/{} ({:3.0f}%), {:.0f} drops a run", result.level, result.wins,
-                                request.seeds, Rate(result, request.seeds),
-                                static_cast<double>(result.drops) / request.seeds);
+      std::string line =
+          Format("level {:3}: won {:2}/{} ({:3.0f}%), {:.0f} drops a run", result.level, result.wins, request.seeds,
+                 Rate(result, request.seeds), static_cast<double>(result.drops) / request.seeds);
       if (request.style.boosters) line += Format(", {:.1f} boosters a run", 1.0 * result.boosters / request.seeds);
       std::cout << line << '\n';
     }
@@ -221,8 +222,8 @@ void PrintSummary(std::span<const LevelResult> results, const Request& request) 
     const auto byWins = [](const LevelResult* a, const LevelResult* b) { return a->wins < b->wins; };
     const LevelResult& hardest = **std::min_element(group.begin(), group.end(), byWins);
     const LevelResult& easiest = **std::max_element(group.begin(), group.end(), byWins);
-    std::cout << Format("block {}-{}: hardest {} ({:.0f}%), easiest {} ({:.0f}%)\n", span.from, span.to,
-                        hardest.level, Rate(hardest, request.seeds), easiest.level, Rate(easiest, request.seeds));
+    std::cout << Format("block {}-{}: hardest {} ({:.0f}%), easiest {} ({:.0f}%)\n", span.from, span.to, hardest.level,
+                        Rate(hardest, request.seeds), easiest.level, Rate(easiest, request.seeds));
   });
 }
 

@@ -264,7 +264,8 @@ void LevelController::Clear() {
 
 bool LevelController::IsInPlay(const BombObject& bomb) const {
   const CardController* card = bomb.card.Get();
-  return card && std::ranges::any_of(allCard, [card](const Handle<CardController>& held) { return held.Get() == card; });
+  return card &&
+         std::ranges::any_of(allCard, [card](const Handle<CardController>& held) { return held.Get() == card; });
 }
 
 PairingTutorial LevelController::GetPairingTutorial(int index) const {

@@ -77,9 +77,8 @@ void BuildPicker(UISelectMission& self, GameObject& root) {
   self.tabHolder = ui::Row(panel, "tabHolder", 8).At(kTop, 0, -170);
   self.tabButtonPrefab = ui::TextButton(*self.tabHolder, "Devoz", "Devoz", ui::Tone::Grey).Size(150, 90);
   self.buttonHolder = ui::Grid(panel, "buttonHolder", 6, {130, 130}, {16, 16}).In(kTop, 0, -250);
-  self.emptyNote = ui::Label(panel, "emptyNote", "Nothing of this kind to pick", ui::kBody)
-                       .Width(860)
-                       .At(kTop, 0, -400);
+  self.emptyNote =
+      ui::Label(panel, "emptyNote", "Nothing of this kind to pick", ui::kBody).Width(860).At(kTop, 0, -400);
   self.missionButtonPrefab = BuildMissionButton;
   root.SetActive(false);
 }

@@ -79,8 +79,8 @@ void UIEditMode::Initialize(UIManager& manager) {
   for (const auto& definition : EditorPalette()) {
     const bool isFruit = definition->itemType == ItemType::Devoz;
     GameObject& holder = isFruit ? *buttonDevozHolder : *buttonHolder;
-    auto& button = Instantiate<UIPaletteButton>(isFruit ? devozButtonPrefab : buttonPrefab, &holder,
-                                                definition->itemName);
+    auto& button =
+        Instantiate<UIPaletteButton>(isFruit ? devozButtonPrefab : buttonPrefab, &holder, definition->itemName);
     button.Initialize(*this, *definition);
     button.levelContainer = levelItemContainer;
     palette.push_back(button);
@@ -237,11 +237,12 @@ void UIEditMode::ShowMissionInfo(const std::vector<MissionRequire>& goals) {
 
 void UIEditMode::ShowLevelInfo() {
   showInfo = true;
-  uILevelInfoPanel->Active(levelData, Guarded([this](const LevelData& edited) {
+  auto applyEdit = [this](const LevelData& edited) {
     ShowMissionInfo(edited.missionRequires);
     moveCountText->text = Format("{} Moves", edited.moveAmount);
     levelData = edited;
-  }));
+  };
+  uILevelInfoPanel->Active(levelData, Guarded(applyEdit));
 }
 
 void UIEditMode::IceObject() { freezeObject = true; }

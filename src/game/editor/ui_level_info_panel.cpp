@@ -38,7 +38,8 @@ void UILevelInfoPanel::Initialize(UIEditMode& screen) {
   scoreRemaining->onValueChanged.Connect(this, &UILevelInfoPanel::ChangeScoreCount);
   if (timeRemaining) timeRemaining->onValueChanged.Connect(this, &UILevelInfoPanel::ChangeTimeCount);
   if (toggle) toggle->onValueChanged.Connect(this, &UILevelInfoPanel::ToggleValueChanged);
-  if (devozCountToggle) devozCountToggle->onValueChanged.Connect(this, &UILevelInfoPanel::FruitsCountToggleValueChanged);
+  if (devozCountToggle)
+    devozCountToggle->onValueChanged.Connect(this, &UILevelInfoPanel::FruitsCountToggleValueChanged);
   if (scoreCountToggle) scoreCountToggle->onValueChanged.Connect(this, &UILevelInfoPanel::ScoreCountToggleValueChanged);
   if (devozSortModeToggle) {
     devozSortModeToggle->onValueChanged.Connect(this, &UILevelInfoPanel::DevozSortModeToggleValueChanged);

@@ -36,9 +36,8 @@ void API_RequestEvent::RequestData(Callback cb, const DataUser& infor, int timeO
   const auto id = Begin(std::move(cb));
   if (!id) return;
   const std::string path =
-      Format("/api/event/list?userId={}&country={}&socialId={}&verApp={}&platform={}",
-             PercentEncode(infor.player_uuid), PercentEncode(infor.country), PercentEncode(infor.social_id),
-             AppConfig::verapp, kPlatform);
+      Format("/api/event/list?userId={}&country={}&socialId={}&verApp={}&platform={}", PercentEncode(infor.player_uuid),
+             PercentEncode(infor.country), PercentEncode(infor.social_id), AppConfig::verapp, kPlatform);
   GetRequest(*id, BackendUrl(path), {.timeout = timeOut});
 }
 
@@ -90,8 +89,8 @@ void EventManager::OnNewDay() {
 }
 
 void EventManager::RequestEventOnline(std::function<void(int)> cb, const DataUser& infor) {
-  const int64_t interval = SaturatingMultiply<int64_t>(PlayerPrefsBase::getInt(kTimeRequestKey, kDefaultRequestSeconds),
-                                                       kMsPerSecond);
+  const int64_t interval =
+      SaturatingMultiply<int64_t>(PlayerPrefsBase::getInt(kTimeRequestKey, kDefaultRequestSeconds), kMsPerSecond);
   if (MGTime::GetUtcTime() <= SaturatingAdd(LastTimeRequestOnline(), interval)) {
     UpdateEvent();
     if (cb) cb(kNotDue);

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "base/log.h"
 #include "base/calendar.h"
+#include "base/log.h"
 
 namespace plumfall {
 namespace {

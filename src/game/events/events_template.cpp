@@ -38,7 +38,8 @@ struct WeeklyMissionTable {
 
 constexpr int kLanes = 5;
 constexpr float kLaneGap = 150;
-constexpr Vec2 kTrack{840, kLanes * kLaneGap};
+constexpr float kTrackHeight = kLanes * kLaneGap;
+constexpr Vec2 kTrack{840, kTrackHeight};
 constexpr float kRacerSize = 130;
 // The racers' starting line, from the track's centre; they run to the finish flag on the right.
 constexpr float kStartX = -kTrack.x / 2 + 90;
@@ -75,12 +76,14 @@ void BuildRaceBoard(PopupEventRaceController& popup, GameObject& panel, GameObje
   popup.popupEventRace = board;
   board->btnClose = ui::CloseButton(board, "btnClose").At(kTopRight, -30, -30);
   board->txtTime = ui::Counter(board, "txtTime", "icons/clock").Width(340).In(kTop, 0, -130);
-  board->txtDescription = ui::Paragraph(board, "txtDescription", "", ui::kSmall.Colored(ui::kBrown)).Size(800, 100).In(kTop, 0, -230);
+  board->txtDescription =
+      ui::Paragraph(board, "txtDescription", "", ui::kSmall.Colored(ui::kBrown)).Size(800, 100).In(kTop, 0, -230);
   BuildTrack(*board, board);
 
   const auto medals = ui::Row(board, "rankInfor", 40).In(kBottom, 0, 60);
   for (int place = 1; place <= EventRaceManager::kRewardedPlaces; ++place) {
-    const auto medal = ui::PictureButton(medals, Format("btnRankInfor{}", place), Format("ranking/medal_{}", place), 130);
+    const auto medal =
+        ui::PictureButton(medals, Format("btnRankInfor{}", place), Format("ranking/medal_{}", place), 130);
     board->btnRankInfor.push_back(medal);
   }
   // On the root, so that it keeps its size when a short screen scales the panel down.
@@ -89,7 +92,8 @@ void BuildRaceBoard(PopupEventRaceController& popup, GameObject& panel, GameObje
   // The veil of the second notice lies under the first.
   const auto again = ui::Group(board, "notiJoinTop").Stretch();
   ui::Dim(again, "dim");
-  board->btnCloseNotiJoinTop = ui::Keyed(ui::TextButton(again, "btnCloseNotiJoinTop", ""), "race_join_again").At(0, -160);
+  board->btnCloseNotiJoinTop =
+      ui::Keyed(ui::TextButton(again, "btnCloseNotiJoinTop", ""), "race_join_again").At(0, -160);
   board->notiJoinTop = again;
   const auto over = ui::NoticePlate(board, "notiFinishEvent", "").At(0, 60);
   ui::Keyed(over, "race_over");

@@ -11,8 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/clock.h"
 #include "kit/language/mutil_language.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 
 namespace plumfall {

@@ -115,7 +115,8 @@ void BuildChangeAvatar(ChangeAvatarPopup& popup, GameObject&) {
   name->characterLimit = kLongestName;
   // A new player's name is a made-up one, which the first key should replace rather than extend.
   name->retypeWhole = true;
-  name->counter = ui::Label(name, "counter", "", ui::kCaption.Sized(34)).Width(120).Align(kRight).At(kBottomRight, -68, -26);
+  name->counter =
+      ui::Label(name, "counter", "", ui::kCaption.Sized(34)).Width(120).Align(kRight).At(kBottomRight, -68, -26);
   popup.nameField = name;
 
   const auto well = ui::Well(frame.panel, "well").Size(820, 628);

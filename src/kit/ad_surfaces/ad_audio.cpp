@@ -64,9 +64,8 @@ void AdAudioHelper::OnCreate() {
     if (provider) listAdUse_.emplace(provider->typeAdAudio, provider);
   }
   ForEachProvider([](BaseAdAudio& provider) { provider.onAwake(); });
-  GameAdsHelperBridge::CBRequestGDPR->Connect(this, [this](int state, const std::string& text) {
-    onShowCmp(state, text);
-  });
+  GameAdsHelperBridge::CBRequestGDPR->Connect(this,
+                                              [this](int state, const std::string& text) { onShowCmp(state, text); });
   RemoteSignals::OnAudioAdCount->Connect(this, [this](int count) { CfCountShowAudioMob = count; });
   Object().KeepAcrossScenes();
 }
@@ -130,7 +129,8 @@ void AdAudioHelper::Show(int interstitialsNeededByDefault, const std::function<v
 }
 
 void AdAudioHelper::hide() {
-  if (AdAudioHelper* registry = Instance()) registry->ForEachProvider([](BaseAdAudio& provider) { provider.hideAds(); });
+  if (AdAudioHelper* registry = Instance())
+    registry->ForEachProvider([](BaseAdAudio& provider) { provider.hideAds(); });
 }
 
 void AdAudioHelper::close() {

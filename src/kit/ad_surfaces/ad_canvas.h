@@ -22,7 +22,14 @@ class BaseAdCanvasObject;
 enum class AdCanvasType { GadsMe = 0, AdVerty = 1, Bidstack = 2, Google = 3 };
 
 // The size of a surface template and of a request.
-enum class AdCanvasSize { Size6x5 = 0, Size_3f_6x5 = 1, Size32x5 = 2, Size4x3Video = 3, Size300x600 = 4, Size960x540 = 5 };
+enum class AdCanvasSize {
+  Size6x5 = 0,
+  Size_3f_6x5 = 1,
+  Size32x5 = 2,
+  Size4x3Video = 3,
+  Size300x600 = 4,
+  Size960x540 = 5
+};
 
 // The world position of an object that a surface follows and faces.
 class WorldPoint : public Component {

@@ -48,9 +48,8 @@ void AdCanvasHelper::OnCreate() {
   configDefault();
   if (textureDefault) textureDefault->name = kTextureName;
   ForEachProvider([](BaseAdCanvas& provider) { provider.onAwake(); });
-  GameAdsHelperBridge::CBRequestGDPR->Connect(this, [this](int state, const std::string& text) {
-    onShowCmp(state, text);
-  });
+  GameAdsHelperBridge::CBRequestGDPR->Connect(this,
+                                              [this](int state, const std::string& text) { onShowCmp(state, text); });
   Object().KeepAcrossScenes();
 }
 
@@ -115,8 +114,8 @@ BaseAdCanvasObject* AdCanvasHelper::genAd(AdCanvasSize type, Vec3 pos, bool isDi
     if (providerType != typeExcluse) {
       const auto found = listAdUse_.find(providerType);
       if (BaseAdCanvas* provider = found != listAdUse_.end() ? found->second.Get() : nullptr) {
-        surface = provider->genAd(ChooseSize(type, providerType), pos, isDisableObj, forward, target, stateLookat,
-                                  isFloowY);
+        surface =
+            provider->genAd(ChooseSize(type, providerType), pos, isDisableObj, forward, target, stateLookat, isFloowY);
       }
     }
     idxListUse_ = (idxListUse_ + 1) % orderLength;
@@ -195,20 +194,20 @@ TTAdCanvas* AdCanvasHelper::getTTDefault(BaseAdCanvas* /*adcvhelper*/, AdCanvasS
   if (!creative.textures.empty() && creative.textures.front()) {
     if (cb) cb(creative, creative.textures.front());
   } else if (!creative.urlImgs.empty()) {
-    ImageLoader::loadImageTexture(
-        creative.urlImgs.front(), kPictureWidth, kPictureHeight,
-        Guarded([this, type, position, cb = std::move(cb)](const Picture& picture) {
-          std::vector<TTAdCanvas>& list = dicDefault_[type].list;
-          if (position >= static_cast<int>(list.size())) return;
-          TTAdCanvas& loaded = list[position];
-          auto texture = std::make_shared<AdTexture>(AdTexture{kTextureName, picture});
-          if (loaded.textures.empty()) {
-            loaded.textures.push_back(texture);
-          } else {
-            loaded.textures.front() = texture;
-          }
-          if (cb) cb(loaded, texture);
-        }));
+    auto keepPicture = [this, type, position, cb = std::move(cb)](const Picture& picture) {
+      std::vector<TTAdCanvas>& list = dicDefault_[type].list;
+      if (position >= static_cast<int>(list.size())) return;
+      TTAdCanvas& loaded = list[position];
+      auto texture = std::make_shared<AdTexture>(AdTexture{kTextureName, picture});
+      if (loaded.textures.empty()) {
+        loaded.textures.push_back(texture);
+      } else {
+        loaded.textures.front() = texture;
+      }
+      if (cb) cb(loaded, texture);
+    };
+    ImageLoader::loadImageTexture(creative.urlImgs.front(), kPictureWidth, kPictureHeight,
+                                  Guarded(std::move(keepPicture)));
   }
   creatives.idx = (position + 1) % static_cast<int>(creatives.list.size());
   if (type == AdCanvasSize::Size6x5) Prefs().SetInt(kCreativeIndexKey, creatives.idx);

@@ -39,8 +39,8 @@ class PooledAdCanvas : public BaseAdCanvas {
   void freeAll() override;
 
   // Places a surface of that size from the pool, or a new copy of its template.
-  BaseAdCanvasObject* getAdsWithType(AdCanvasSize type, Vec3 pos, Vec3 forward, WorldPoint* _target,
-                                     int stateLookat, bool isFloowY);
+  BaseAdCanvasObject* getAdsWithType(AdCanvasSize type, Vec3 pos, Vec3 forward, WorldPoint* _target, int stateLookat,
+                                     bool isFloowY);
   [[nodiscard]] BaseAdCanvasObject* getPrefab(AdCanvasSize type) const;
 
   [[nodiscard]] const std::map<AdCanvasSize, AdCanvasPool>& listAdsFree() const { return listAdsFree_; }

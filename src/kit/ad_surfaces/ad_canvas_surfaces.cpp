@@ -61,9 +61,7 @@ bool AdCanvasSurface::InitialiseOnce() {
   return true;
 }
 
-bool AdCanvasSurface::AnyMeshLoaded() const {
-  return std::ranges::any_of(listAdInfo, &BaseAdInfo::isAdLoaded);
-}
+bool AdCanvasSurface::AnyMeshLoaded() const { return std::ranges::any_of(listAdInfo, &BaseAdInfo::isAdLoaded); }
 
 void AdCanvasSurface::showAds() {
   setStatusObj(disableObj);

@@ -215,7 +215,8 @@ TEST_F(Drawing, ASlicedSpriteGoesColumnByColumnAndFitsEachAxisOnItsOwn) {
   }
   // The middle row has no height, so the lower left cell is followed by the upper left one.
   EXPECT_EQ(corners, (std::vector<std::string>{"0 0", "0 17", "34 17", "34 0", "0 17", "0 34", "34 34", "34 17"}));
-  EXPECT_EQ(std::vector(device.drawn.indices.begin(), device.drawn.indices.begin() + 6), (std::vector{0, 1, 2, 2, 3, 0}));
+  EXPECT_EQ(std::vector(device.drawn.indices.begin(), device.drawn.indices.begin() + 6),
+            (std::vector{0, 1, 2, 2, 3, 0}));
 }
 
 TEST_F(Drawing, AScaleTweenDoesNotRasteriseAgain) {

@@ -160,8 +160,8 @@ BoardFile JailedCats() {
 
 TEST_F(CardSortBoard, ACardGoneOnItsWayStillEndsTheMoveAndStepsTheBombs) {
   BoardFile board;
-  board.areas = {AreaOf({Plain(kCat), Plain(kDog), Plain(kDog)}), AreaOf({With(kDuck, TrapType::BOMB, 3)}),
-                 AreaOf({}), AreaOf({Plain(kCat)})};
+  board.areas = {AreaOf({Plain(kCat), Plain(kDog), Plain(kDog)}), AreaOf({With(kDuck, TrapType::BOMB, 3)}), AreaOf({}),
+                 AreaOf({Plain(kCat)})};
   OpenBoard(board);
   const std::vector<Handle<CardController>> dogs = Cards(0);
   TapArea(0);

@@ -66,7 +66,9 @@ class LevelEditor : public MenuTest {
   }
 
   // As if the author had replaced the field's text.
-  void Rewrite(std::string_view field, std::string text) { Await(field).Require<InputField>().SetValue(std::move(text)); }
+  void Rewrite(std::string_view field, std::string text) {
+    Await(field).Require<InputField>().SetValue(std::move(text));
+  }
 
   template <class T>
   [[nodiscard]] static std::vector<T*> Placed() {
@@ -132,8 +134,9 @@ TEST_F(LevelEditor, ALevelWithoutChainSavesAZeroedOneUnderItsConvertedNumber) {
   ASSERT_NE(file, 250);
   const std::string text = Saved(file);
   EXPECT_NE(text.find(R"("level":250)"), std::string::npos);
-  EXPECT_NE(text.find(R"("chainData":{"hasChain":false,"itemID":0,"devozType":0,"position":{"x":0.0,"y":0.0,"z":0.0}})"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(R"("chainData":{"hasChain":false,"itemID":0,"devozType":0,"position":{"x":0.0,"y":0.0,"z":0.0}})"),
+      std::string::npos);
   EXPECT_NE(text.find(R"("items":[],"cups":[],"movingItems":[],"fruits":[])"), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
+#include "game/events/battle_pass.h"
 #include "base/archive.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "game/events/battle_pass.h"
 #include "game/ui/widgets/ui_image.h"
 #include "support/stage_test.h"
 

@@ -35,7 +35,9 @@ class EventsTest : public NetworkTest {
   }
 
   static int64_t Now() { return MGTime::GetUtcTime(); }
-  static EventManager& Events() { return dynamic_cast<EventManager&>(*GameStatus::GetManagerComponent<AbsEventManager>()); }
+  static EventManager& Events() {
+    return dynamic_cast<EventManager&>(*GameStatus::GetManagerComponent<AbsEventManager>());
+  }
   static EventRaceManager& Race() { return *GameStatus::GetManagerComponent<EventRaceManager>(); }
   static DataUser& User() { return Data().DataUserManager().GetDataUser(); }
 };

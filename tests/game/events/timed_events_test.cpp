@@ -46,8 +46,8 @@ class TimedEvents : public EventsTest {
 TEST(EventRecords, ThePhaseFollowsTheClockAndAFutureStartIsClosed) {
   DB_Event event{.startTime = 1000, .startActiveTime = 100, .endActiveTime = 500, .endPreviewTime = 800};
   const std::vector<std::pair<int64_t, EEventStatus>> cases = {
-      {999, EEventStatus::Close},     {1000, EEventStatus::StartPreview}, {1100, EEventStatus::Active},
-      {1499, EEventStatus::Active},   {1500, EEventStatus::EndPreview},   {1800, EEventStatus::Close}};
+      {999, EEventStatus::Close},   {1000, EEventStatus::StartPreview}, {1100, EEventStatus::Active},
+      {1499, EEventStatus::Active}, {1500, EEventStatus::EndPreview},   {1800, EEventStatus::Close}};
   for (const auto& [now, status] : cases) EXPECT_EQ(event.StatusAt(now), status) << now;
   event.startActiveTime = 0;
   EXPECT_EQ(event.StatusAt(1000), EEventStatus::Active);
@@ -75,7 +75,8 @@ TEST(EventRecords, TextsStopAtTheFirstValueThatIsNotText) {
   texts.eventlanguage = "not json";
   texts.Init();
   EXPECT_TRUE(texts.dicLanguage.empty());
-  EXPECT_NE(LoggedText().find("CheckErr: Parse Event Lang Err!"), LoggedText().rfind("CheckErr: Parse Event Lang Err!"));
+  EXPECT_NE(LoggedText().find("CheckErr: Parse Event Lang Err!"),
+            LoggedText().rfind("CheckErr: Parse Event Lang Err!"));
 }
 
 TEST(EventRecords, AGiftStateCreatesItsTrackAndStepAndSurvivesAReload) {
@@ -150,9 +151,9 @@ TEST_F(TimedEvents, AReceivedEventReplacesItsNamesakeInPlaceAndKeepsTheProgress)
 
 TEST_F(TimedEvents, AnIdThatCouldNameAFileOutsideTheDataFolderIsSkipped) {
   const int64_t now = platform.Time().NowMs();
-  server.Route(kListPath, Answer(ListJson({EventJson("../../escape", now, kMsPerDay), EventJson("a\\\\b", now, kMsPerDay),
-                                           EventJson("tab\\there", now, kMsPerDay), EventJson("", now, kMsPerDay),
-                                           EventJson("fine", now, kMsPerDay)})));
+  server.Route(kListPath, Answer(ListJson({EventJson("../../escape", now, kMsPerDay),
+                                           EventJson("a\\\\b", now, kMsPerDay), EventJson("tab\\there", now, kMsPerDay),
+                                           EventJson("", now, kMsPerDay), EventJson("fine", now, kMsPerDay)})));
   Start();
   EXPECT_EQ(StoredIds(), std::vector<std::string>{"fine"});
   EXPECT_TRUE(WasLogged("An event without a usable id was skipped"));
@@ -180,8 +181,9 @@ TEST_F(TimedEvents, TheQueryCarriesEachValueEncodedInItsPlace) {
 
 TEST_F(TimedEvents, DailyProgressIsCappedAndANewDayReopensTheCap) {
   const int64_t now = platform.Time().NowMs();
-  server.Route(kListPath, Answer(ListJson({EventJson("capped", now, 5 * kMsPerDay, 7, 1),
-                                           EventJson("free", now, 5 * kMsPerDay, 8, 0)})));
+  server.Route(
+      kListPath,
+      Answer(ListJson({EventJson("capped", now, 5 * kMsPerDay, 7, 1), EventJson("free", now, 5 * kMsPerDay, 8, 0)})));
   Start();
   Events().AddProgress("capped", 190, false);
   struct Case {
@@ -223,7 +225,6 @@ TEST_F(TimedEvents, ClosingAnEventDeletesThePlayersStateAndTellsTheHub) {
   EXPECT_FALSE(HasStateFile("short"));
   EXPECT_EQ(Events().GetProgress("short"), 0);
 }
-
 
 TEST_F(TimedEvents, EachLocalSlotGetsTodaysAlternativeOnceAndMayBeEnded) {
   EventManager::SetStateRequestLocalEvent(EventManager::kCreateLocal);

@@ -99,8 +99,8 @@ TEST_F(PopupsTest, ARewardedAdClosedEarlyPaysNothingAndAWatchedOnePaysOnce) {
        static_cast<float>(prices.adTimeBonus), true},
       {"UIBuyMorePopup", "buyAD", [&] { ShowPopup<UIBuyMorePopup>()->Setup(Record()); }, answered,
        static_cast<float>(prices.adTimeRevive), true},
-      {"UIBuyMoreBooster", "buyAD", [] { OfferABomb(); }, [] { return static_cast<float>(Wallet::Booster(kBomb)); },
-       1, true},
+      {"UIBuyMoreBooster", "buyAD", [] { OfferABomb(); }, [] { return static_cast<float>(Wallet::Booster(kBomb)); }, 1,
+       true},
       // Two hearts short, so that a second heart would not be hidden by the full count.
       {"UIBuyMoreHeart", "buyHeart1", [] { ShowPopup<UIBuyMoreHeart>(); },
        [] { return static_cast<float>(Wallet::Heart()); }, 1, false},

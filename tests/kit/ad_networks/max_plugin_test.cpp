@@ -35,8 +35,8 @@ class MaxPlugIn : public NetworkTest {
 };
 
 TEST_F(MaxPlugIn, ALoadWithoutAUsableIdFailsAtOnceAndAsksNothing) {
-  for (AdPlacementFull* placement : {Max().dicPLOpenAd.Find(AdsBase::PLOpenDefault),
-                                     Max().dicPLNtFull.Find(AdsBase::PLFullDefault)}) {
+  for (AdPlacementFull* placement :
+       {Max().dicPLOpenAd.Find(AdsBase::PLOpenDefault), Max().dicPLNtFull.Find(AdsBase::PLFullDefault)}) {
     ASSERT_NE(placement, nullptr);
     placement->adECPM.list = {{.adsId = "ab"}};
   }

@@ -50,6 +50,7 @@ class AdCanvasRegistryTest : public SurfacesTest {
   }
 
   Lines Take() { return std::exchange(journal, {}); }
+  static void AddASurface(GameObject& scene) { AddTemplate<AdTestObject>(scene, AdCanvasSize::Size6x5); }
   static BaseAdCanvasObject* Request(int typeExcluse = -1) {
     return AdCanvasHelper::GenAd(AdCanvasSize::Size6x5, {}, false, {}, nullptr, 0, false, typeExcluse);
   }
@@ -93,9 +94,7 @@ TEST_F(AdCanvasRegistryTest, SwitchedOffItPlacesNothingButStillPassesTheRestOn) 
 TEST_F(AdCanvasRegistryTest, EachRequestAsksAtMostEveryProviderOnceAndTheTurnMovesOn) {
   Hardware().systemMemoryMb = 2000;
   Start({AdCanvasType::GadsMe, AdCanvasType::AdVerty});
-  BaseAdCanvasObject* surface = Launch([](GameObject& scene) {
-    AddTemplate<AdTestObject>(scene, AdCanvasSize::Size6x5);
-  }).GetInChildren<BaseAdCanvasObject>(Inactive::Include);
+  BaseAdCanvasObject* surface = Launch(AddASurface).GetInChildren<BaseAdCanvasObject>(Inactive::Include);
   providers[1]->delivers = surface;
   Take();
 
@@ -164,8 +163,7 @@ TEST_F(AdCanvasRegistryTest, ClickSetUpKeepsTheIgnoredNameOfTheLastEnablingCall)
 
 TEST_F(AdCanvasRegistryTest, ReleaseGoesToTheProviderThatOwnsTheSurface) {
   Start({AdCanvasType::GadsMe, AdCanvasType::AdVerty});
-  auto& surface = *Launch([](GameObject& scene) { AddTemplate<AdTestObject>(scene, AdCanvasSize::Size6x5); })
-                       .GetInChildren<AdTestObject>(Inactive::Include);
+  auto& surface = *Launch(AddASurface).GetInChildren<AdTestObject>(Inactive::Include);
   Take();
   AdCanvasHelper::FreeAd(nullptr);
   AdCanvasHelper::FreeAd(&surface);

@@ -33,7 +33,8 @@ void UILevelModeScreen::SetUpLevel(const std::vector<MissionRequire>& goals, std
   UpdateMissionDisplay(goals);
   SetScoreTarget(scoreTarget);
   if (!goals.empty()) {
-    if (scoreTarget) ui::Place(*scoreCountGroup).At(kTop, 14, kScoreOnPlateY).Size(kScoreOnPlateWidth, kScoreOnPlateHeight);
+    if (scoreTarget)
+      ui::Place(*scoreCountGroup).At(kTop, 14, kScoreOnPlateY).Size(kScoreOnPlateWidth, kScoreOnPlateHeight);
     return;
   }
   // As the only goal, the score takes the goals' place.

@@ -50,8 +50,9 @@ class ClassicMode : public MergeMode {
   void EndRun();
   void IncreaseHammer(DevozType devozType, Vec2 position);
   void PayHammers(int amount, Vec2 position);
-  // What a clear or a shake at work has earned goes to the wallet with the board that it made, in the frame that charges
-  // the booster. A quit, a pause or a kill before that brings back the board at the tap, and takes these back with it.
+  // What a clear or a shake at work has earned goes to the wallet with the board that it made, in the frame that
+  // charges the booster. A quit, a pause or a kill before that brings back the board at the tap, and takes these back
+  // with it.
   void PayOwedHammers();
 
   Handle<UIIngameScreen> ingameScreen_;

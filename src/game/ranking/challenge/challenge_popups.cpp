@@ -73,8 +73,8 @@ void UIClaimPopupRankingChallenge::InitData(Action onClaimed) {
   const int rank = RankingChallengeManager::RankCurrent() + 1;
   const ConfigRewardRank* band = DataRewardSO::GetConfigRewardRank(rank);
   lines_ = band ? band->dataReward : std::vector<RewardRankChallenge>();
-  txt_Message->text =
-      Localised(lines_.empty() ? "challenge_no_reward" : "challenge_finished", LocalisedOrdinal(rank, RankingNumber(rank)));
+  txt_Message->text = Localised(lines_.empty() ? "challenge_no_reward" : "challenge_finished",
+                                LocalisedOrdinal(rank, RankingNumber(rank)));
   for (size_t i = 0; i < listItemRes.size(); ++i) {
     listItemRes[i]->Object().SetActive(false);
     if (i >= lines_.size()) continue;

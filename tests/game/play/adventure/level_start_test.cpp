@@ -210,7 +210,8 @@ TEST_F(LevelStart, EveryPackagedBoardLeavesRoomToDropOntoItsLaidFruits) {
     Play(level);
     Wait(3);
     float top = kFloor;
-    for (const Devoz* fruit : Board().ListDevoz()) top = std::max(top, fruit->position().y + DevozRadius(fruit->devozType));
+    for (const Devoz* fruit : Board().ListDevoz())
+      top = std::max(top, fruit->position().y + DevozRadius(fruit->devozType));
     EXPECT_LT(top + largestDrop, Mode().loseLine->Height()) << "the highest laid fruit's top is at " << top;
     Quit();
   }

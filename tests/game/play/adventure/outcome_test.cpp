@@ -258,7 +258,8 @@ struct DecidedWin {
 
 class DecidedWins : public LevelOutcome, public testing::WithParamInterface<DecidedWin> {
  protected:
-  static constexpr std::array<const char*, 4> kOffers{"UIContinue", "UIBuyMorePopup", "UIBuyMoreBooster", "confirmPanel"};
+  static constexpr std::array<const char*, 4> kOffers{"UIContinue", "UIBuyMorePopup", "UIBuyMoreBooster",
+                                                      "confirmPanel"};
 
   // Readies the moment, with the goal's pair on its way to merge.
   void Reach(Moment moment) {
@@ -382,19 +383,20 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
 }
 
 std::vector<DecidedWin> EveryDecidedWin() {
-  constexpr std::array<std::pair<const char*, Moment>, 8> kMoments{{{"InPlay", Moment::InPlay},
-                                                                   {"BehindTheContinue", Moment::BehindTheContinue},
-                                                                   {"BehindTheTimeOffer", Moment::BehindTheTimeOffer},
-                                                                   {"InAPause", Moment::InAPause},
-                                                                   {"InAShake", Moment::InAShake},
-                                                                   {"WithABombArmed", Moment::WithABombArmed},
-                                                                   {"InTheBoosterShop", Moment::InTheBoosterShop},
-                                                                   {"InTheClearsQuestion", Moment::InTheClearsQuestion}}};
+  constexpr std::array<std::pair<const char*, Moment>, 8> kMoments{
+      {{"InPlay", Moment::InPlay},
+       {"BehindTheContinue", Moment::BehindTheContinue},
+       {"BehindTheTimeOffer", Moment::BehindTheTimeOffer},
+       {"InAPause", Moment::InAPause},
+       {"InAShake", Moment::InAShake},
+       {"WithABombArmed", Moment::WithABombArmed},
+       {"InTheBoosterShop", Moment::InTheBoosterShop},
+       {"InTheClearsQuestion", Moment::InTheClearsQuestion}}};
   constexpr std::array<std::pair<const char*, Then>, 5> kThens{{{"PlayedOn", Then::PlayOn},
-                                                               {"Quit", Then::Quit},
-                                                               {"Killed", Then::Kill},
-                                                               {"LeftBySettings", Then::LeaveBySettings},
-                                                               {"RestartedBySettings", Then::RestartBySettings}}};
+                                                                {"Quit", Then::Quit},
+                                                                {"Killed", Then::Kill},
+                                                                {"LeftBySettings", Then::LeaveBySettings},
+                                                                {"RestartedBySettings", Then::RestartBySettings}}};
   std::vector<DecidedWin> wins;
   for (const auto& [moment, value] : kMoments) {
     for (const auto& [then, how] : kThens) {

@@ -37,9 +37,9 @@ class Classic : public MergeTest {
 
 enum class Leaving { Quit, Kill, BackgroundAndKill };
 
-// However often a shake is broken off after its merge has paid, by a quit, a kill, or a kill in the background, the game
-// comes back to the board at the tap with the shake unspent and every figure that the merge moved as it was at the tap:
-// the hammers and the best score. Only the shake that is seen to its end pays, and once.
+// However often a shake is broken off after its merge has paid, by a quit, a kill, or a kill in the background, the
+// game comes back to the board at the tap with the shake unspent and every figure that the merge moved as it was at the
+// tap: the hammers and the best score. Only the shake that is seen to its end pays, and once.
 TEST_F(Classic, OneShakePaysItsMergesOnce) {
   StartClassic();
   PlacePlumsApart();
