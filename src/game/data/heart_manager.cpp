@@ -61,8 +61,7 @@ void HeartManager::OnUpdate() {
   if (!start) return SetPeriodStart(NowSeconds());
   if (NowSeconds() - *start < kRefillSeconds) return;
 
-  LogRestored(1);
-  DataManager::IncreaseHeart(1);
+  LogRestored(DataManager::IncreaseHeart(1));
   if (!IsFull()) SetPeriodStart(NowSeconds());
 }
 
@@ -83,8 +82,7 @@ void HeartManager::CheckOffline() {
 
   // The rest of the time away counts towards the next heart. Reaching the maximum clears the stamp again.
   SetPeriodStart(*start + amount * kRefillSeconds);
-  DataManager::IncreaseHeart(amount);
-  LogRestored(amount);
+  LogRestored(DataManager::IncreaseHeart(amount));
 }
 
 }  // namespace plumfall

@@ -42,6 +42,13 @@ void Wallet::AddHeart(int amount, std::string_view location, float delay) {
   Add(RES_type::HEART, Heart(), *OnAddHeart, notice::kHeartChange, amount, location, delay);
 }
 
+int Wallet::IncreaseHeart(int amount) {
+  const int given = std::min(amount, kFullHearts - Heart());
+  if (given < 1) return 0;
+  AddHeart(given, {});
+  return given;
+}
+
 void Wallet::AddHammer(int amount, std::string_view location, float delay) {
   Add(RES_type::BUILDING_HAMMER, BuildingHammer(), *OnAddHammer, notice::kHammerChange, amount, location, delay);
 }

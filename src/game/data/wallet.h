@@ -27,12 +27,15 @@ class Wallet {
   [[nodiscard]] static int Heart();
   [[nodiscard]] static int BuildingHammer();
 
-  // A negative amount spends, down to 0. The change is immediate; `location` names its cause in the logs.
+  // A negative amount spends, down to 0. The change is immediate; `location` names its cause in the logs. Hearts are
+  // given through IncreaseHeart, which keeps to the maximum.
   static void AddCoin(int amount, std::string_view location, float delay = 0);
   static void AddTicket(int amount, std::string_view location, float delay = 0);
   static void AddHeart(int amount, std::string_view location, float delay = 0);
   static void AddHammer(int amount, std::string_view location, float delay = 0);
-  static void IncreaseHeart(int amount) { AddHeart(amount, {}); }
+  // Gives up to `amount` hearts, none beyond kFullHearts, and says how many it gave. A grant can land long after the
+  // tap that asked for it (an ad's reward, with the refill in between), so the room is measured here and now.
+  [[nodiscard]] static int IncreaseHeart(int amount);
   static void DecreaseHeart(int amount) { AddHeart(-amount, {}); }
 
   [[nodiscard]] static DataTypeResource BoosterKey(EBoosterType type) {

@@ -48,6 +48,20 @@ TEST_F(DataManagerTest, OverspendingStopsAtZeroAndTellsTheListeners) {
   EXPECT_EQ(MasterObserver::GetObservable("gold_change").Value().As<int>(), 0);
 }
 
+// A count above the maximum, as an older version could leave, is neither raised nor taken down by a grant.
+TEST_F(DataManagerTest, HeartsAreGivenUpToTheMaximumAndNoFurther) {
+  int changes = 0;
+  DataManager::OnAddHeart->Connect(nullptr, [&](int, int, float) { ++changes; });
+  DataManager::DecreaseHeart(3);
+  EXPECT_EQ(DataManager::IncreaseHeart(5), 3);
+  EXPECT_EQ(DataManager::IncreaseHeart(1), 0);
+  EXPECT_EQ(DataManager::Heart(), DataManager::kFullHearts);
+  DataManager::AddHeart(2, "test");
+  EXPECT_EQ(DataManager::IncreaseHeart(1), 0);
+  EXPECT_EQ(DataManager::Heart(), DataManager::kFullHearts + 2);
+  EXPECT_EQ(changes, 3) << "a refused grant changes nothing to tell";
+}
+
 TEST_F(DataManagerTest, AGrantRunsTheCloseActionThenCreditsAllButHearts) {
   Launch();
   std::vector<std::string> steps;

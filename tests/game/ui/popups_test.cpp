@@ -1,5 +1,6 @@
 #include "desktop/ads/test_ads.h"
 #include "game/data/config_manager.h"
+#include "game/data/heart_manager.h"
 #include "game/play/boosters/booster_popups.h"
 #include "game/play/boosters/ui_booster_panel.h"
 #include "game/ui/popups/offer_popups.h"
@@ -29,6 +30,26 @@ class PopupsTest : public InterfaceTest {
 
   auto Record() {
     return [this](auto value) { answers.emplace_back(static_cast<float>(value), Wallet::Ticket()); };
+  }
+
+  // Taps the button, lets the ad play for that long and closes it; `meanwhile` runs once it shows. False when no ad
+  // showed within the patience.
+  bool Watch(const std::string& button, float seconds, const Action& meanwhile = {},
+             float patience = kPatienceSeconds) {
+    // A tap before the next ad has loaded is refused.
+    const bool isShown = RunUntil(
+        [&] {
+          if (CanTap(button)) Tap(button);
+          return IsVisible("TestAd");
+        },
+        patience);
+    if (!isShown) return false;
+    if (meanwhile) meanwhile();
+    Wait(seconds);
+    TapWhenReady("closeAdButton");
+    AwaitGone("TestAd");
+    Wait(1);
+    return true;
   }
 
   Answers answers;
@@ -106,31 +127,18 @@ TEST_F(PopupsTest, ARewardedAdClosedEarlyPaysNothingAndAWatchedOnePaysOnce) {
        [] { return static_cast<float>(Wallet::Heart()); }, 1, false},
   };
   SetHearts(Wallet::kFullHearts - 2);
-  const auto watch = [this](const std::string& button, float seconds) {
-    // A tap before the next ad has loaded is refused.
-    const bool isShown = RunUntil([&] {
-      if (CanTap(button)) Tap(button);
-      return IsVisible("TestAd");
-    });
-    if (!isShown) return false;
-    Wait(seconds);
-    TapWhenReady("closeAdButton");
-    AwaitGone("TestAd");
-    Wait(1);
-    return true;
-  };
   for (const Offer& offer : offers) {
     SCOPED_TRACE(offer.popup);
     const std::string button = std::string(offer.popup) + "/" + offer.adButton;
     offer.show();
     const float before = offer.paid();
-    ASSERT_TRUE(watch(button, 0));
+    ASSERT_TRUE(Watch(button, 0));
     EXPECT_EQ(offer.paid(), before);
     if (!IsVisible(offer.popup)) {
       ADD_FAILURE() << "an ad closed at once took the offer";
       continue;
     }
-    ASSERT_TRUE(watch(button, TestAds::kRewardSeconds + 0.5f));
+    ASSERT_TRUE(Watch(button, TestAds::kRewardSeconds + 0.5f));
     EXPECT_EQ(offer.paid(), before + offer.pays);
     EXPECT_EQ(IsVisible(offer.popup), !offer.closesWhenPaid);
   }
@@ -163,6 +171,53 @@ TEST_F(PopupsTest, TheHeartShopSellsUntilTheHeartsAreFull) {
   EXPECT_EQ(Wallet::Heart(), Wallet::kFullHearts);
   EXPECT_EQ(Wallet::Coin(), 500);
   EXPECT_EQ(closes, 1);
+}
+
+// The ad's heart is given only while there is room for it as the reward lands, so the refill, which runs on the wall
+// clock also while the ad plays, never takes the hearts past the maximum, whichever comes first.
+TEST_F(PopupsTest, TheHeartShopsAdNeverTakesTheHeartsPastTheMaximum) {
+  enum class Refill { Never, BeforeTheTap, DuringTheAd, AfterTheReward };
+  struct Case {
+    const char* order;
+    int hearts;
+    Refill refill;
+    bool isAdShown;
+    int heartsAfter;
+    // It closes once an ad has filled the hearts, whether its own heart or the refill filled them.
+    bool isShopOpenAfter;
+  };
+  constexpr int kFull = Wallet::kFullHearts;
+  const Case cases[] = {
+      {"below the maximum throughout", kFull - 2, Refill::Never, true, kFull - 1, true},
+      {"the last heart", kFull - 1, Refill::Never, true, kFull, false},
+      {"refill before the tap", kFull - 1, Refill::BeforeTheTap, false, kFull, true},
+      {"refill during the ad, one short", kFull - 1, Refill::DuringTheAd, true, kFull, false},
+      {"refill during the ad, two short", kFull - 2, Refill::DuringTheAd, true, kFull, false},
+      {"refill after the reward, one short", kFull - 1, Refill::AfterTheReward, true, kFull, false},
+      {"refill after the reward, two short", kFull - 2, Refill::AfterTheReward, true, kFull, true},
+      {"already full at the tap", kFull, Refill::Never, false, kFull, true},
+  };
+  const auto refill = [this] {
+    WallClock().ShiftWallClock(static_cast<double>(HeartManager::kRefillSeconds) + 1);
+    Wait(0.1f);
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.order);
+    // A new refill period starts from the full count, so that each case's refill is a whole period away.
+    SetHearts(kFull);
+    SetHearts(test.hearts);
+    ShowPopup<UIBuyMoreHeart>();
+    Await("UIBuyMoreHeart/closeButton");
+    if (test.refill == Refill::BeforeTheTap) refill();
+    const auto during = test.refill == Refill::DuringTheAd ? Action(refill) : Action();
+    constexpr float kPatience = 3;
+    EXPECT_EQ(Watch("UIBuyMoreHeart/buyHeart1", TestAds::kRewardSeconds + 0.5f, during, kPatience), test.isAdShown);
+    if (test.refill == Refill::AfterTheReward) refill();
+    EXPECT_EQ(Wallet::Heart(), test.heartsAfter);
+    EXPECT_EQ(IsVisible("UIBuyMoreHeart"), test.isShopOpenAfter);
+    if (IsVisible("UIBuyMoreHeart")) TapWhenReady("UIBuyMoreHeart/closeButton");
+    AwaitGone("UIBuyMoreHeart");
+  }
 }
 
 // The warning says what confirming costs: a free restart shows no broken heart and says it is free.

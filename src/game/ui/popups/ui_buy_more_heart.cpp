@@ -78,8 +78,7 @@ void UIBuyMoreHeart::SetUpTitle() {
 
 void UIBuyMoreHeart::OnBuyHeart5() {
   if (Wallet::Coin() < price) return OpenMiniShop(ShopGoods::Gold);
-  if (HeartsAreFull()) return;
-  Wallet::IncreaseHeart(1);
+  if (Wallet::IncreaseHeart(1) == 0) return;
   Wallet::AddCoin(-price, kPlace);
   LogEventManager::LogBuy(Lines(RES_type::GOLD, price), kPlace, LogContext::Adventure());
   LogEventManager::LogClaim(Lines(RES_type::HEART, 1), kPlace, LogContext::Adventure());
@@ -88,11 +87,10 @@ void UIBuyMoreHeart::OnBuyHeart5() {
 
 void UIBuyMoreHeart::OnBuyHeart1() {
   if (HeartsAreFull()) return;
-  // The heart is earned even if the popup has gone by then.
+  // The heart is earned even if the popup has gone by then, unless the refill has filled the hearts during the ad.
   AdsHelperWrapper::ShowGift("Buy more", [popup = Handle(this)](AD_State state) {
     if (state != AD_State::AD_REWARD_OK) return;
-    LogEventManager::LogAdsReward(Lines(RES_type::HEART, 1), "shop", kPlace);
-    Wallet::IncreaseHeart(1);
+    if (Wallet::IncreaseHeart(1) > 0) LogEventManager::LogAdsReward(Lines(RES_type::HEART, 1), "shop", kPlace);
     if (popup && HeartsAreFull()) popup->Hide();
   });
 }
