@@ -102,30 +102,41 @@ TEST_F(ChallengeScreens, ReplayingEverythingCostsTicketsOrAnAd) {
 }
 
 // A screen left open past the end of its window plays and sells no more rounds for it: the ended window's result
-// comes up instead, whether the window ended before the tap or while the replay's question was open.
+// comes up instead, whether the window ended before the tap, while the replay's question was open or while its ad
+// played, when the ad's reward buys nothing.
 TEST_F(ChallengeScreens, AfterTheWindowHasEndedNoButtonPlaysOrChargesForIt) {
+  enum class Ends { BeforeTheTap, AtTheQuestion, DuringTheAd };
   struct Case {
     const char* button;
-    // Tapped once the question is open; the window ends in between.
+    // Tapped once the question is open.
     const char* accept;
+    Ends ends;
     bool isEveryRoundPlayed;
   };
-  const Case cases[] = {{"btn_Join", nullptr, false},         {"round2/btn_ReplayTurn", nullptr, true},
-                        {"btn_ReplayAds", nullptr, true},     {"btn_ReplayTicket", nullptr, true},
-                        {"btn_ReplayAds", "btn_Acept", true}, {"btn_ReplayTicket", "btn_Acept", true}};
+  const Case cases[] = {{"btn_Join", nullptr, Ends::BeforeTheTap, false},
+                        {"round2/btn_ReplayTurn", nullptr, Ends::BeforeTheTap, true},
+                        {"btn_ReplayAds", nullptr, Ends::BeforeTheTap, true},
+                        {"btn_ReplayTicket", nullptr, Ends::BeforeTheTap, true},
+                        {"btn_ReplayAds", "btn_Acept", Ends::AtTheQuestion, true},
+                        {"btn_ReplayTicket", "btn_Acept", Ends::AtTheQuestion, true},
+                        {"round2/btn_ReplayTurn", nullptr, Ends::DuringTheAd, true},
+                        {"btn_ReplayAds", "btn_Acept", Ends::DuringTheAd, true}};
   for (const Case& test : cases) {
-    SCOPED_TRACE(Format("{} {}", test.button, test.accept ? test.accept : ""));
+    SCOPED_TRACE(Format("{} {} {}", test.button, test.accept ? test.accept : "", static_cast<int>(test.ends)));
     ForgetAll();
     StartChallenge(R"({"ticketReplay":3})");
     Wallet::AddTicket(5 - Wallet::Ticket(), "test");
     const std::vector<int> scores = test.isEveryRoundPlayed ? std::vector{900, 400, 700, 1200} : std::vector{900};
     SkipRounds(scores);
     Await(test.button);
-    if (!test.accept) PassTheEnd();
+    if (test.ends == Ends::BeforeTheTap) PassTheEnd();
     TapWhenReady(test.button);
-    if (test.accept) {
+    if (test.ends == Ends::AtTheQuestion) PassTheEnd();
+    if (test.accept) TapWhenReady(test.accept);
+    if (test.ends == Ends::DuringTheAd) {
+      Await("TestAd");
       PassTheEnd();
-      TapWhenReady(test.accept);
+      WatchAd();
     }
     Wait(1);
     EXPECT_TRUE(IsVisible("UIResultRakingChallenge"));

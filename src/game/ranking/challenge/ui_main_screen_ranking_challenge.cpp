@@ -23,12 +23,6 @@ using Challenge = RankingChallengeManager;
 
 int TicketPrice() { return ConfigRankingChallenge::Require().GetTicketReplay(); }
 
-void WatchAdToReplay(Action onEarned) {
-  AdsHelperWrapper::ShowGift(Challenge::kReplayPlace, [onEarned = std::move(onEarned)](AD_State state) {
-    if (state == AD_State::AD_REWARD_OK) onEarned();
-  });
-}
-
 bool IsLowestRound(int index) {
   for (int round = 0; round < Challenge::CountRound; ++round) {
     if (Challenge::GetScoreRound(round) < Challenge::GetScoreRound(index)) return false;
@@ -72,7 +66,7 @@ Handle<GameObject> RoundCell::CurrentLook() const {
 
 void RoundCell::ReplayTurn() {
   if (uiMain_->PresentEndedWindow()) return;
-  WatchAdToReplay(Guarded([this] {
+  uiMain_->WatchAdToReplay(Guarded([this] {
     Challenge::BuyRoundAgain(index_);
     uiMain_->JoinPlay();
   }));
@@ -216,6 +210,12 @@ void UIMainScreenRankingChallenge::ReplayByAds() {
   ConfirmReplay(Guarded([this] {
     if (!PresentEndedWindow()) WatchAdToReplay(Guarded([this] { replayMode(); }));
   }));
+}
+
+void UIMainScreenRankingChallenge::WatchAdToReplay(Action onEarned) {
+  AdsHelperWrapper::ShowGift(Challenge::kReplayPlace, Guarded([this, onEarned = std::move(onEarned)](AD_State state) {
+                               if (state == AD_State::AD_REWARD_OK && !PresentEndedWindow()) onEarned();
+                             }));
 }
 
 void UIMainScreenRankingChallenge::ReplayByTicket() {

@@ -101,6 +101,9 @@ class UIMainScreenRankingChallenge : public PopupUI {
   // These two offer to play all the rounds again.
   void ReplayByAds();
   void ReplayByTicket();
+  // A replay bought with an ad. The window can end while the ad plays; its reward then presents the result instead,
+  // as the buttons do, and buys nothing.
+  void WatchAdToReplay(Action onEarned);
   void CheckReload() const;
   void ResetMapMain() const;
   // It runs only when the close button closes the screen, not when a round takes over.
