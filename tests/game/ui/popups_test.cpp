@@ -208,7 +208,14 @@ TEST_F(PopupsTest, TheHeartShopsAdNeverTakesTheHeartsPastTheMaximum) {
     SetHearts(test.hearts);
     ShowPopup<UIBuyMoreHeart>();
     Await("UIBuyMoreHeart/closeButton");
-    if (test.refill == Refill::BeforeTheTap) refill();
+    if (test.refill == Refill::BeforeTheTap) {
+      refill();
+      // The refill has left nothing to sell: the buttons go, and the ad's handler, should a tap of the same frame
+      // reach it, shows no ad.
+      EXPECT_FALSE(IsVisible("UIBuyMoreHeart/buyHeart1"));
+      EXPECT_FALSE(IsVisible("UIBuyMoreHeart/buyHeart5"));
+      Await("UIBuyMoreHeart").Require<UIBuyMoreHeart>().OnBuyHeart1();
+    }
     const auto during = test.refill == Refill::DuringTheAd ? Action(refill) : Action();
     constexpr float kPatience = 3;
     EXPECT_EQ(Watch("UIBuyMoreHeart/buyHeart1", TestAds::kRewardSeconds + 0.5f, during, kPatience), test.isAdShown);

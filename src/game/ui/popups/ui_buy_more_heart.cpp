@@ -40,7 +40,6 @@ void UIBuyMoreHeart::Initialize(UIManager& manager) {
 
 void UIBuyMoreHeart::Show(Action closeCallback) {
   PopupUI::Show(std::move(closeCallback));
-  for (const Handle<Button>& buy : {buyHeart1, buyHeart5}) buy->Object().SetActive(!HeartsAreFull());
   shownHearts_ = Wallet::Heart();
   SetUpTitle();
   OnUpdate();
@@ -74,6 +73,8 @@ void UIBuyMoreHeart::SetUpTitle() {
   }
   shownHearts_ = owned;
   title->text = Localised(owned == 0 ? "out_of_heart" : "buy_more_heart");
+  // Full hearts leave nothing to sell, also when the refill fills them while the shop is open.
+  for (const Handle<Button>& buy : {buyHeart1, buyHeart5}) buy->Object().SetActive(!HeartsAreFull());
 }
 
 void UIBuyMoreHeart::OnBuyHeart5() {
