@@ -102,7 +102,7 @@ void KN_LevelManager::MakeBoard(int boardLevel, int shownLevel) {
   }
 }
 
-UIADWinScreen::Reward KN_LevelManager::HoldWin() const { return UIADWinScreen::WinLevel(coin); }
+UIADWinScreen::Reward KN_LevelManager::WinLevel() { return UIADWinScreen::WinLevel(coin); }
 
 void KN_LevelManager::Win(Kennelo::LevelController& board) {
   ShowVFX();

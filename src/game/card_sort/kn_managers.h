@@ -67,7 +67,7 @@ class KN_LevelManager : public Singleton<KN_LevelManager> {
   void ReplayLevel();
   // Raises the adventure level and holds what the level gives, in the frame that decides the win. The win screen pays
   // it out; whatever it has not paid is there at the next start.
-  [[nodiscard]] UIADWinScreen::Reward HoldWin() const;
+  [[nodiscard]] UIADWinScreen::Reward WinLevel();
   // Once the winning cards have landed: the fireworks, and the win screen a moment later with what the board holds.
   // The screen comes only while the board is there.
   void Win(Kennelo::LevelController& board);

@@ -253,7 +253,7 @@ LevelOutcome LevelController::OutcomeOfMove(const std::vector<Handle<CardControl
 
 void LevelController::DecideWin() {
   if (!Decide(LevelOutcome::Won)) return;
-  if (levelManager) heldWin_ = levelManager->HoldWin();
+  if (levelManager) heldWin_ = levelManager->WinLevel();
 }
 
 void LevelController::Clear() {
