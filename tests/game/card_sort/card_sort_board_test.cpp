@@ -192,31 +192,26 @@ TEST_F(CardSortBoard, AnOpeningJailPutsBackARunLiftedFromItsAreaAndTheBoardPlays
   EXPECT_EQ(State(), GameState::WIN);
 }
 
-TEST_F(CardSortBoard, AJailCheckDuringAMoveWaitsForTheMoveToEnd) {
-  OpenBoard(JailedCats());
-  Cards(2)[1]->trap().isUnlock = true;
-  TapArea(4);
-  Wait(0.3f);
-  TapArea(3);
-  ASSERT_TRUE(Board()->IsMoving());
-  Board()->RequestClearCheck(Area(2));
-  EXPECT_EQ(Animals(2).size(), 3u) << "held while the ducks are on their way";
-  Wait(kSettleSeconds);
-  EXPECT_TRUE(Animals(2).empty());
-  EXPECT_TRUE(Animals(3).empty());
-}
+// A jail's check falls while the ducks' move is under way: left alone, or after a tap has reached a shelf, as one just
+// added by "More room" can be reached.
+struct DuringTheMove {
+  const char* name;
+  bool tapsAShelf;
+};
 
-// A tap that reaches a shelf during a move, as one just added by "More room" can be reached, leaves the move under
-// way: the jail's check still waits for it.
-TEST_F(CardSortBoard, ATapDuringAMoveLeavesTheMoveUnderWay) {
+class AJailCheckDuringAMove : public CardSortBoard, public testing::WithParamInterface<DuringTheMove> {};
+
+TEST_P(AJailCheckDuringAMove, WaitsForTheMoveToEnd) {
   OpenBoard(JailedCats());
   Cards(2)[1]->trap().isUnlock = true;
   TapArea(4);
   Wait(0.3f);
   TapArea(3);
-  Area(0).EnableInteract(true);
-  TapArea(0);
-  ASSERT_TRUE(Board()->isPressed);
+  if (GetParam().tapsAShelf) {
+    Area(0).EnableInteract(true);
+    TapArea(0);
+    ASSERT_TRUE(Board()->isPressed);
+  }
   EXPECT_TRUE(Board()->IsMoving());
   Board()->RequestClearCheck(Area(2));
   EXPECT_EQ(Animals(2).size(), 3u) << "held while the ducks are on their way";
@@ -224,6 +219,10 @@ TEST_F(CardSortBoard, ATapDuringAMoveLeavesTheMoveUnderWay) {
   EXPECT_TRUE(Animals(2).empty());
   EXPECT_TRUE(Animals(3).empty()) << "the move's own shelf clears as it lands";
 }
+
+INSTANTIATE_TEST_SUITE_P(Moves, AJailCheckDuringAMove,
+                         testing::Values(DuringTheMove{"noTap", false}, DuringTheMove{"aTapOnAShelf", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardSortBoard, ReplayingWhileCardsLeaveLeavesNoDelayBehind) {
   OpenBoard(JailedCats());
