@@ -32,15 +32,11 @@ constexpr float kFillSeconds = 0.5f;
 constexpr float kFillDelay = 0.5f;
 constexpr float kCountSeconds = 1;
 
-// Behind a transition: a fresh in-play screen, and a fresh board of the level last loaded. The board may have been won
-// while the curtain came down; it then stays, and its win screen follows.
+// Behind a transition: a fresh in-play screen, and a fresh board of the level last loaded. Its callers refuse a decided
+// board, and nothing decides a board under the curtain.
 void ShowAndReplay() {
   ShowScreen<KN_InGameUI>();
-  KN_LevelManager& levels = KN_LevelManager::Require();
-  if (const Kennelo::LevelController* board = levels.currentLevel(); board && board->Outcome() == LevelOutcome::Won) {
-    return;
-  }
-  levels.ReplayLevel();
+  KN_LevelManager::Require().ReplayLevel();
 }
 
 void ReplayBehindTransition(UIManager& ui) { ui.Transition(ShowAndReplay); }
@@ -79,6 +75,7 @@ void KN_InGameUI::OnSetting() {
 }
 
 void KN_InGameUI::OnReplay() {
+  // The one check of this replay: ShowAndReplay deals the board again, decided or not.
   if (GameManager::IsPlayDecided() || !uiManager) return;
   UIManager& ui = *uiManager;
   Deactive();
@@ -99,7 +96,6 @@ void KN_InGameUI::OnAddAnArea() {
 }
 
 void KN_InGameUI::OnRemoveChar() {
-  if (GameManager::IsPlayDecided()) return;
   KN_LevelManager* levels = KN_LevelManager::Instance();
   levelCtrl = levels ? levels->currentLevel() : nullptr;
 }
@@ -188,7 +184,8 @@ void KN_WinScreen::OnNextLevel() {
 }
 
 void KN_WinScreen::OnReplay() {
-  if (!uiManager) return;
+  // A won board is never dealt again, and this screen follows a win: its replay does nothing.
+  if (GameManager::IsPlayDecided() || !uiManager) return;
   UIManager& ui = *uiManager;
   Deactive();
   ui.ShowPopup<KN_LoadingPopupUI>(ShowAndReplay);

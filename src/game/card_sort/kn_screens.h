@@ -19,8 +19,8 @@ namespace Kennelo {
 class LevelController;
 }
 
-// Shows the in-play screen and deals the board of the level last loaded again, unless that board has been won in the
-// meantime: a won board is never dealt again. Call it behind a transition.
+// Shows the in-play screen and deals the board of the level last loaded again, decided or not: its caller refuses a
+// decided board before the transition that it is called behind, and nothing decides a board under a curtain.
 void ReplayCardSort();
 
 class KN_InGameUI : public ScreenUI {
@@ -29,11 +29,13 @@ class KN_InGameUI : public ScreenUI {
   void Active() override;
   void UpdateInfoLevel(int level);
   // From the frame that decides the board, these buttons are greyed and do nothing, nor does the level field: the
-  // result stands, and its own screen follows.
+  // result stands, and its own screen follows. A greyed button takes no tap, but the handlers' own checks are the gate:
+  // they keep a replay off a decided board and any curtain off the flight of the move that decided it.
   void OnSetting();
   void OnReplay();
   // Adds the board's next extra area, free, until its places are used up.
   void OnAddAnArea();
+  // Neither changes anything on the board or the screen, decided or not.
   void OnRemoveChar();
   void OnSkipLevel() {}
   // A developer's shortcut: the board of the number typed, on Return.

@@ -80,8 +80,9 @@ void LevelController::OnUpdate() {
 }
 
 bool LevelController::TakesTaps() const {
-  // From the drop that decides the board, through its flight and under its end screen, the board is done with.
-  if (*KN_GameManager::CurrentGameState != GameState::PLAY || IsDecided()) return false;
+  // The one gate of a decided board's taps, from the deciding drop, through the flight and under the end screen: the
+  // mode's own state turns to WIN or LOSE only as the cards land.
+  if (IsDecided()) return false;
   // A popup lies over the board, or a curtain comes down on it: neither is a tap on the cards beneath.
   const UIManager* ui = UIManager::Instance();
   return !(ui && ui->HasPopupShowing()) && !UIManager::IsInTransition();
@@ -139,7 +140,8 @@ void LevelController::OnSecondTap(AreaController& tapped) {
     isMoveUnderWay_ = true;
     OnMovingCards(validCards, tapped, Guarded([this] { AfterMove(); }));
     if (outcome == LevelOutcome::Won) DecideWin();
-    if (outcome == LevelOutcome::Lost) DecideLoss();
+    // The one decision of a bomb's loss: the bomb goes off as the run lands, and only plays it out.
+    if (outcome == LevelOutcome::Lost) Decide(LevelOutcome::Lost);
     if (isShowTutorial) {
       KN_Tutorial* tutorial = KN_Tutorial::Instance();
       if (stepTutorial < static_cast<int>(pairingTutorial.size())) {
@@ -214,9 +216,9 @@ void LevelController::AfterMove() {
     if (bomb && IsInPlay(*bomb)) bomb->HandleStep();
   }
   AreaController* target = std::exchange(toArea, nullptr).Get();
-  // The player has chosen to replay or to leave: the board that is being left decides nothing more. A result that its
-  // drop decided plays out.
-  if (UIManager::IsInTransition() && !IsDecided()) {
+  // The player has chosen to replay or to leave: the board that is being left decides nothing more. A move that decided
+  // the board at its drop never lands under a curtain, since the buttons that bring one down refuse a decided board.
+  if (UIManager::IsInTransition()) {
     if (target) RequestClearCheck(*target);
     return;
   }

@@ -60,7 +60,6 @@ class LevelController : public GameMode {
   // The first decision of the board holds. A win raises the level and holds what it gives in the same frame, so a quit
   // or a kill before its screen keeps it, paid once.
   void DecideWin();
-  void DecideLoss() { Decide(LevelOutcome::Lost); }
   // What the win gave, for its screen; nothing before a win.
   [[nodiscard]] const UIADWinScreen::Reward& HeldWin() const { return heldWin_; }
   // The bomb's card is still on the board: one that has cleared counts down no more.

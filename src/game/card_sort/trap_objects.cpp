@@ -50,11 +50,8 @@ void BombObject::HandleStep() {
 }
 
 void BombObject::Explode() {
+  // The drop of the move that sets it off decided the loss: this plays it out.
   *KN_GameManager::CurrentGameState = GameState::LOSE;
-  // Decided at the drop already, when the board took the move.
-  if (CardController* owner = card.Get(); owner && owner->area && owner->area->levelController) {
-    owner->area->levelController->DecideLoss();
-  }
   if (visual) visual->Object().SetActive(false);
   if (amountTxt) amountTxt->Object().SetActive(false);
   if (VFX) VFX->Play();

@@ -20,6 +20,9 @@ BoardArea AreaOf(std::vector<BoardCard> cards, bool left = true) { return {.left
 
 // The frames of the drop's tap, after the tap's own; the flight of one card lasts 18.
 constexpr int kJustBeforeLanding = 14;
+// After a move that clears a shelf whose highest card holds a key: the key is on its way, and reaches its jail during
+// the flight of a run dropped at once.
+constexpr float kKeyUnderWaySeconds = 1.05f;
 
 class CardSortOutcome : public CardSortTest {
  protected:
@@ -115,6 +118,8 @@ class InTheWinningFlight : public CardSortOutcome, public testing::WithParamInte
     Type(std::to_string(kOwnBoardLevel));
     Send(KeyEvent{Key::Enter});
   }
+  // The buttons grey out as the board is decided, before a tap can reach them, so their handlers are called.
+  static KN_InGameUI& Screen() { return *UIManager::Require().GetScreenActive<KN_InGameUI>(); }
 
   bool shownAPopup = false;
 };
@@ -136,6 +141,9 @@ const WindowInput kWindowInputs[] = {
     {"board", [](InTheWinningFlight& test) { test.TapTheBoard(); }},
     {"moreRoom", [](InTheWinningFlight& test) { test.TapButton("addAnAreaBtn"); }},
     {"levelField", [](InTheWinningFlight& test) { test.TypeALevel(); }},
+    {"replayHandler", [](InTheWinningFlight&) { InTheWinningFlight::Screen().OnReplay(); }},
+    {"settingsHandler", [](InTheWinningFlight&) { InTheWinningFlight::Screen().OnSetting(); }},
+    {"moreRoomHandler", [](InTheWinningFlight&) { InTheWinningFlight::Screen().OnAddAnArea(); }},
 };
 
 TEST_P(InTheWinningFlight, NoInputPlaysTheBoardAgainAndTheWinIsPaidOnce) {
@@ -285,20 +293,47 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeftAsTheJailOpensTest,
                          testing::Values(LeftAsTheJailOpens{"replay", false}, LeftAsTheJailOpens{"menu", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Nothing shows the card-sort mode's own win screen, but its replay would deal the won board again.
+// Nothing shows the card-sort mode's own win screen, so no tap reaches its replay: the handler is called over the won
+// board that the screen would follow.
 TEST_F(CardSortOutcome, TheOwnWinScreensReplayDoesNotDealAWonBoardAgain) {
   OpenBoard(OneCatFromAWin());
   const Purse before = Now();
   const Handle<Kennelo::LevelController> won = Board();
   Move(1, 0);
   ASSERT_EQ(State(), GameState::WIN);
-  ShowScreen<KN_WinScreen>();
-  TapWhenReady("KN_WinScreen/replayBtn");
+  ShowScreen<KN_WinScreen>()->OnReplay();
   Wait(3);
   EXPECT_EQ(Board(), won.Get());
+  EXPECT_TRUE(IsVisible("KN_WinScreen")) << "the screen gave way to a replay";
   WinAgainIfDealtAgain();
   StartAgain();
   ExpectOneWin(before);
+}
+
+// The key reaches the jail of the shelf that the run is landing on, after the drop and after the replay: the landing
+// under the curtain would complete the shelf, and with it the board that is being left.
+TEST_F(CardSortOutcome, AMoveThatLandsUnderTheReplayCurtainDoesNotWinTheBoardBeingLeft) {
+  BoardFile jailed;
+  jailed.areas = {AreaOf({Plain(kDog), Plain(kDog), Plain(kDog)}), AreaOf({With(kDog, TrapType::KEY_JAIL, 1)}, false),
+                  AreaOf({Plain(kCat), With(kCat, TrapType::JAIL, 1)}), AreaOf({Plain(kCat)}, false)};
+  OpenBoard(jailed);
+  const Purse before = Now();
+  const Handle<Kennelo::LevelController> left = Board();
+  // The dogs clear, and their key sets off for the jail.
+  Move(1, 0, kKeyUnderWaySeconds);
+  Drop(3, 2);
+  ASSERT_FALSE(IsJailOpen()) << "the jail is shut at the drop";
+  Tap("replayBtn");
+  ASSERT_TRUE(RunUntil([] { return IsJailOpen(); }));
+  ASSERT_TRUE(left->IsMoving()) << "the jail opened after the landing";
+  ASSERT_TRUE(RunUntil([&] { return !left || !left->IsMoving(); }));
+  ASSERT_TRUE(left && UIManager::IsInTransition()) << "the run landed out of the curtain's time";
+  EXPECT_FALSE(left->IsDecided()) << "the landing won the board under the curtain";
+  ASSERT_TRUE(RunUntil([&] { return IsVisible("KN_InGameUI") && Board() && Board() != left.Get(); }));
+  Wait(3);
+  EXPECT_FALSE(IsVisible("UIADWinScreen"));
+  EXPECT_EQ(DataManager::Level(), kOwnBoardLevel);
+  EXPECT_EQ(Now().coins, before.coins);
 }
 
 TEST_F(CardSortOutcome, AMoveWhileTheReplayCurtainFallsIsNotTaken) {
@@ -326,6 +361,9 @@ TEST_F(CardSortOutcome, ALosingDropClosesTheBoardAndTheLoseScreenStillReplaysFre
   Tap("replayBtn");
   Await("KN_LoseScreen");
   EXPECT_EQ(Board(), lost.Get());
+  Move(3, 2);
+  EXPECT_EQ(Animals(3).size(), 1u) << "the lost board took a move under its lose screen";
+  ASSERT_TRUE(IsVisible("KN_LoseScreen"));
 
   Tap("replayBtn");
   ASSERT_TRUE(RunUntil([this] { return IsVisible("KN_InGameUI") && State() == GameState::PLAY; }));
