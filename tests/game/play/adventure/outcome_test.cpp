@@ -21,7 +21,8 @@ namespace {
 
 using enum DevozType;
 
-class LevelOutcome : public AdventureTest {
+// How an adventure level ends: the win and its reward, the offers that can rescue a loss, and what a loss costs.
+class LevelEnd : public AdventureTest {
  protected:
   static void GiveTicket() { DataManager::AddTicket(1, {}); }
 
@@ -105,7 +106,7 @@ class LevelOutcome : public AdventureTest {
   static int CherryPrize() { return 150 + FruitBoard::Definition(Size2).coin + FruitBoard::Definition(Size6).coin; }
 };
 
-TEST_F(LevelOutcome, AWinPaysItsHammersAtOnceAndItsCoinsOnce) {
+TEST_F(LevelEnd, AWinPaysItsHammersAtOnceAndItsCoinsOnce) {
   WinACherry(kPlainLevel);
   EXPECT_EQ(DataManager::Level(), kPlainLevel + 1);
   EXPECT_EQ(PlayStreaks::ConsecutiveWin(EGameMode::ADVENTURE), 1);
@@ -120,7 +121,7 @@ TEST_F(LevelOutcome, AWinPaysItsHammersAtOnceAndItsCoinsOnce) {
   EXPECT_EQ(DataManager::Heart(), 5);
 }
 
-TEST_F(LevelOutcome, TheWinScreenCountsBothRewardsAtOnceAndItsHammerCounterBeginsAtTwoAndAHalfSeconds) {
+TEST_F(LevelEnd, TheWinScreenCountsBothRewardsAtOnceAndItsHammerCounterBeginsAtTwoAndAHalfSeconds) {
   WinACherry(kPlainLevel);
   const int hammers = DataManager::Require().BuildingQuestContainer().hammerRewardPerLevel;
   // The counts begin together once the screen has faded in, half a second after it opened, and last a second.
@@ -133,7 +134,7 @@ TEST_F(LevelOutcome, TheWinScreenCountsBothRewardsAtOnceAndItsHammerCounterBegin
   EXPECT_EQ(TextOf("hammerCounter"), std::to_string(hammers)) << "3.3 s after the screen opened";
 }
 
-TEST_F(LevelOutcome, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) {
+TEST_F(LevelEnd, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) {
   WinACherry(kPlainLevel);
   Wait(3);
   EXPECT_EQ(TextOf("x2CoinButton/label"), std::to_string(2 * CherryPrize()));
@@ -153,7 +154,7 @@ TEST_F(LevelOutcome, AnAdLeftEarlyLeavesTheButtonsWorkingAndAWatchedOneDoubles) 
   EXPECT_EQ(DataManager::Coin(), 2 * CherryPrize());
 }
 
-TEST_F(LevelOutcome, TheCoinsOfAWinLeftUnclaimedArriveAtTheNextStart) {
+TEST_F(LevelEnd, TheCoinsOfAWinLeftUnclaimedArriveAtTheNextStart) {
   WinACherry(kPlainLevel);
   EXPECT_EQ(DataManager::Coin(), 0);
   RestartInMenu();
@@ -169,7 +170,7 @@ struct WonLevelStop {
   Stop stop;
 };
 
-class WonLevelStops : public LevelOutcome, public testing::WithParamInterface<WonLevelStop> {
+class WonLevelStops : public LevelEnd, public testing::WithParamInterface<WonLevelStop> {
  protected:
   // Its board is a guided one, whose moves the file lists.
   static constexpr int kCardSortLevel = 7;
@@ -256,7 +257,7 @@ struct DecidedWin {
   friend void PrintTo(const DecidedWin& win, std::ostream* os) { *os << win.name; }
 };
 
-class DecidedWins : public LevelOutcome, public testing::WithParamInterface<DecidedWin> {
+class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedWin> {
  protected:
   static constexpr std::array<const char*, 4> kOffers{"UIContinue", "UIBuyMorePopup", "UIBuyMoreBooster",
                                                       "confirmPanel"};
@@ -412,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, DecidedWins, testing::ValuesIn(EveryDecidedWin
 
 // A level that the player leaves for a heart, for the menu or a new attempt, is decided by that choice: a goal's token
 // that lands under the curtain wins nothing.
-TEST_F(LevelOutcome, ALevelLeftForAHeartWinsNothingUnderTheCurtain) {
+TEST_F(LevelEnd, ALevelLeftForAHeartWinsNothingUnderTheCurtain) {
   for (const char* leave : {"mainMenuButton", "restartButton"}) {
     SCOPED_TRACE(leave);
     Play(LevelWith({FruitGoal(Size2)}));
@@ -431,7 +432,7 @@ TEST_F(LevelOutcome, ALevelLeftForAHeartWinsNothingUnderTheCurtain) {
   }
 }
 
-TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial) {
+TEST_F(LevelEnd, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial) {
   Open(LevelWith({FruitGoal(Size2)}), 1);
   UITutorial::SetTutorialStep(tutorial_step::kFirstGameGuided);
   Await("UIStartTutorial");
@@ -443,7 +444,7 @@ TEST_F(LevelOutcome, ANewPlayerWinsWithoutADoublingOfferAndMovesOnInTheTutorial)
   EXPECT_EQ(UITutorial::TutorialStep(), tutorial_step::kFirstGameOver);
 }
 
-TEST_F(LevelOutcome, AGoalTakesNoMoreTokensThanItNeedsAndNothingFromTheLargestPair) {
+TEST_F(LevelEnd, AGoalTakesNoMoreTokensThanItNeedsAndNothingFromTheLargestPair) {
   Play(LevelWith({FruitGoal(Size2, 2), kFarGoal}));
   for (const float x : {-2.5f, 0.0f, 2.5f}) PlacePair(Size1, x);
   Wait(kTokenSeconds);
@@ -456,7 +457,7 @@ TEST_F(LevelOutcome, AGoalTakesNoMoreTokensThanItNeedsAndNothingFromTheLargestPa
   EXPECT_EQ(Missing(1), kFarGoal.requireAmount);
 }
 
-TEST_F(LevelOutcome, AComboBonusThatReachesTheScoreWins) {
+TEST_F(LevelEnd, AComboBonusThatReachesTheScoreWins) {
   // The two merges make 30, and their combo 50 more.
   Play(WithScore(LevelWith({}), 70));
   EXPECT_EQ(TextOf("scoreCountText"), "0/70");
@@ -470,7 +471,7 @@ TEST_F(LevelOutcome, AComboBonusThatReachesTheScoreWins) {
   Await("UIADWinScreen");
 }
 
-TEST_F(LevelOutcome, AReviveRemovesTheSmallFruitsForATicket) {
+TEST_F(LevelEnd, AReviveRemovesTheSmallFruitsForATicket) {
   Play(LevelWith(), kPlainLevel, GiveTicket);
   PlaceOnFloor(Size5, 2);
   PlaceOnFloor(Size4, -2);
@@ -483,14 +484,14 @@ TEST_F(LevelOutcome, AReviveRemovesTheSmallFruitsForATicket) {
   EXPECT_TRUE(Mode().IsPlaying());
 }
 
-TEST_F(LevelOutcome, ARefusedReviveCostsAHeart) {
+TEST_F(LevelEnd, ARefusedReviveCostsAHeart) {
   Play(LevelWith());
   CrossLoseLine();
   TapWhenReady("UIContinue/closeButton");
   ExpectFreshAttemptForAHeart("adventure_over_line");
 }
 
-TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
+TEST_F(LevelEnd, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
   // More tickets than the price, so that a second charge shows.
   RunOutOfTime([] { DataManager::AddTicket(3, {}); });
   const int tickets = DataManager::Ticket();
@@ -512,7 +513,7 @@ TEST_F(LevelOutcome, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
   ExpectFreshAttemptForAHeart("out_of_time");
 }
 
-TEST_F(LevelOutcome, TheLastHeartLeadsThroughTheHeartShopToTheMenu) {
+TEST_F(LevelEnd, TheLastHeartLeadsThroughTheHeartShopToTheMenu) {
   RunOutOfTime([] { DataManager::DecreaseHeart(4); });
   TapWhenReady("UIBuyMorePopup/closeButton");
   TapWhenReady("UIBuyMoreHeart/closeButton");
@@ -520,7 +521,7 @@ TEST_F(LevelOutcome, TheLastHeartLeadsThroughTheHeartShopToTheMenu) {
   EXPECT_EQ(DataManager::Heart(), 0);
 }
 
-TEST_F(LevelOutcome, TheLastMoveStillMergesAndWins) {
+TEST_F(LevelEnd, TheLastMoveStillMergesAndWins) {
   Play(WithMoves(LevelWith({FruitGoal(Size2)}), 2));
   DropAt(0);
   EXPECT_EQ(TextOf("remainFruitsCount"), "1");
@@ -529,7 +530,7 @@ TEST_F(LevelOutcome, TheLastMoveStillMergesAndWins) {
   EXPECT_EQ(DataManager::Heart(), 5);
 }
 
-TEST_F(LevelOutcome, RunningOutOfMovesEndsOnTheLoseScreenForOneHeart) {
+TEST_F(LevelEnd, RunningOutOfMovesEndsOnTheLoseScreenForOneHeart) {
   RunOutOfMoves();
   EXPECT_EQ(DataManager::Heart(), 4);
   EXPECT_EQ(TextOf("heartCountText"), "4");
@@ -550,14 +551,14 @@ TEST_F(LevelOutcome, RunningOutOfMovesEndsOnTheLoseScreenForOneHeart) {
   EXPECT_EQ(TimesLogged("out_of_move"), 1);
 }
 
-TEST_F(LevelOutcome, AFruitAtTheLineAfterTheLastMoveSellsNoRevive) {
+TEST_F(LevelEnd, AFruitAtTheLineAfterTheLastMoveSellsNoRevive) {
   Play(WithMoves(LevelWith(), 1), kPlainLevel, GiveTicket);
   DropAt(-2);
   CrossLoseLine();
   ExpectTheLastMoveSellsNothing();
 }
 
-TEST_F(LevelOutcome, TheClockStopsAtTheLastMoveAndSellsNoSeconds) {
+TEST_F(LevelEnd, TheClockStopsAtTheLastMoveAndSellsNoSeconds) {
   Play(WithMoves(Timed(LevelWith(), 2), 1), kPlainLevel, GiveTicket);
   DropAt(-2);
   const float left = *Mode().Limits().seconds;
@@ -568,7 +569,7 @@ TEST_F(LevelOutcome, TheClockStopsAtTheLastMoveAndSellsNoSeconds) {
   ExpectTheLastMoveSellsNothing();
 }
 
-TEST_F(LevelOutcome, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
+TEST_F(LevelEnd, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
   RunOutOfMoves([] { DataManager::DecreaseHeart(4); });
   EXPECT_EQ(DataManager::Heart(), 0);
   TapWhenReady("restartButton");
@@ -582,7 +583,7 @@ TEST_F(LevelOutcome, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
   EXPECT_EQ(DataManager::Level(), kPlainLevel);
 }
 
-TEST_F(LevelOutcome, AGameClosedOnTheLoseScreenCostsNoMoreAtItsNextStart) {
+TEST_F(LevelEnd, AGameClosedOnTheLoseScreenCostsNoMoreAtItsNextStart) {
   RunOutOfMoves();
   RestartInMenu();
   EXPECT_EQ(DataManager::Heart(), 4);
@@ -592,7 +593,7 @@ TEST_F(LevelOutcome, AGameClosedOnTheLoseScreenCostsNoMoreAtItsNextStart) {
   EXPECT_EQ(TimesLogged("out_of_move"), 1);
 }
 
-TEST_F(LevelOutcome, ARunLeftForARestartRaisesNoPopupOverTheNextAttempt) {
+TEST_F(LevelEnd, ARunLeftForARestartRaisesNoPopupOverTheNextAttempt) {
   Play(LevelWith());
   Tap("pauseButton");
   CrossLoseLine();
@@ -603,7 +604,7 @@ TEST_F(LevelOutcome, ARunLeftForARestartRaisesNoPopupOverTheNextAttempt) {
   EXPECT_EQ(DataManager::Heart(), 4);
 }
 
-TEST_F(LevelOutcome, TheLoseScreenRestartsCleanlyAndChargesNoArmedBomb) {
+TEST_F(LevelEnd, TheLoseScreenRestartsCleanlyAndChargesNoArmedBomb) {
   LevelData level = WithScore(LevelWith(), 500);
   level.items = {{item_id::kBox, ItemType::Object, {3, 0}}};
   Play(level);
