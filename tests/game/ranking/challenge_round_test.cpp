@@ -154,6 +154,8 @@ TEST_F(ChallengeRound, ARoundIsDecidedInTheFrameThatEndsItAndNoInputActsAfter) {
         JoinRound();
         const Vec2 at =
             input.object ? CanvasToTopLeft(VisibleCenter(Await(input.object))) : PositionOfWorld(input.worldPoint);
+        const Handle<UIRankingLevelModeScreen> screen =
+            Await("UIRankingLevelModeScreen").Get<UIRankingLevelModeScreen>();
         const int boosters = Wallet::Booster(EBoosterType::SHAKE) + Wallet::Booster(EBoosterType::CLEAR) +
                              Wallet::Booster(EBoosterType::BOMB);
         PlacePair(DevozType::Size2);
@@ -173,6 +175,8 @@ TEST_F(ChallengeRound, ARoundIsDecidedInTheFrameThatEndsItAndNoInputActsAfter) {
           for (int frame = 0; frame < moment; ++frame) RunFrame();
         }
         TapAt(at);
+        // No tap gets past the blocking panel that covers the round from the deciding frame: the handler is called.
+        if (input.name == std::string_view("pause") && screen) screen->Pause();
         Await("homeBtn");
         Wait(1);
         EXPECT_FALSE(IsVisible("UISettingPopupRankingChallenge"));

@@ -13,6 +13,7 @@
 #include "game/data/config_manager.h"
 #include "game/play/adventure/ui_ad_lose_screen.h"
 #include "game/play/adventure/ui_ad_win_screen.h"
+#include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/boosters/booster_handler.h"
 #include "support/level_fixtures.h"
 
@@ -242,7 +243,8 @@ enum class Moment {
   InAShake,
   WithABombArmed,
   InTheBoosterShop,
-  InTheClearsQuestion
+  InTheClearsQuestion,
+  WithAMergeUnderWay
 };
 
 // What the player does next: plays on to the win screen's next button, quits or is killed in the frame after the
@@ -302,6 +304,12 @@ class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedW
         Wait(0.3f);
         Tap("CLEAR");
         return Await("confirmPanel"), void();
+      case Moment::WithAMergeUnderWay:
+        PlacePair(Size1);
+        ASSERT_TRUE(RunUntil([] { return Mode().missions->HasTokensInFlight(); }, 1));
+        // A fruit's token lands 1.3 s after its merge begins, midway through the merge of a pair placed now.
+        Wait(1.2f);
+        return PlacePair(Size3, 2.5f);
     }
   }
 
@@ -315,6 +323,8 @@ class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedW
     for (const char* button : {"BOMB", "CLEAR", "SHAKE", "EVOLUTION", "DRAG", "pauseButton"}) {
       if (CanTap(button)) Tap(button);
     }
+    // No tap gets past the blocking panel that covers the level from the deciding frame: the handler is called.
+    if (const Handle<UILevelModeScreen> screen = Mode().levelModeScreen()) screen->Pause();
     if (!UIManager::Require().HasPopupShowing()) TapWorld({0, 1});
     RunFrame();
   }
@@ -341,11 +351,17 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
       },
       kTokenSeconds + 1));
   EXPECT_TRUE(Mode().IsDecided());
+  if (moment == Moment::WithAMergeUnderWay) {
+    ASSERT_TRUE(Mode().IsMerging()) << "the pair is merging as the goal is met";
+    // The fruit that it makes joins the board after the win, and pays as any other.
+    prize += FruitBoard::Definition(Size4).coin;
+  }
   EXPECT_EQ(DataManager::Coin() + DataManager::BuildingHammer(), 0) << "held until the win screen pays them";
   for (const char* offer : kOffers) EXPECT_FALSE(IsVisible(offer)) << offer;
   EXPECT_EQ(DataManager::Booster(EBoosterType::SHAKE), shakes);
   EXPECT_FALSE(Mode().boosters->IsUsingBooster());
   TapEverything();
+  EXPECT_EQ(IsVisible("UISettingPopup"), moment == Moment::InAPause) << "the pause button pauses nothing";
   const auto expectPaidOnce = [&] {
     EXPECT_EQ(DataManager::Level(), kPlainLevel + 1);
     EXPECT_EQ(DataManager::Ticket(), 1);
@@ -384,7 +400,7 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
 }
 
 std::vector<DecidedWin> EveryDecidedWin() {
-  constexpr std::array<std::pair<const char*, Moment>, 8> kMoments{
+  constexpr std::array<std::pair<const char*, Moment>, 9> kMoments{
       {{"InPlay", Moment::InPlay},
        {"BehindTheContinue", Moment::BehindTheContinue},
        {"BehindTheTimeOffer", Moment::BehindTheTimeOffer},
@@ -392,7 +408,8 @@ std::vector<DecidedWin> EveryDecidedWin() {
        {"InAShake", Moment::InAShake},
        {"WithABombArmed", Moment::WithABombArmed},
        {"InTheBoosterShop", Moment::InTheBoosterShop},
-       {"InTheClearsQuestion", Moment::InTheClearsQuestion}}};
+       {"InTheClearsQuestion", Moment::InTheClearsQuestion},
+       {"WithAMergeUnderWay", Moment::WithAMergeUnderWay}}};
   constexpr std::array<std::pair<const char*, Then>, 5> kThens{{{"PlayedOn", Then::PlayOn},
                                                                 {"Quit", Then::Quit},
                                                                 {"Killed", Then::Kill},
