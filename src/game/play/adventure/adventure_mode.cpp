@@ -308,6 +308,7 @@ void AdventureMode::ShowWin() {
 }
 
 void AdventureMode::WithdrawOffers() {
+  // The one gate of an offer's answer after the decision: hidden, it answers nothing, however late its ad pays.
   if (offer_ && offer_->isShowing()) offer_->Hide();
   screen_->boosterPanel().Settle();
 }
@@ -319,7 +320,6 @@ void AdventureMode::OnLineCrossed() {
   const auto offer = ShowPopup<UIContinue>();
   offer_ = offer;
   offer->Setup(Guarded([this](int answer) {
-    if (IsDecided()) return;
     if (answer == UIContinue::kDeclined) {
       Decide(LevelOutcome::Lost);
       screen_->Freeze();
@@ -338,7 +338,6 @@ void AdventureMode::OfferTime() {
   const auto offer = ShowPopup<UIBuyMorePopup>();
   offer_ = offer;
   offer->Setup(Guarded([this](int seconds) {
-    if (IsDecided()) return;
     if (seconds <= 0) {
       Decide(LevelOutcome::Lost);
       screen_->Freeze();

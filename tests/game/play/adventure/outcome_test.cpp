@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "desktop/ads/test_ads.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -238,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, WonLevelStops,
 enum class Moment {
   InPlay,
   BehindTheContinue,
+  // The continue's ad has been asked for and is slow to show: it pays once the level is won.
+  WithTheContinuesAdOnItsWay,
   BehindTheTimeOffer,
   InAPause,
   InAShake,
@@ -261,12 +264,16 @@ struct DecidedWin {
 
 class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedWin> {
  protected:
+  // Longer than the goal's token has left to fly when the continue's ad is asked for.
+  static constexpr float kSlowAdSeconds = 2;
   static constexpr std::array<const char*, 4> kOffers{"UIContinue", "UIBuyMorePopup", "UIBuyMoreBooster",
                                                       "confirmPanel"};
 
   // Readies the moment, with the goal's pair on its way to merge.
   void Reach(Moment moment) {
     const LevelData level = LevelWith({FruitGoal(Size2)});
+    if (moment == Moment::WithTheContinuesAdOnItsWay)
+      afterStart = [] { TestAds::Get().initialScript.lateSeconds = kSlowAdSeconds; };
     Play(moment == Moment::BehindTheTimeOffer ? Timed(level, 2) : level, kPlainLevel, [moment] {
       DataManager::AddTicket(1, {});
       if (moment == Moment::InTheBoosterShop) DataManager::AddBooster(EBoosterType::BOMB, -1, {});
@@ -275,10 +282,12 @@ class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedW
       case Moment::InPlay:
         return PlacePair(Size1);
       case Moment::BehindTheContinue:
+      case Moment::WithTheContinuesAdOnItsWay:
         PlacePair(Size1);
         Wait(0.4f);
         CrossLoseLine();
-        return Await("UIContinue"), void();
+        if (moment == Moment::BehindTheContinue) return Await("UIContinue"), void();
+        return TapWhenReady("UIContinue/continueButton");
       case Moment::BehindTheTimeOffer:
         DropAt(-2);
         Wait(1.5f);
@@ -358,6 +367,11 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
   }
   EXPECT_EQ(DataManager::Coin() + DataManager::BuildingHammer(), 0) << "held until the win screen pays them";
   for (const char* offer : kOffers) EXPECT_FALSE(IsVisible(offer)) << offer;
+  if (moment == Moment::WithTheContinuesAdOnItsWay && GetParam().then == Then::PlayOn) {
+    ASSERT_FALSE(IsVisible("TestAd")) << "the ad shows once the level is won";
+    WatchAd();
+    EXPECT_TRUE(Mode().isFinished()) << "the ad's reward revives nothing";
+  }
   EXPECT_EQ(DataManager::Booster(EBoosterType::SHAKE), shakes);
   EXPECT_FALSE(Mode().boosters->IsUsingBooster());
   TapEverything();
@@ -400,9 +414,10 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
 }
 
 std::vector<DecidedWin> EveryDecidedWin() {
-  constexpr std::array<std::pair<const char*, Moment>, 9> kMoments{
+  constexpr std::array<std::pair<const char*, Moment>, 10> kMoments{
       {{"InPlay", Moment::InPlay},
        {"BehindTheContinue", Moment::BehindTheContinue},
+       {"WithTheContinuesAdOnItsWay", Moment::WithTheContinuesAdOnItsWay},
        {"BehindTheTimeOffer", Moment::BehindTheTimeOffer},
        {"InAPause", Moment::InAPause},
        {"InAShake", Moment::InAShake},
