@@ -325,7 +325,7 @@ class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedW
   // Every input that could still be reached: none of them may charge, sell or play.
   void TapEverything() {
     for (const char* offer : kOffers) {
-      for (const char* button : {"ticketButton", "buyCoin", "adButton", "buyAD", "yesButton"}) {
+      for (const char* button : {"ticketButton", "continueButton", "buyCoin", "buyAD", "yesButton"}) {
         if (const std::string name = Format("{}/{}", offer, button); CanTap(name)) Tap(name);
       }
     }
