@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
 #include "game/data/wallet.h"
-#include "game/flow/game_manager.h"
 #include "game/play/boosters/booster_kinds.h"
 #include "game/play/boosters/wall_shake.h"
 #include "game/play/merge/dropper.h"
@@ -57,11 +56,7 @@ bool BoosterHandler::IsShaking() const { return wallShake->IsShaking(); }
 bool BoosterHandler::IsAtWork() const { return boosterUsing_ && !NeedsTarget(*boosterUsing_); }
 
 void BoosterHandler::OnStartUseBooster(NoticeValue data) {
-  const auto type = data.As<EBoosterType>();
-  if (!type) return;
-  // Once the attempt is decided the board takes nothing more, and the bar charges nothing.
-  if (GameManager::IsPlayDecided()) return Observer::Notify(notice::kCancelBooster, *type);
-  Use(*type);
+  if (const auto type = data.As<EBoosterType>()) Use(*type);
 }
 
 void BoosterHandler::Settle() {
@@ -94,7 +89,6 @@ void BoosterHandler::OnFinishBooster(NoticeValue) {
 
 void BoosterHandler::Step() {
   if (!boosterUsing_ || !NeedsTarget(*boosterUsing_) || !Input::PointerDown()) return;
-  if (GameManager::IsPlayDecided()) return;
   Devoz* fruit = FruitUnderPointer();
   if (!fruit) return;
   board->EnableHighLight(false);

@@ -63,6 +63,7 @@ class BoosterHandler : public Component {
   static void Finish(EBoosterType type);
 
  private:
+  // The bar asks whether the attempt is decided before it announces a booster.
   void OnStartUseBooster(NoticeValue data);
   void OnFinishBooster(NoticeValue);
   void CancerBooster(NoticeValue);

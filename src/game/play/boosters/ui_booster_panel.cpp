@@ -64,7 +64,7 @@ bool UIBoosterButton::UpdateBoosterAvailability() const {
 }
 
 void UIBoosterButton::UseBooster() {
-  // A decided attempt takes no booster, sold or not.
+  // The one gate of a press, and of the use of one bought in the shop: a decided attempt takes no booster, sold or not.
   if (GameManager::IsPlayDecided()) return;
   if (isUsingBooster_) {
     // A clear or a shake that has begun has changed the board already: it runs to its end and its charge.
@@ -124,9 +124,9 @@ void UIBoosterPanel::Refresh() {
 }
 
 void UIBoosterPanel::UseBooster(EBoosterType boosterType, Action complete) {
-  if (GameManager::IsPlayDecided()) return;
   // Before the announcement, because the mode may answer inside it.
   SetStatusBoosters(true);
+  // The one slot of a charge: every use replaces it, and the board finishes no use that was cancelled.
   complete_ = std::move(complete);
   if (boosterType == EBoosterType::CLEAR) return ClearDevoz();
   Start(boosterType);
@@ -143,7 +143,7 @@ void UIBoosterPanel::ClearDevoz() {
   GameStatus::Pause();
   confirmPanel->Active(Localised("clear_question"), Guarded([this](bool yes) {
                          GameStatus::Resume();
-                         // The board may have been decided while the question stood.
+                         // The one gate of the clear's start: the question may outlast the attempt.
                          if (yes && !GameManager::IsPlayDecided()) return Start(EBoosterType::CLEAR);
                          Observer::Notify(notice::kCancelBooster);
                        }));
@@ -181,12 +181,12 @@ void UIBoosterPanel::Finish(NoticeValue data) {
 
 void UIBoosterPanel::Cancer(NoticeValue) {
   started_.reset();
-  // What was not used is not charged, also later.
-  complete_ = {};
   SetStatusBoosters(false);
 }
 
 void UIBoosterPanel::OnBoosterPurchased(NoticeValue data) {
+  // The one gate of a use that no press asked for.
+  if (GameManager::IsPlayDecided()) return;
   if (const auto type = data.As<EBoosterType>()) UseBooster(*type, {});
 }
 

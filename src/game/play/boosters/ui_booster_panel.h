@@ -90,7 +90,8 @@ class UIBoosterPanel : public Component {
  public:
   void Initialize();
   void Refresh();
-  // `complete` runs when the mode reports the booster finished. It may be empty.
+  // `complete` runs when the mode reports the booster finished. It may be empty. Its callers ask first whether the
+  // attempt is decided.
   void UseBooster(EBoosterType boosterType, Action complete);
   void SetStatusBoosters(bool status);
   // A clear or a shake has been announced and is not over: the bar cannot call it back.

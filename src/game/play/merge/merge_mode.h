@@ -47,7 +47,8 @@ class MergeMode : public GameMode {
   void ProcessMerge(Devoz& sender, Devoz& otherfruit);
 
   [[nodiscard]] int Score() const { return score; }
-  // Loaded, not ended, not paused and not behind a transition, which ends this run or has yet to show it.
+  // Loaded, not ended, not paused and not behind a transition, which ends this run or has yet to show it. The one gate
+  // of the booster picks on the board: every decision ends the run.
   [[nodiscard]] bool IsPlaying() const;
   // Loaded and not yet cleared, ended or not.
   [[nodiscard]] bool IsLoaded() const { return ready_; }

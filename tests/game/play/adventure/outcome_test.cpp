@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/events/observer.h"
 #include "desktop/ads/test_ads.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
@@ -244,6 +245,7 @@ enum class Moment {
   BehindTheTimeOffer,
   InAPause,
   InAShake,
+  InAClear,
   WithABombArmed,
   InTheBoosterShop,
   InTheClearsQuestion,
@@ -300,6 +302,14 @@ class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedW
       case Moment::InAShake:
         Tap("SHAKE");
         return PlacePair(Size1);
+      case Moment::InAClear:
+        // Answered while the pair's token flies, the clear is still popping these, left of the pair, when it lands.
+        for (int i = 0; i < 8; ++i) PlaceOnFloor(i % 2 == 0 ? Size1 : Size2, -3 + 0.6f * static_cast<float>(i));
+        PlacePair(Size1, 2.5f);
+        Wait(0.3f);
+        Tap("CLEAR");
+        Wait(0.5f);
+        return TapWhenReady("yesButton");
       case Moment::WithABombArmed:
         Tap("BOMB");
         return PlacePair(Size1);
@@ -337,25 +347,37 @@ class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedW
     if (!UIManager::Require().HasPopupShowing()) TapWorld({0, 1});
     RunFrame();
   }
+
+  // The notices that a booster is over, on each of which the bar charges one.
+  struct Finishes : Tracked {
+    void Hear(NoticeValue) { ++count; }
+    int count = 0;
+  };
 };
 
 // Whatever goes on when the last goal is met, the level is won in that frame: it rises with its reward held, the offers
-// over it are withdrawn, an armed booster is given back, a shake at work is charged, and no input acts on it again.
+// over it are withdrawn, an armed booster is given back, a clear or a shake at work is charged and finishes no more,
+// and no input acts on it again.
 // However the game is then stopped, the next start has the level risen and its reward paid, once; played on, the win
 // screen comes when the pause or the shake is over, and pays the same.
 TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
   const Moment moment = GetParam().moment;
   Reach(moment);
+  Finishes finishes;
+  Observer::AddObserver(notice::kFinishBooster, &finishes, &Finishes::Hear);
   const int shakes = DataManager::Booster(EBoosterType::SHAKE) - (moment == Moment::InAShake ? 1 : 0);
   const int bombs = DataManager::Booster(EBoosterType::BOMB);
-  const int clears = DataManager::Booster(EBoosterType::CLEAR);
-  // What the fruits on the board are worth until the win pops them.
+  const int clears = DataManager::Booster(EBoosterType::CLEAR) - (moment == Moment::InAClear ? 1 : 0);
+  const bool isAtWork = moment == Moment::InAShake || moment == Moment::InAClear;
+  // What the fruits on the board are worth until the win pops them, and what the boosters were doing.
   int prize = 0;
+  bool wasAtWork = false;
   ASSERT_TRUE(RunUntil(
       [&] {
         if (DataManager::Level() == kPlainLevel + 1) return true;
         prize = 150;
         for (const Devoz* fruit : Board().ListDevoz()) prize += fruit->devozItem->coin;
+        wasAtWork = Mode().boosters->IsAtWork();
         return false;
       },
       kTokenSeconds + 1));
@@ -365,6 +387,7 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
     // The fruit that it makes joins the board after the win, and pays as any other.
     prize += FruitBoard::Definition(Size4).coin;
   }
+  EXPECT_EQ(wasAtWork, isAtWork);
   EXPECT_EQ(DataManager::Coin() + DataManager::BuildingHammer(), 0) << "held until the win screen pays them";
   for (const char* offer : kOffers) EXPECT_FALSE(IsVisible(offer)) << offer;
   if (moment == Moment::WithTheContinuesAdOnItsWay && GetParam().then == Then::PlayOn) {
@@ -403,6 +426,7 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
         TapWhenReady(then == Then::PlayOn ? "UISettingPopup/closeButton" : "UISettingPopup/restartButton");
       }
       Await("UIADWinScreen", 8);
+      EXPECT_EQ(finishes.count, isAtWork ? 1 : 0) << "the bar hears of a booster's end once";
       TapWhenReady("nextButton");
       EXPECT_EQ(TextOf("addCoinAmountText"), std::to_string(prize));
       AwaitPastAds("UIMainMenuScreen");
@@ -414,13 +438,14 @@ TEST_P(DecidedWins, AWinIsDecidedAndHeldInTheFrameThatMeetsTheGoals) {
 }
 
 std::vector<DecidedWin> EveryDecidedWin() {
-  constexpr std::array<std::pair<const char*, Moment>, 10> kMoments{
+  constexpr std::array<std::pair<const char*, Moment>, 11> kMoments{
       {{"InPlay", Moment::InPlay},
        {"BehindTheContinue", Moment::BehindTheContinue},
        {"WithTheContinuesAdOnItsWay", Moment::WithTheContinuesAdOnItsWay},
        {"BehindTheTimeOffer", Moment::BehindTheTimeOffer},
        {"InAPause", Moment::InAPause},
        {"InAShake", Moment::InAShake},
+       {"InAClear", Moment::InAClear},
        {"WithABombArmed", Moment::WithABombArmed},
        {"InTheBoosterShop", Moment::InTheBoosterShop},
        {"InTheClearsQuestion", Moment::InTheClearsQuestion},

@@ -1,3 +1,4 @@
+#include "core/events/observer.h"
 #include "game/play/boosters/booster_handler.h"
 #include "game/play/boosters/booster_popups.h"
 #include "game/play/boosters/ui_booster_panel.h"
@@ -29,6 +30,20 @@ TEST_F(Boosters, ABombWaitsForAFruitAndACancelCostsNothing) {
   EXPECT_TRUE(Sizes().empty());
   EXPECT_EQ(DataManager::Booster(BOMB), 0);
   EXPECT_TRUE(UIBoosterButton::HasShownUnlock(BOMB));
+}
+
+// Nothing in the game sends the notice of a purchase, so the test sends it as a store would.
+TEST_F(Boosters, ABoughtOneTakesNoStockAndPaysForNoneCancelledBeforeIt) {
+  StartClassic();
+  const auto fruit = PlaceOnFloor(Size6, 1);
+  Tap("BOMB");
+  // Cancelled: nothing that follows pays for it.
+  Tap("BOMB");
+  Observer::Notify(notice::kPurchasedBooster, EVOLUTION);
+  TapWorld(fruit->position());
+  EXPECT_EQ(Sizes(), Sized{7});
+  EXPECT_EQ(DataManager::Booster(BOMB), 1);
+  EXPECT_EQ(DataManager::Booster(EVOLUTION), 1);
 }
 
 TEST_F(Boosters, EvolutionGrowsAFruitButNotTheLargest) {

@@ -1,3 +1,7 @@
+#include "core/events/observer.h"
+#include "game/data/game_status.h"
+#include "game/play/boosters/booster_handler.h"
+#include "game/play/boosters/ui_booster_panel.h"
 #include "support/level_fixtures.h"
 
 namespace plumfall {
@@ -81,6 +85,44 @@ TEST_F(LevelBoosters, ACancelledDragPutsTheFruitBack) {
   EXPECT_EQ(fruit->rb2d->Type(), BodyType::Dynamic);
   EXPECT_EQ(Stock(EBoosterType::DRAG), 2);
 }
+
+// What could start a booster on a won level, were it reached.
+enum class DecidedInput { APress, APressWithNoneInStock, APurchasesNotice };
+
+class WonLevelBoosters : public AdventureTest,
+                         public testing::WithParamInterface<std::pair<const char*, DecidedInput>> {};
+
+// No tap reaches the bar of a won level, as the blocking panel covers it from the deciding frame: so each input is
+// called here as a press, or the notice of a purchase, would call it.
+TEST_P(WonLevelBoosters, AWonLevelStartsNoBoosterAndSellsNone) {
+  const DecidedInput input = GetParam().second;
+  Play(LevelWith({FruitGoal(Size2)}), kPlainLevel, [input] {
+    if (input == DecidedInput::APressWithNoneInStock) DataManager::AddBooster(EBoosterType::BOMB, -1, {});
+  });
+  PlacePair(Size1);
+  ASSERT_TRUE(RunUntil([] { return Mode().IsDecided(); }, kTokenSeconds));
+  const int bombs = DataManager::Booster(EBoosterType::BOMB);
+  const int clears = DataManager::Booster(EBoosterType::CLEAR);
+  if (input == DecidedInput::APurchasesNotice) {
+    Observer::Notify(notice::kPurchasedBooster, EBoosterType::CLEAR);
+  } else {
+    Await("BOMB").Get<UIBoosterButton>()->UseBooster();
+  }
+  RunFrame();
+  EXPECT_FALSE(Mode().boosters->IsUsingBooster());
+  EXPECT_EQ(GameStatus::GameState(), EGameState::RUNNING);
+  for (const char* shown : {"boosterBackGround", "cancerIcon", "confirmPanel", "UIBuyMoreBooster"}) {
+    EXPECT_FALSE(IsVisible(shown)) << shown;
+  }
+  EXPECT_EQ(DataManager::Booster(EBoosterType::BOMB), bombs);
+  EXPECT_EQ(DataManager::Booster(EBoosterType::CLEAR), clears);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WonLevelBoosters,
+                         testing::Values(std::pair{"APress", DecidedInput::APress},
+                                         std::pair{"APressWithNoneInStock", DecidedInput::APressWithNoneInStock},
+                                         std::pair{"APurchasesNotice", DecidedInput::APurchasesNotice}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
 }  // namespace plumfall
