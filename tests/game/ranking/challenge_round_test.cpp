@@ -193,6 +193,25 @@ TEST_F(ChallengeRound, ARoundIsDecidedInTheFrameThatEndsItAndNoInputActsAfter) {
   }
 }
 
+// As in a won level, a clear that has begun to pop fruits is charged in the frame that ends the round.
+TEST_F(ChallengeRound, AClearAtWorkWhenTheLineEndsTheRoundIsChargedThen) {
+  StartChallenge(R"({"timePlayOneTurn":-1})");
+  JoinRound();
+  for (int i = 0; i < 8; ++i) {
+    PlaceOnFloor(i % 2 == 0 ? DevozType::Size1 : DevozType::Size2, -3 + 0.6f * static_cast<float>(i));
+  }
+  Wait(0.5f);
+  const int clears = Wallet::Booster(EBoosterType::CLEAR);
+  TapWhenReady("CLEAR");
+  TapWhenReady("yesButton");
+  Wait(0.2f);
+  CrossLoseLine();
+  ASSERT_TRUE(RunUntil([] { return GameManager::IsPlayDecided(); }, 3));
+  EXPECT_EQ(Wallet::Booster(EBoosterType::CLEAR), clears - 1);
+  KillAndRestartInMenu();
+  EXPECT_EQ(Wallet::Booster(EBoosterType::CLEAR), clears - 1);
+}
+
 TEST_F(ChallengeRound, TheAlarmStopsWhenTimeIsAddedAndSoundsAgain) {
   StartChallenge();
   JoinRound();
