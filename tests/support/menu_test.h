@@ -65,6 +65,14 @@ class MenuTest : public GameTest {
     return killsWhileWriting;
   }
 
+  // Runs until that object shows, closing any interstitial on the way.
+  void AwaitPastAds(std::string_view query) {
+    ASSERT_TRUE(RunUntil([&] {
+      if (CanTap("closeAdButton")) Tap("closeAdButton");
+      return IsVisible(query);
+    }));
+  }
+
   // Empties the data folder, for a start as a new player.
   void ForgetAll() {
     Quit();

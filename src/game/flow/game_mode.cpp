@@ -7,6 +7,7 @@ Rect GameMode::GetBoundsMap() const { return Rect::Around(Object().Position() + 
 bool GameMode::Decide(LevelOutcome outcome) {
   if (IsDecided() || outcome == LevelOutcome::Open) return false;
   outcome_ = outcome;
+  OnDecided();
   return true;
 }
 

@@ -33,8 +33,11 @@ class GameMode : public Component {
   Vec2 center;
 
  protected:
-  // The first decision of an attempt holds: a later one is ignored and answers false.
+  // The first decision of an attempt holds, and OnDecided follows it in the same frame: a later one is ignored and
+  // answers false.
   bool Decide(LevelOutcome outcome);
+  // What every decision of the mode does in its frame, before what the decision itself goes on to do.
+  virtual void OnDecided() {}
   // A new attempt on the same object.
   void Reopen() { outcome_ = LevelOutcome::Open; }
 

@@ -17,7 +17,6 @@
 #include "game/play/adventure/ui_ad_win_screen.h"
 #include "game/play/adventure/ui_level_mode_screen.h"
 #include "game/play/boosters/booster_handler.h"
-#include "game/play/boosters/ui_booster_panel.h"
 #include "game/play/items/chain_mission.h"
 #include "game/play/items/item_effects_template.h"
 #include "game/play/merge/dropper.h"
@@ -268,8 +267,6 @@ void AdventureMode::IfMissionComplete() {
 
 void AdventureMode::OnMissionComplete() {
   Decide(LevelOutcome::Won);
-  isEnded = true;
-  boosters->Settle();
   WithdrawOffers();
   screen_->Freeze();
   screen_->UpdateScoreCount(score);
@@ -310,7 +307,6 @@ void AdventureMode::ShowWin() {
 void AdventureMode::WithdrawOffers() {
   // The one gate of an offer's answer after the decision: hidden, it answers nothing, however late its ad pays.
   if (offer_ && offer_->isShowing()) offer_->Hide();
-  screen_->boosterPanel().Settle();
 }
 
 void AdventureMode::OnLineCrossed() {
@@ -354,7 +350,6 @@ void AdventureMode::OfferTime() {
 // No rescue is offered: the notice gives way to the lose screen, whose restart needs the next heart.
 void AdventureMode::LoseByMoves() {
   Decide(LevelOutcome::Lost);
-  isEnded = true;
   screen_->Freeze();
   PayForLoss("out_of_move");
   const float reached = ShareOfGoalsReached();

@@ -78,7 +78,7 @@ class AdventureMode final : public MergeMode {
   void ShowWin();
   void OfferTime();
   void LoseByMoves();
-  // The attempt is decided: nothing is sold for it any more.
+  // The level is won: the continue or the seconds on offer over it sell nothing any more.
   void WithdrawOffers();
 
   Handle<UILevelModeScreen> screen_;

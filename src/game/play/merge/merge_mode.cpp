@@ -8,6 +8,7 @@
 #include "game/backend/log_tracker.h"
 #include "game/data/game_status.h"
 #include "game/play/boosters/booster_handler.h"
+#include "game/play/boosters/ui_booster_panel.h"
 #include "game/play/merge/board_framing.h"
 #include "game/play/merge/dropper.h"
 #include "game/play/merge/fruit_board.h"
@@ -155,6 +156,12 @@ void MergeMode::Revive() {
   board->DestroyUpTo(kLargestRemovedByRevive);
   loseLine->Rest();
   isEnded = false;
+}
+
+void MergeMode::OnDecided() {
+  isEnded = true;
+  boosters->Settle();
+  playScreen->boosterPanel().Settle();
 }
 
 void MergeMode::DestroyAllFruits(float secondsApart, Action done, std::function<void(Devoz&)> onPop) {

@@ -75,6 +75,10 @@ class MergeMode : public GameMode {
   void AddScore(int points);
   // After a paid continue: removes the four smallest sizes, rests the lose line and plays on.
   void Revive();
+  // Every decision ends the run and settles its boosters, a win as a loss: one that waits for its fruit is given back,
+  // a clear or a shake that has begun is charged while its show plays out, and the bar's shop and clear question close
+  // having sold and started nothing. A mode then withdraws its own offers and freezes its screen.
+  void OnDecided() override;
   // Blocks the screen and pops the whole board, then calls `done` and unblocks.
   void DestroyAllFruits(float secondsApart, Action done, std::function<void(Devoz&)> onPop = {});
 

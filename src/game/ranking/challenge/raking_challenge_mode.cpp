@@ -70,7 +70,6 @@ void RakingChallengeMode::OnLose(const std::string& reason) {
   if (std::exchange(isEnded, true)) return;
   // A round is not won: it ends with its score, and from this frame on nothing of it acts.
   Decide(LevelOutcome::Lost);
-  boosters->Settle();
   LogTracker::OnEndGame(false, false, reason);
   // The round's score is stored as the round ends, so that a game left during the pops keeps it.
   ChallengeProgress::SetScoreRound(turnPlay_, score);

@@ -49,14 +49,6 @@ class LevelEnd : public AdventureTest {
     Await("UIBuyMorePopup", 3);
   }
 
-  // Runs until that object shows, closing any interstitial on the way.
-  void AwaitPastAds(std::string_view query) {
-    ASSERT_TRUE(RunUntil([&] {
-      if (CanTap("closeAdButton")) Tap("closeAdButton");
-      return IsVisible(query);
-    }));
-  }
-
   void ExpectFreshAttemptForAHeart(std::string_view reason) {
     AwaitPastAds("UIMissionContainer");
     EXPECT_EQ(DataManager::Heart(), 4);

@@ -124,5 +124,77 @@ INSTANTIATE_TEST_SUITE_P(Inputs, WonLevelBoosters,
                                          std::pair{"APurchasesNotice", DecidedInput::APurchasesNotice}),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// A lost attempt, and the booster that is armed or at work in the frame that decides it.
+struct DecidedLoss {
+  const char* name;
+  bool isClassic;
+  EBoosterType booster;
+  // Played on to the next attempt or the lose screen, or killed in the frame after the decision.
+  bool killed;
+
+  friend void PrintTo(const DecidedLoss& loss, std::ostream* os) { *os << loss.name; }
+};
+
+class DecidedLosses : public AdventureTest, public testing::WithParamInterface<DecidedLoss> {
+ protected:
+  static MergeMode& Played() { return MergeTest::Mode(); }
+  static int Stock(EBoosterType type) { return DataManager::Booster(type); }
+};
+
+// A loss settles the boosters in its frame, as a win does: an armed bomb is given back, with its mask, its highlights
+// and the bar's cancel marks gone, and a clear that is still popping is charged; a kill in the next frame, the lose
+// screen or the next attempt finds the same stock, charged once.
+TEST_P(DecidedLosses, ALossSettlesItsBoostersInTheFrameThatDecidesIt) {
+  const DecidedLoss& loss = GetParam();
+  loss.isClassic ? StartClassic() : Play(LevelWith());
+  const bool isClear = loss.booster == EBoosterType::CLEAR;
+  const int bombs = Stock(EBoosterType::BOMB);
+  const int clears = Stock(EBoosterType::CLEAR) - (isClear ? 1 : 0);
+  // Fruits for the bomb to take, and for the clear to pop 0.1 s apart.
+  for (int i = 0; i < 10; ++i) PlaceOnFloor(i % 2 == 0 ? Size1 : Size2, -3 + 0.6f * static_cast<float>(i));
+  Wait(0.5f);
+  if (isClear) {
+    Tap("CLEAR");
+    TapWhenReady("yesButton");
+  } else {
+    Tap("BOMB");
+  }
+  Wait(0.2f);
+  CrossLoseLine();
+  TapWhenReady("UIContinue/closeButton");
+
+  ASSERT_TRUE(Played().IsDecided());
+  if (isClear) {
+    EXPECT_TRUE(std::ranges::any_of(Board().ListDevoz(), [](const Devoz* fruit) { return fruit->devozType <= Size2; }))
+        << "the clear is still at work when the continue is declined";
+  }
+  EXPECT_FALSE(Played().boosters->IsUsingBooster());
+  EXPECT_EQ(Stock(EBoosterType::BOMB), bombs);
+  EXPECT_EQ(Stock(EBoosterType::CLEAR), clears);
+  for (const char* shown : {"boosterBackGround", "cancerIcon"}) EXPECT_FALSE(IsVisible(shown)) << shown;
+  EXPECT_TRUE(
+      std::ranges::none_of(Board().ListDevoz(), [](const Devoz* fruit) { return fruit->highlightObj->ActiveSelf(); }));
+
+  if (loss.killed) {
+    KillAndRestartInMenu();
+  } else if (loss.isClassic) {
+    Await("UILoseScreen");
+  } else {
+    AwaitPastAds("UIMissionContainer");
+  }
+  EXPECT_EQ(Stock(EBoosterType::BOMB), bombs);
+  EXPECT_EQ(Stock(EBoosterType::CLEAR), clears);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, DecidedLosses,
+    testing::Values(DecidedLoss{"AClearAtTheDeclinedContinue", false, EBoosterType::CLEAR, false},
+                    DecidedLoss{"AClearAtTheDeclinedContinueKilled", false, EBoosterType::CLEAR, true},
+                    DecidedLoss{"ABombArmedAtTheDeclinedContinue", false, EBoosterType::BOMB, false},
+                    DecidedLoss{"ABombArmedAtTheDeclinedContinueKilled", false, EBoosterType::BOMB, true},
+                    DecidedLoss{"ABombArmedAtTheClassicsDeclinedContinue", true, EBoosterType::BOMB, false},
+                    DecidedLoss{"ABombArmedAtTheClassicsDeclinedContinueKilled", true, EBoosterType::BOMB, true}),
+    [](const testing::TestParamInfo<DecidedLoss>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace plumfall

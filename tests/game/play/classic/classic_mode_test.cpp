@@ -143,10 +143,7 @@ TEST_F(Classic, ATicketRevivesOnceAndTheSecondLossPaysThePrize) {
   EXPECT_EQ(DataManager::ClassicSaveData(), "");
   TapWhenReady("homeBtn");
   EXPECT_EQ(DataManager::Coin(), coins + 150);
-  ASSERT_TRUE(RunUntil([&] {
-    if (CanTap("closeAdButton")) Tap("closeAdButton");
-    return IsVisible("UIMainMenuScreen");
-  }));
+  AwaitPastAds("UIMainMenuScreen");
 }
 
 TEST_F(Classic, TheLoseScreensPrizeIsPaidOnceEvenWhenTheGameIsLeftOverIt) {
@@ -317,10 +314,7 @@ TEST_F(Classic, ALostRunComesBackToItsOfferAndThenToItsLoseScreen) {
     Wait(1.5f);
     EXPECT_EQ(TextOf("UILoseScreen/scoreText"), std::to_string(score));
     TapWhenReady("homeBtn");
-    ASSERT_TRUE(RunUntil([&] {
-      if (CanTap("closeAdButton")) Tap("closeAdButton");
-      return IsVisible("UIMainMenuScreen");
-    }));
+    AwaitPastAds("UIMainMenuScreen");
     EXPECT_EQ(DataManager::Coin(), coins + 150 * ++runs);
     TapWhenReady("classicModeButton");
     TapWhenReady("UIClassicTutorial/continueButton");
