@@ -259,14 +259,16 @@ float AdventureMode::ShareOfGoalsReached() const {
 }
 
 void AdventureMode::IfMissionComplete() {
-  if (!IsLoaded() || IsDecided() || !missions->AllReached() || score < limits_.score.value_or(0)) return;
+  if (!IsLoaded() || !missions->AllReached() || score < limits_.score.value_or(0)) return;
   // A curtain over the level means that the player has chosen to leave it: a token that lands under it wins nothing.
   if (UIManager::IsInTransition()) return;
   OnMissionComplete();
 }
 
 void AdventureMode::OnMissionComplete() {
-  Decide(LevelOutcome::Won);
+  // The one gate of a level already decided: a score's flight, a token or an item that lands after the win, or after a
+  // loss, wins nothing more.
+  if (!Decide(LevelOutcome::Won)) return;
   WithdrawOffers();
   screen_->Freeze();
   screen_->UpdateScoreCount(score);

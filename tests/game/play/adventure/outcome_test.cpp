@@ -540,6 +540,21 @@ TEST_F(LevelEnd, ARefusedReviveCostsAHeart) {
   ExpectFreshAttemptForAHeart("adventure_over_line");
 }
 
+// No landing in play reaches a won level: a goal that is met takes no more tokens, and the win stops the score's
+// flights. So the landing is announced here, as the goals' tracker would, in the frames after the win.
+TEST_F(LevelEnd, ALandingAfterTheWinWinsNothingMore) {
+  DropTheWinningCherry(kPlainLevel);
+  ASSERT_TRUE(RunUntil([] { return Mode().IsDecided(); }, kTokenSeconds + 1));
+  for (int frame = 0; frame < 3; ++frame) {
+    Mode().missions->OnLanded.Emit();
+    RunFrame();
+  }
+  EXPECT_EQ(DataManager::Level(), kPlainLevel + 1) << "raised once";
+  TapWhenReady("nextButton");
+  AwaitPastAds("UIMainMenuScreen");
+  EXPECT_EQ(DataManager::Coin(), CherryPrize());
+}
+
 TEST_F(LevelEnd, BoughtSecondsResumePlayAndRefusingThemCostsAHeart) {
   // More tickets than the price, so that a second charge shows.
   RunOutOfTime([] { DataManager::AddTicket(3, {}); });
