@@ -8,6 +8,7 @@
 #include "game/flow/game_manager.h"
 #include "platform/developer_mode.h"
 #include "platform/settings.h"
+#include "support/log_watch.h"
 
 namespace plumfall {
 namespace {
@@ -228,6 +229,7 @@ TEST_P(UnderAPopupWhenTheJailWins, TheButtonsChargeNothingAndTheWinStands) {
 
   TapWhenReady(open.warningFirst ? "confirmButton" : open.settingsButton);
   EXPECT_FALSE(IsVisible("UIDecreaseHeart")) << "no warning of a cost";
+  EXPECT_FALSE(WasLogged("level_retry")) << "a won board is not retried";
   if (open.toTheMenu) {
     Await("UIMainMenuScreen");
     Wait(3);

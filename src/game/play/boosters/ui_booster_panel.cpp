@@ -143,8 +143,7 @@ void UIBoosterPanel::ClearDevoz() {
   GameStatus::Pause();
   confirmPanel->Active(Localised("clear_question"), Guarded([this](bool yes) {
                          GameStatus::Resume();
-                         // The one gate of the clear's start: the question may outlast the attempt.
-                         if (yes && !GameManager::IsPlayDecided()) return Start(EBoosterType::CLEAR);
+                         if (yes) return Start(EBoosterType::CLEAR);
                          Observer::Notify(notice::kCancelBooster);
                        }));
 }
@@ -160,7 +159,8 @@ void UIBoosterPanel::OpenShop(UIBoosterButton& button) {
 }
 
 void UIBoosterPanel::Settle() {
-  // Hidden, it answers nothing more, whatever was pressed or is still playing.
+  // The one gate of the shop's and the clear question's answers once the attempt is decided: hidden, the shop answers
+  // nothing more, whatever was pressed or is still playing, and the question is answered no.
   if (shop_ && shop_->isShowing()) shop_->Hide();
   if (confirmPanel->Object().ActiveSelf()) confirmPanel->Deny();
 }

@@ -79,13 +79,12 @@ void UISettingPopup::SetUpLocation(bool isIngame) {
 
 void UISettingPopup::RestartLevel() {
   if (GameManager::IsPlayDecided()) return LeaveDecidedPlay(true);
+  // The check above is the one gate of the classic's question: this popup pauses the run, and nothing decides a paused
+  // run. A card-sort board can be decided under the heart warning, which asks again itself.
   if (!LeavingCostsAHeart()) {
     return ShowPopup<UIConfirmPopup>()->SetCallBack(Localised("replay_title"), Localised("replay_question"),
                                                     Guarded([this](bool yes) {
-                                                      if (!yes) return;
-                                                      // Decided while the question was open.
-                                                      if (GameManager::IsPlayDecided()) return Hide();
-                                                      ReplayClassic();
+                                                      if (yes) ReplayClassic();
                                                     }));
   }
   ShowPopup<UIDecreaseHeart>()->Setup(true, Guarded([this](bool yes) {
