@@ -61,7 +61,8 @@ void HeartManager::OnUpdate() {
   if (!start) return SetPeriodStart(NowSeconds());
   if (NowSeconds() - *start < kRefillSeconds) return;
 
-  LogRestored(DataManager::IncreaseHeart(1));
+  LogRestored(1);
+  DataManager::IncreaseHeart(1);
   if (!IsFull()) SetPeriodStart(NowSeconds());
 }
 

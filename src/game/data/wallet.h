@@ -35,7 +35,7 @@ class Wallet {
   static void AddHammer(int amount, std::string_view location, float delay = 0);
   // Gives up to `amount` hearts, none beyond kFullHearts, and says how many it gave. A grant can land long after the
   // tap that asked for it (an ad's reward, with the refill in between), so the room is measured here and now.
-  [[nodiscard]] static int IncreaseHeart(int amount);
+  static int IncreaseHeart(int amount);
   static void DecreaseHeart(int amount) { AddHeart(-amount, {}); }
 
   [[nodiscard]] static DataTypeResource BoosterKey(EBoosterType type) {

@@ -10,6 +10,7 @@
 #include "game/ui/popups/ui_take_break_popup.h"
 #include "interface_test.h"
 #include "kit/ads/ads_helper.h"
+#include "support/log_watch.h"
 
 namespace plumfall {
 namespace {
@@ -185,17 +186,27 @@ TEST_F(PopupsTest, TheHeartShopsAdNeverTakesTheHeartsPastTheMaximum) {
     int heartsAfter;
     // It closes once an ad has filled the hearts, whether its own heart or the refill filled them.
     bool isShopOpenAfter;
+    // The ad's heart is logged as its reward only when it is given.
+    bool isRewardLogged;
   };
   constexpr int kFull = Wallet::kFullHearts;
+  static constexpr std::string_view kRewardEvent = "all_action_click_reward";
   const Case cases[] = {
-      {"below the maximum throughout", kFull - 2, Refill::Never, true, kFull - 1, true},
-      {"the last heart", kFull - 1, Refill::Never, true, kFull, false},
-      {"refill before the tap", kFull - 1, Refill::BeforeTheTap, false, kFull, true},
-      {"refill during the ad, one short", kFull - 1, Refill::DuringTheAd, true, kFull, false},
-      {"refill during the ad, two short", kFull - 2, Refill::DuringTheAd, true, kFull, false},
-      {"refill after the reward, one short", kFull - 1, Refill::AfterTheReward, true, kFull, false},
-      {"refill after the reward, two short", kFull - 2, Refill::AfterTheReward, true, kFull, true},
-      {"already full at the tap", kFull, Refill::Never, false, kFull, true},
+      {"below the maximum throughout", kFull - 2, Refill::Never, true, kFull - 1, true, true},
+      {"the last heart", kFull - 1, Refill::Never, true, kFull, false, true},
+      {"refill before the tap", kFull - 1, Refill::BeforeTheTap, false, kFull, true, false},
+      {"refill during the ad, one short", kFull - 1, Refill::DuringTheAd, true, kFull, false, false},
+      {"refill during the ad, two short", kFull - 2, Refill::DuringTheAd, true, kFull, false, true},
+      {"refill after the reward, one short", kFull - 1, Refill::AfterTheReward, true, kFull, false, true},
+      {"refill after the reward, two short", kFull - 2, Refill::AfterTheReward, true, kFull, true, true},
+      {"already full at the tap", kFull, Refill::Never, false, kFull, true, false},
+  };
+  const auto rewardsLogged = [] {
+    const std::string logged = LoggedText();
+    size_t count = 0;
+    for (size_t at = logged.find(kRewardEvent); at != std::string::npos; at = logged.find(kRewardEvent, at + 1))
+      ++count;
+    return count;
   };
   const auto refill = [this] {
     WallClock().ShiftWallClock(static_cast<double>(HeartManager::kRefillSeconds) + 1);
@@ -203,6 +214,7 @@ TEST_F(PopupsTest, TheHeartShopsAdNeverTakesTheHeartsPastTheMaximum) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.order);
+    const size_t rewardsBefore = rewardsLogged();
     // A new refill period starts from the full count, so that each case's refill is a whole period away.
     SetHearts(kFull);
     SetHearts(test.hearts);
@@ -221,6 +233,7 @@ TEST_F(PopupsTest, TheHeartShopsAdNeverTakesTheHeartsPastTheMaximum) {
     EXPECT_EQ(Watch("UIBuyMoreHeart/buyHeart1", TestAds::kRewardSeconds + 0.5f, during, kPatience), test.isAdShown);
     if (test.refill == Refill::AfterTheReward) refill();
     EXPECT_EQ(Wallet::Heart(), test.heartsAfter);
+    EXPECT_EQ(rewardsLogged() > rewardsBefore, test.isRewardLogged);
     EXPECT_EQ(IsVisible("UIBuyMoreHeart"), test.isShopOpenAfter);
     if (IsVisible("UIBuyMoreHeart")) TapWhenReady("UIBuyMoreHeart/closeButton");
     AwaitGone("UIBuyMoreHeart");

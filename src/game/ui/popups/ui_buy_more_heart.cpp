@@ -91,7 +91,10 @@ void UIBuyMoreHeart::OnBuyHeart1() {
   // The heart is earned even if the popup has gone by then, unless the refill has filled the hearts during the ad.
   AdsHelperWrapper::ShowGift("Buy more", [popup = Handle(this)](AD_State state) {
     if (state != AD_State::AD_REWARD_OK) return;
-    if (Wallet::IncreaseHeart(1) > 0) LogEventManager::LogAdsReward(Lines(RES_type::HEART, 1), "shop", kPlace);
+    if (!HeartsAreFull()) {
+      LogEventManager::LogAdsReward(Lines(RES_type::HEART, 1), "shop", kPlace);
+      Wallet::IncreaseHeart(1);
+    }
     if (popup && HeartsAreFull()) popup->Hide();
   });
 }
