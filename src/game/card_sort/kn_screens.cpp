@@ -32,8 +32,9 @@ constexpr float kFillSeconds = 0.5f;
 constexpr float kFillDelay = 0.5f;
 constexpr float kCountSeconds = 1;
 
-// Behind a transition: a fresh in-play screen, and a fresh board of the level last loaded. Its callers refuse a decided
-// board, and nothing decides a board under the curtain.
+// Behind a transition or the loading popup: a fresh in-play screen, and a fresh board of the level last loaded. Its
+// callers refuse a won board, and nothing decides a board under the curtain; the win screen's replay asks again as its
+// popup closes.
 void ShowAndReplay() {
   ShowScreen<KN_InGameUI>();
   KN_LevelManager::Require().ReplayLevel();
@@ -188,7 +189,10 @@ void KN_WinScreen::OnReplay() {
   if (GameManager::IsPlayDecided() || !uiManager) return;
   UIManager& ui = *uiManager;
   Deactive();
-  ui.ShowPopup<KN_LoadingPopupUI>(ShowAndReplay);
+  // The loading popup holds no clear check back: a board that a jail wins under it keeps its win, and its own screen.
+  ui.ShowPopup<KN_LoadingPopupUI>([] {
+    if (!GameManager::IsPlayDecided()) ShowAndReplay();
+  });
 }
 
 void KN_WinScreen::OnHome() {

@@ -19,8 +19,8 @@ namespace Kennelo {
 class LevelController;
 }
 
-// Shows the in-play screen and deals the board of the level last loaded again, decided or not: its caller refuses a
-// decided board before the transition that it is called behind, and nothing decides a board under a curtain.
+// Shows the in-play screen and deals the board of the level last loaded again, decided or not: its callers refuse a won
+// board before the transition or the popup that it is called behind (the lose screen replays its lost board).
 void ReplayCardSort();
 
 class KN_InGameUI : public ScreenUI {

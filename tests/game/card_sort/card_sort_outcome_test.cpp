@@ -312,6 +312,24 @@ TEST_F(CardSortOutcome, TheOwnWinScreensReplayDoesNotDealAWonBoardAgain) {
   ExpectOneWin(before);
 }
 
+// The replay is tapped before the jail opens. Unlike a curtain, its loading popup does not hold the jail's check back,
+// so the board is won under it, and stays won.
+TEST_F(CardSortOutcome, ABoardWonUnderTheWinScreensLoadingPopupIsNotDealtAgain) {
+  OpenBoard(WonByTheJail());
+  const Purse before = Now();
+  const Handle<Kennelo::LevelController> board = Board();
+  Drop(1, 0);
+  ASSERT_FALSE(board->IsDecided()) << "the jail is shut at the drop";
+  ShowScreen<KN_WinScreen>()->OnReplay();
+  ASSERT_TRUE(RunUntil([&] { return board->IsDecided(); }));
+  ASSERT_TRUE(IsVisible("KN_LoadingPopupUI")) << "won under the popup";
+  Await("UIADWinScreen");
+  EXPECT_EQ(Board(), board.Get()) << "the won board was dealt again";
+  WinAgainIfDealtAgain();
+  StartAgain();
+  ExpectOneWin(before);
+}
+
 // The key reaches the jail of the shelf that the run is landing on, after the drop and after the replay: the landing
 // under the curtain would complete the shelf, and with it the board that is being left.
 TEST_F(CardSortOutcome, AMoveThatLandsUnderTheReplayCurtainDoesNotWinTheBoardBeingLeft) {
