@@ -57,6 +57,34 @@ TEST_F(DriveScript, PreferencesAndTheClockOutlastARestart) {
   EXPECT_EQ(Clock().NowMs(), before + 60'000);
 }
 
+// Counts what a component in the game hears while the window is away.
+class AwayWatch : public Component {
+ public:
+  int frames = 0;
+  std::vector<bool> pauses;
+
+ private:
+  void OnUpdate() override { ++frames; }
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST_F(DriveScript, AMinimisedWindowRunsNoFrameWhileTheClocksMoveOn) {
+  GameObject& object = GameObject::Create("watch");
+  object.KeepAcrossScenes();
+  auto& watch = object.Add<AwayWatch>();
+  Wait(0.1f);
+  const int framesBefore = watch.frames;
+  const int64_t wallMs = Clock().NowMs();
+  const double steady = Clock().MonotonicSeconds();
+
+  script.Execute("minimize 3600");
+  EXPECT_EQ(watch.pauses, (std::vector{true, false}));
+  EXPECT_EQ(watch.frames, framesBefore + 1) << "only the restored window's frame";
+  EXPECT_NEAR(static_cast<double>(Clock().NowMs() - wallMs) / 1000, 3600, 0.1);
+  EXPECT_NEAR(Clock().MonotonicSeconds() - steady, 3600, 0.1);
+  EXPECT_EQ(FailureOf("minimize -1"), "usage: minimize S");
+}
+
 TEST_F(DriveScript, MalformedCommandsAreNamed) {
   EXPECT_EQ(FailureOf("jump"), "unknown command \"jump\" (see --help)");
   for (const char* line : {"wait", "wait soon", "wait -1", "wait 1e30", "wait 0 0"}) {

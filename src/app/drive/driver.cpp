@@ -160,6 +160,12 @@ void Driver::Send(const DisplayEvent& event) {
   RunFrame();
 }
 
+void Driver::MinimizeFor(double seconds) {
+  Send(MinimizeEvent{.minimized = true});
+  clock_->Advance(seconds);
+  Send(MinimizeEvent{.minimized = false});
+}
+
 Vec2 Driver::PositionOfWorld(Vec2 worldPoint) { return CanvasToTopLeft(WorldToInterface(worldPoint)); }
 
 void Driver::Shot(const std::string& path) const {

@@ -119,6 +119,12 @@ std::span<const Script::Command> Script::Commands() {
        }},
       {"clock +S", "move the wall clock, either way",
        [](Script& s, Arguments& a) { s.driver_.WallClock().ShiftWallClock(a.Number()); }},
+      {"minimize S", "minimise the window while S seconds pass with no frame, then restore it",
+       [](Script& s, Arguments& a) {
+         const double seconds = a.Number();
+         a.Expect(seconds >= 0);
+         s.driver_.MinimizeFor(seconds);
+       }},
       {"restart", "quit and start again on the same data folder", [](Script& s, Arguments&) { s.driver_.Restart(); }},
       {"monkey S", "S seconds of seeded random play", [](Script& s, Arguments& a) { s.monkey_.Play(a.Seconds()); }},
       {"shot FILE", "write the frame as a PNG", [](Script& s, Arguments& a) { s.driver_.Shot(std::string(a.Rest())); }},
