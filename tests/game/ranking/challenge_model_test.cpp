@@ -73,11 +73,12 @@ TEST_F(ChallengeModel, OneRivalJoinsEveryMinuteAndThePlayerLeadsAmongEquals) {
   Challenge::SetScoreRound(0, 10);
   EXPECT_EQ(Challenge::RankCurrent(), 4) << "the best total stands";
 
-  const int beforeAbsence = Count();
-  PassTheEnd(5 * kMsPerDay);
-  Challenge::SetDataUser(false);
-  EXPECT_GE(Count() - beforeAbsence, 1000);
-  EXPECT_LT(Count() - beforeAbsence, 2000);
+  // Nobody joins after the end, however long the player stays away.
+  for (const int64_t afterTheEnd : {int64_t{0}, 5 * kMsPerDay}) {
+    PassTheEnd(afterTheEnd);
+    Challenge::SetDataUser(false);
+    EXPECT_EQ(Count(), 24 * 60 + Challenge::RandomBotDefaultInMode()) << afterTheEnd;
+  }
 }
 
 TEST_F(ChallengeModel, ADamagedLeaderboardDoesNotPayFirstPrize) {

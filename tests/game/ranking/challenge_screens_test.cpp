@@ -167,6 +167,53 @@ TEST_F(ChallengeScreens, AReplayOwedWhenTheWindowEndsIsStillPlayed) {
   EXPECT_EQ(Challenge::TurnPlayAgain(), 1);
 }
 
+// An ended window's leaderboard is whole at its end: its result, and so the band it pays, is the same whenever and
+// however it is looked at afterwards.
+TEST_F(ChallengeScreens, AnEndedWindowsRankDoesNotHangOnWhenItIsLookedAt) {
+  enum class Looked { FromTheScreen, AfterARestart, AfterAKill, OnceRestored };
+  struct Case {
+    Looked looked;
+    int64_t afterTheEnd;
+  };
+  const Case cases[] = {{Looked::FromTheScreen, 5 * kMsPerSecond},
+                        {Looked::AfterARestart, 4 * kMsPerHour},
+                        {Looked::AfterAKill, kMsPerDay},
+                        {Looked::OnceRestored, 5 * kMsPerDay}};
+  StartChallenge();
+  const int64_t end = Challenge::TimeEndRankChallenge();
+  std::string firstRank;
+  for (const auto& [looked, afterTheEnd] : cases) {
+    SCOPED_TRACE(Format("looked at {} ms after the end, by way {}", afterTheEnd, static_cast<int>(looked)));
+    const auto setClock = [&] { WallClock().SetNowMs(end + afterTheEnd); };
+    switch (looked) {
+      case Looked::FromTheScreen:
+        setClock();
+        Reopen();
+        break;
+      case Looked::AfterARestart:
+        setClock();
+        RestartInMenu();
+        TapWhenReady("tournamentButton");
+        break;
+      case Looked::AfterAKill:
+        setClock();
+        KillAndRestartInMenu();
+        TapWhenReady("tournamentButton");
+        break;
+      case Looked::OnceRestored:
+        RestartInMenu();
+        MinimizeFor(static_cast<double>(end + afterTheEnd - WallClock().NowMs()) / kMsPerSecond);
+        TapWhenReady("tournamentButton");
+        break;
+    }
+    const std::string rank = TextOf("UIResultRakingChallenge/userPlayer/rankText");
+    ASSERT_FALSE(rank.empty());
+    if (firstRank.empty()) firstRank = rank;
+    EXPECT_EQ(rank, firstRank);
+    EXPECT_EQ(std::ssize(Challenge::ListDataUser()), 24 * 60 + Challenge::RandomBotDefaultInMode());
+  }
+}
+
 TEST_F(ChallengeScreens, AnEndedWindowPaysOnceAndStartsTheNext) {
   StartChallenge();
   const int coins = Wallet::Coin();

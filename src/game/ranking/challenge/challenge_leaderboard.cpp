@@ -22,8 +22,6 @@ constexpr Preference<int> kScoreBotMax{"score_bot_max_current_mode_ranking_chall
 constexpr Preference<int> kOpeningRivals{"random_index_bot_default_in_mode_pvp_challenge"};
 constexpr Preference<int> kIndexBot{"index_bot_current_in_main_mode_ranking_challenge"};
 
-// When more rivals than this are due at once, the player has been away for days, and fewer join.
-constexpr int kLongAbsenceRivals = 3000;
 constexpr int kScoreStep = 10;
 
 void Sort(std::vector<DataUserRanking>& users) {
@@ -41,6 +39,7 @@ void LogTime(std::string_view label, int64_t ms) {
       Format("{}{}-{:02}-{:02} {:02}:{:02}:{:02}", label, at.year, at.month, at.day, at.hour, at.minute, at.second));
 }
 
+// Rivals join until the window's end and no later, so that its final rank is the same whenever it is looked at.
 int RivalsDue(int64_t present) {
   const int64_t now = ChallengeProgress::TimeCurrent();
   const int64_t end = ChallengeProgress::TimeEndRankChallenge();
@@ -48,9 +47,9 @@ int RivalsDue(int64_t present) {
   LogTime("Time Current: ", now);
   LogTime("Time End: ", end);
   LogTime("Time End -1 Day: ", start);
-  const int64_t minutes = SaturatingSubtract(now, start) / kMsPerMinute;
+  const int64_t minutes = SaturatingSubtract(std::min(now, end), start) / kMsPerMinute;
   const int64_t due = minutes + ChallengeLeaderboard::RandomBotDefaultInMode() - present;
-  return due > kLongAbsenceRivals ? SharedRandom().Range(1000, 2000) : SaturatingCast<int>(std::max<int64_t>(due, 0));
+  return SaturatingCast<int>(std::max<int64_t>(due, 0));
 }
 
 int StepDown(int previous, int playersBest) {

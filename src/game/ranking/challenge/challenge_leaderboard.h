@@ -1,5 +1,6 @@
 #pragma once
-// The challenge's leaderboard: the player among simulated rivals, of whom one more joins every minute.
+// The challenge's leaderboard: the player among simulated rivals, of whom one more joins every minute until the
+// window's end.
 // RankingChallengeManager inherits these members.
 
 #include <string>
@@ -34,7 +35,8 @@ class ChallengeLeaderboard {
   // Highest score first, and the player first among equals. One that cannot be read is empty.
   [[nodiscard]] static const std::vector<DataUserRanking>& ListDataUser() { return Loaded(); }
   static void SetListDataUser(std::vector<DataUserRanking> users);
-  // Tops the leaderboard up to the size that is due by now, or first starts a new one. The player is always on it.
+  // Tops the leaderboard up to the size that is due by now, or by the window's end once that has passed, or first
+  // starts a new one. The player is always on it.
   static void SetDataUser(bool isNewRanking);
   // Moves the player's entry to the place of the best total, and gives that place, from 0.
   static int RankCurrent();
