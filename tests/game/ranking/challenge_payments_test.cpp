@@ -111,5 +111,75 @@ TEST_F(ChallengePayments, AReplayPaidForIsOwedUntilPlayedAndGivesNoMoreThanItsRo
   }
 }
 
+// Rounds paid for before the window's end are played after it, with the screen left open or minimised across the end,
+// or the game closed or killed before the bought round loaded; the ended window's result comes once the last of them
+// has been played, and its claim starts the next window with nothing owed.
+TEST_F(ChallengePayments, RoundsPaidForBeforeTheEndArePlayedBeforeItsResult) {
+  enum class Across { OpenScreen, MinimisedWindow, Quit, Kill };
+  struct Case {
+    Purchase purchase;
+    Across across;
+  };
+  // The round bought for an ad loads as its ad closes, so only a stop leaves it owed at the end.
+  const Case cases[] = {
+      {kRoundByAd, Across::Quit},
+      {kRoundByAd, Across::Kill},
+      {kAllByAd, Across::OpenScreen},
+      {kAllByAd, Across::MinimisedWindow},
+      {kAllByAd, Across::Kill},
+      {kAllByTicket, Across::OpenScreen},
+      {kAllByTicket, Across::MinimisedWindow},
+      {kAllByTicket, Across::Quit},
+  };
+  for (const auto& [purchase, across] : cases) {
+    SCOPED_TRACE(Format("{}, across the end {}", purchase.name, static_cast<int>(across)));
+    StartWithFourRounds();
+    TapWhenReady(purchase.button);
+    if (purchase.asks && purchase.isAd) TapWhenReady("btn_Acept");
+    if (purchase.isAd) {
+      Await("TestAd");
+      Wait(4);
+    }
+    const auto pay = [&] { TapWhenReady(purchase.isAd ? "closeAdButton" : "btn_Acept"); };
+    const int64_t end = Challenge::TimeEndRankChallenge();
+    switch (across) {
+      case Across::OpenScreen:
+        pay();
+        PassTheEnd();
+        Wait(1);
+        break;
+      case Across::MinimisedWindow:
+        pay();
+        Wait(1);
+        MinimizeFor(static_cast<double>(end + kMsPerMinute - WallClock().NowMs()) / kMsPerSecond);
+        break;
+      case Across::Quit:
+      case Across::Kill:
+        ASSERT_TRUE(TakeAndStop({across == Across::Quit ? Stop::Kind::Quit : Stop::Kind::Kill, 0}, pay));
+        WallClock().SetNowMs(end + kMsPerMinute);
+        OpenAgain();
+        break;
+    }
+    ASSERT_GT(Challenge::TimeCurrent(), end);
+
+    std::vector<int> scores = kScores;
+    const int owed = purchase.IsOfARound() ? 1 : Challenge::CountRound;
+    for (int round = 0; round < owed; ++round) {
+      SCOPED_TRACE(Format("round {} of those owed", round + 1));
+      EXPECT_FALSE(IsVisible("UIResultRakingChallenge"));
+      PlayOfferedRound();
+      scores[purchase.IsOfARound() ? 2 : round] = 30;
+    }
+    EXPECT_EQ(RoundScores(), scores);
+    EXPECT_EQ(Wallet::Ticket(), purchase.isAd ? kTicketPrice : 0);
+    Await("UIResultRakingChallenge");
+    EXPECT_FALSE(CanTap("btn_Join"));
+    for (const char* button : {"btn_Clam", "btn_Claim", "btn_Start"}) TapWhenReady(button);
+    EXPECT_EQ(Challenge::StateMode(), 2);
+    EXPECT_FALSE(Challenge::IsReplayOwed());
+    EXPECT_TRUE(IsVisible("btn_Join") && IsVisible("round1/obj_Active") && IsVisible("round2/obj_DontActive"));
+  }
+}
+
 }  // namespace
 }  // namespace plumfall

@@ -150,23 +150,6 @@ TEST_F(ChallengeScreens, AfterTheWindowHasEndedNoButtonPlaysOrChargesForIt) {
   }
 }
 
-// A round replay paid for before the window ended, and left owed by a game closed before it loaded, is still played:
-// the end of the window does not swallow what the ad bought.
-TEST_F(ChallengeScreens, AReplayOwedWhenTheWindowEndsIsStillPlayed) {
-  StartChallenge();
-  SkipRounds({900, 400, 700, 1200});
-  // What the ad's reward stores, as a game closed before the round loaded leaves it.
-  Challenge::BuyRoundAgain(2);
-  Reopen();
-  Await("btn_Join");
-  PassTheEnd();
-  TapWhenReady("btn_Join");
-  AwaitBoard();
-  EXPECT_TRUE(IsVisible("UIRankingLevelModeScreen"));
-  EXPECT_FALSE(Challenge::IsPlayRoundAgain()) << "spent as its round loads";
-  EXPECT_EQ(Challenge::TurnPlayAgain(), 1);
-}
-
 // An ended window's leaderboard is whole at its end: its result, and so the band it pays, is the same whenever and
 // however it is looked at afterwards.
 TEST_F(ChallengeScreens, AnEndedWindowsRankDoesNotHangOnWhenItIsLookedAt) {

@@ -19,6 +19,8 @@ constexpr Preference<int> kRatio{"ratio_in_day_current_mode_ranking_challenge"};
 constexpr Preference<int> kRound{"round_play_current_mode_ranking_challenge"};
 constexpr Preference<int> kReplays{"turn_play_again_current_mode_ranking_challenge"};
 constexpr Preference<int> kBest{"score_hight_mode_ranking_challenge"};
+// 1 while the rounds are a bought replay of all four.
+constexpr Preference<int> kEveryRoundBought{"replay_all_current_mode_ranking_challenge"};
 
 std::string RoundScoreKey(int index) { return Format("score_round_{}_current_mode_ranking_challenge", index); }
 
@@ -55,6 +57,23 @@ void ChallengeProgress::BuyRoundAgain(int index) {
   SetTurnPlayAgain(SaturatingAdd(TurnPlayAgain(), 1));
   SetRoundPlayCurrent(index);
 }
+void ChallengeProgress::BuyEveryRoundAgain() {
+  ResetRounds();
+  kEveryRoundBought.Set(1);
+}
+
+void ChallengeProgress::ResetRounds() {
+  SetRoundPlayCurrent(0);
+  SetTurnPlayAgain(0);
+  kEveryRoundBought.Set(0);
+  for (int round = 0; round < CountRound; ++round) SetScoreRound(round, 0);
+}
+
+// The mark of a whole replay stays once its rounds are played; it counts only while a round is left.
+bool ChallengeProgress::IsReplayOwed() {
+  return IsPlayRoundAgain() || (kEveryRoundBought.Get() == 1 && RoundPlayCurrent() < CountRound);
+}
+
 int ChallengeProgress::GetScoreRound(int index) { return Prefs().GetInt(RoundScoreKey(index)); }
 void ChallengeProgress::SetScoreRound(int index, int value) { Prefs().SetInt(RoundScoreKey(index), value); }
 void ChallengeProgress::SetScoreHigh(int value) { kBest.Set(value); }

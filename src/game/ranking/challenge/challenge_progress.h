@@ -25,7 +25,10 @@ class ChallengeProgress {
   static void StoreTimeEndRankChallenge(int64_t value);
   // Starts a window. The first lasts 21 to 23 hours; each later one ends tomorrow at the last one's time of day.
   static void SetTimeEndRankChallenge(bool isInit);
-  [[nodiscard]] static bool IsShowPopupResultRankChallenge() { return TimeCurrent() >= TimeEndRankChallenge(); }
+  // The window has ended, and nothing that was paid for in it is left to play: its result is due.
+  [[nodiscard]] static bool IsShowPopupResultRankChallenge() {
+    return TimeCurrent() >= TimeEndRankChallenge() && !IsReplayOwed();
+  }
   // What is left of the window: "34:12:05".
   [[nodiscard]] static std::string TimeStringCurrent();
   // How many users are drawn, beyond the first, for each rival that joins in this window.
@@ -43,6 +46,13 @@ class ChallengeProgress {
   // finds the replay still owed, never a run of normal rounds.
   [[nodiscard]] static bool IsPlayRoundAgain();
   static void BuyRoundAgain(int index);
+  // Every round has been bought again: the rounds are reset, and those not yet loaded are owed, as a single bought
+  // round is, until the last of them loads.
+  static void BuyEveryRoundAgain();
+  // The rounds reset for a new window or a whole replay; nothing is owed. The best total stays.
+  static void ResetRounds();
+  // Rounds were paid for and have not loaded: they are played, also once the window has ended, before its result.
+  [[nodiscard]] static bool IsReplayOwed();
   [[nodiscard]] static int GetScoreRound(int index);
   static void SetScoreRound(int index, int value);
   // The sum of the rounds, and the window's best sum. Reading either raises the best to the sum.

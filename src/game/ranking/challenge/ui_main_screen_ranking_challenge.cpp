@@ -170,11 +170,7 @@ void UIMainScreenRankingChallenge::ShowTicketPrice() const {
   txt_CountTicketReplay->text = Format("<color={}>{}</color>", color, TicketPrice());
 }
 
-void UIMainScreenRankingChallenge::SetDFMainRanking() {
-  Challenge::SetRoundPlayCurrent(0);
-  Challenge::SetTurnPlayAgain(0);
-  for (int round = 0; round < Challenge::CountRound; ++round) Challenge::SetScoreRound(round, 0);
-}
+void UIMainScreenRankingChallenge::SetDFMainRanking() { Challenge::ResetRounds(); }
 
 void UIMainScreenRankingChallenge::ResetData() const {
   animator->BeginLoading();
@@ -185,8 +181,7 @@ void UIMainScreenRankingChallenge::ResetData() const {
 }
 
 void UIMainScreenRankingChallenge::Join() {
-  // A replay paid for before the end is played, whenever it is joined.
-  if (Challenge::IsPlayRoundAgain() || !PresentEndedWindow()) JoinPlay();
+  if (!PresentEndedWindow()) JoinPlay();
 }
 
 bool UIMainScreenRankingChallenge::PresentEndedWindow() {
@@ -233,7 +228,8 @@ void UIMainScreenRankingChallenge::ConfirmReplay(Action onAccept) {
 }
 
 void UIMainScreenRankingChallenge::replayMode() {
-  SetDFMainRanking();
+  // In the frame of the payment, so that the rounds it buys are owed from then on.
+  Challenge::BuyEveryRoundAgain();
   ReloadDataInMain();
 }
 

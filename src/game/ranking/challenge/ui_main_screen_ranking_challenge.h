@@ -88,13 +88,14 @@ class UIMainScreenRankingChallenge : public PopupUI {
 
   void ReloadDataInMain();
   void SetUpMainPlayer(bool isNewChallenge);
-  // Resets the rounds. The best total stays.
+  // Resets the rounds, owing none. The best total stays.
   static void SetDFMainRanking();
   // Shows the totals and the rank.
   void ResetData() const;
   void JoinPlay();
   // Once the window has ended, its result is decided: the buttons that would play or buy rounds for it present the
-  // result instead, and charge nothing. True when it did so. A round paid for before the end is still played.
+  // result instead, and charge nothing. True when it did so. Rounds paid for before the end are still played first,
+  // and the result comes once the last of them has loaded.
   bool PresentEndedWindow();
   void ClosePopup();
   void ShowTutorial() const { OpenRules(false, false); }
