@@ -57,6 +57,7 @@ void ChallengeProgress::BuyRoundAgain(int index) {
   SetTurnPlayAgain(SaturatingAdd(TurnPlayAgain(), 1));
   SetRoundPlayCurrent(index);
 }
+
 void ChallengeProgress::BuyEveryRoundAgain() {
   ResetRounds();
   kEveryRoundBought.Set(1);
