@@ -32,8 +32,6 @@ std::optional<int64_t> PeriodStart() {
   return Clock().FromLocal(local) / kMsPerSecond;
 }
 
-bool IsFull() { return DataManager::Heart() >= HeartManager::MAX_HEART; }
-
 void LogRestored(int hearts) {
   DataManager::hooks->logClaim.Emit(DataManager::Level(), static_cast<int>(EGameMode::CLASSIC),
                                     {DataResource(DataTypeResource(RES_type::HEART), hearts)}, "heart_restore");
@@ -44,7 +42,7 @@ void LogRestored(int hearts) {
 std::string HeartManager::lastTime() { return kLastHeartTime.Get(); }
 
 std::string HeartManager::GetTimeRemaningText() const {
-  if (IsFull()) return "Full";
+  if (Wallet::HeartsAreFull()) return "Full";
   const int64_t now = NowSeconds();
   const int64_t left = std::clamp<int64_t>(PeriodStart().value_or(now) + kRefillSeconds - now, 0, kRefillSeconds);
   return Format("{:02}:{:02}", left / 60, left % 60);
@@ -56,14 +54,14 @@ void HeartManager::OnStart() {
 }
 
 void HeartManager::OnUpdate() {
-  if (IsFull()) return;
+  if (Wallet::HeartsAreFull()) return;
   const std::optional<int64_t> start = PeriodStart();
   if (!start) return SetPeriodStart(NowSeconds());
   if (NowSeconds() - *start < kRefillSeconds) return;
 
   LogRestored(1);
   DataManager::IncreaseHeart(1);
-  if (!IsFull()) SetPeriodStart(NowSeconds());
+  if (!Wallet::HeartsAreFull()) SetPeriodStart(NowSeconds());
 }
 
 void HeartManager::OnAddHeart(int /*currentValue*/, int newValue, float /*delay*/) {

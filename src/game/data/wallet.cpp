@@ -39,14 +39,20 @@ void Wallet::AddTicket(int amount, std::string_view location, float delay) {
 }
 
 void Wallet::AddHeart(int amount, std::string_view location, float delay) {
-  Add(RES_type::HEART, Heart(), *OnAddHeart, notice::kHeartChange, amount, location, delay);
+  const int owned = Heart();
+  if (amount > 0) {
+    // A grant takes only the room left, and one that finds none changes nothing to tell.
+    amount = std::min(amount, kFullHearts - owned);
+    if (amount < 1) return;
+  }
+  Add(RES_type::HEART, owned, *OnAddHeart, notice::kHeartChange, amount, location, delay);
 }
 
 int Wallet::IncreaseHeart(int amount) {
-  const int given = std::min(amount, kFullHearts - Heart());
-  if (given < 1) return 0;
-  AddHeart(given, {});
-  return given;
+  if (amount < 1) return 0;
+  const int before = Heart();
+  AddHeart(amount, {});
+  return Heart() - before;
 }
 
 void Wallet::AddHammer(int amount, std::string_view location, float delay) {

@@ -28,7 +28,7 @@ class Wallet {
   [[nodiscard]] static int BuildingHammer();
 
   // A negative amount spends, down to 0. The change is immediate; `location` names its cause in the logs. Hearts are
-  // given through IncreaseHeart, which keeps to the maximum.
+  // given up to kFullHearts and no further, as IncreaseHeart gives them.
   static void AddCoin(int amount, std::string_view location, float delay = 0);
   static void AddTicket(int amount, std::string_view location, float delay = 0);
   static void AddHeart(int amount, std::string_view location, float delay = 0);
@@ -36,6 +36,8 @@ class Wallet {
   // Gives up to `amount` hearts, none beyond kFullHearts, and says how many it gave. A grant can land long after the
   // tap that asked for it (an ad's reward, with the refill in between), so the room is measured here and now.
   static int IncreaseHeart(int amount);
+  // At kFullHearts or above, as an older version could leave the count: nothing more can be given.
+  [[nodiscard]] static bool HeartsAreFull() { return Heart() >= kFullHearts; }
   static void DecreaseHeart(int amount) { AddHeart(-amount, {}); }
 
   [[nodiscard]] static DataTypeResource BoosterKey(EBoosterType type) {

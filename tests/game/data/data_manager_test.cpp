@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "core/events/game_event.h"
 #include "core/events/master_observer.h"
+#include "core/resources/game_res.h"
 #include "game/data/building_tables.h"
 #include "game/data/pending_rewards.h"
 #include "platform/preferences.h"
@@ -55,11 +56,19 @@ TEST_F(DataManagerTest, HeartsAreGivenUpToTheMaximumAndNoFurther) {
   DataManager::DecreaseHeart(3);
   EXPECT_EQ(DataManager::IncreaseHeart(5), 3);
   EXPECT_EQ(DataManager::IncreaseHeart(1), 0);
-  EXPECT_EQ(DataManager::Heart(), DataManager::kFullHearts);
   DataManager::AddHeart(2, "test");
+  EXPECT_EQ(DataManager::Heart(), DataManager::kFullHearts) << "no grant goes round the maximum";
+  EXPECT_TRUE(DataManager::HeartsAreFull());
+  EXPECT_EQ(changes, 2) << "a refused grant changes nothing to tell";
+
+  GameRes::AddRes(DataTypeResource(RES_type::HEART), 2, "older version");
   EXPECT_EQ(DataManager::IncreaseHeart(1), 0);
+  DataManager::AddHeart(1, "test");
   EXPECT_EQ(DataManager::Heart(), DataManager::kFullHearts + 2);
-  EXPECT_EQ(changes, 3) << "a refused grant changes nothing to tell";
+  DataManager::DecreaseHeart(1);
+  EXPECT_TRUE(DataManager::HeartsAreFull());
+  DataManager::DecreaseHeart(2);
+  EXPECT_FALSE(DataManager::HeartsAreFull());
 }
 
 TEST_F(DataManagerTest, AGrantRunsTheCloseActionThenCreditsAllButHearts) {

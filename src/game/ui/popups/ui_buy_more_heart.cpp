@@ -19,15 +19,13 @@ namespace {
 constexpr char kPlace[] = "buy_heart";
 constexpr float kNewHeartSeconds = 0.4f;
 
-bool HeartsAreFull() { return Wallet::Heart() >= Wallet::kFullHearts; }
-
 std::vector<DataResource> Lines(RES_type type, int amount) { return {DataResource(DataTypeResource(type), amount)}; }
 
 }  // namespace
 
 std::string HeartCountdownText() {
   const HeartManager* manager = HeartManager::Instance();
-  return manager && !HeartsAreFull() ? manager->GetTimeRemaningText() : Localised("hearts_full");
+  return manager && !Wallet::HeartsAreFull() ? manager->GetTimeRemaningText() : Localised("hearts_full");
 }
 
 void UIBuyMoreHeart::Initialize(UIManager& manager) {
@@ -74,7 +72,7 @@ void UIBuyMoreHeart::SetUpTitle() {
   shownHearts_ = owned;
   title->text = Localised(owned == 0 ? "out_of_heart" : "buy_more_heart");
   // Full hearts leave nothing to sell, also when the refill fills them while the shop is open.
-  for (const Handle<Button>& buy : {buyHeart1, buyHeart5}) buy->Object().SetActive(!HeartsAreFull());
+  for (const Handle<Button>& buy : {buyHeart1, buyHeart5}) buy->Object().SetActive(!Wallet::HeartsAreFull());
 }
 
 void UIBuyMoreHeart::OnBuyHeart5() {
@@ -83,19 +81,19 @@ void UIBuyMoreHeart::OnBuyHeart5() {
   Wallet::AddCoin(-price, kPlace);
   LogEventManager::LogBuy(Lines(RES_type::GOLD, price), kPlace, LogContext::Adventure());
   LogEventManager::LogClaim(Lines(RES_type::HEART, 1), kPlace, LogContext::Adventure());
-  if (HeartsAreFull()) Hide();
+  if (Wallet::HeartsAreFull()) Hide();
 }
 
 void UIBuyMoreHeart::OnBuyHeart1() {
-  if (HeartsAreFull()) return;
+  if (Wallet::HeartsAreFull()) return;
   // The heart is earned even if the popup has gone by then, unless the refill has filled the hearts during the ad.
   AdsHelperWrapper::ShowGift("Buy more", [popup = Handle(this)](AD_State state) {
     if (state != AD_State::AD_REWARD_OK) return;
-    if (!HeartsAreFull()) {
+    if (!Wallet::HeartsAreFull()) {
       LogEventManager::LogAdsReward(Lines(RES_type::HEART, 1), "shop", kPlace);
       Wallet::IncreaseHeart(1);
     }
-    if (popup && HeartsAreFull()) popup->Hide();
+    if (popup && Wallet::HeartsAreFull()) popup->Hide();
   });
 }
 
