@@ -53,16 +53,7 @@ void HeartManager::OnStart() {
   CheckOffline();
 }
 
-void HeartManager::OnUpdate() {
-  if (Wallet::HeartsAreFull()) return;
-  const std::optional<int64_t> start = PeriodStart();
-  if (!start) return SetPeriodStart(NowSeconds());
-  if (NowSeconds() - *start < kRefillSeconds) return;
-
-  LogRestored(1);
-  DataManager::IncreaseHeart(1);
-  if (!Wallet::HeartsAreFull()) SetPeriodStart(NowSeconds());
-}
+void HeartManager::OnUpdate() { Refill(); }
 
 void HeartManager::OnAddHeart(int /*currentValue*/, int newValue, float /*delay*/) {
   if (newValue >= MAX_HEART) {
@@ -72,16 +63,24 @@ void HeartManager::OnAddHeart(int /*currentValue*/, int newValue, float /*delay*
   }
 }
 
-void HeartManager::CheckOffline() {
+void HeartManager::CheckOffline() { Refill(); }
+
+// Frames stop while the window is minimised, so each look counts every period that has passed, however long ago it
+// last looked. A stamp ahead of the clock (set back, or read in another zone) would hold the next heart back for as
+// long as the clock went back: the period starts again instead, so no heart waits longer than one period.
+void HeartManager::Refill() {
+  if (Wallet::HeartsAreFull()) return;
+  const int64_t now = NowSeconds();
   const std::optional<int64_t> start = PeriodStart();
-  if (!start) return;
-  const int64_t periods = (NowSeconds() - *start) / kRefillSeconds;
+  if (!start || *start > now) return SetPeriodStart(now);
+  const int64_t periods = (now - *start) / kRefillSeconds;
   const auto amount = static_cast<int>(std::min<int64_t>(periods, MAX_HEART - DataManager::Heart()));
   if (amount < 1) return;
 
-  // The rest of the time away counts towards the next heart. Reaching the maximum clears the stamp again.
+  // The rest of the time counts towards the next heart. Reaching the maximum clears the stamp again.
   SetPeriodStart(*start + amount * kRefillSeconds);
-  LogRestored(DataManager::IncreaseHeart(amount));
+  LogRestored(amount);
+  DataManager::IncreaseHeart(amount);
 }
 
 }  // namespace plumfall

@@ -1,5 +1,5 @@
 #pragma once
-// Refills the player's lives: one heart per half hour, also for the time that the game was closed.
+// Refills the player's lives: one heart per half hour, also for the time that the game was closed or minimised.
 
 #include <cstdint>
 #include <string>
@@ -26,7 +26,10 @@ class HeartManager : public Singleton<HeartManager> {
  private:
   void OnUpdate() override;
   void OnAddHeart(int currentValue, int newValue, float delay);
+  // At start, as in every frame.
   void CheckOffline();
+  // Gives every whole period since the stamp, up to the maximum.
+  void Refill();
 };
 
 }  // namespace plumfall
