@@ -34,7 +34,7 @@ void UIADLoseScreen::OnStart() { starFiller->UpdateStars(fillAmount); }
 
 void UIADLoseScreen::Restart() {
   if (Wallet::Heart() < 1) {
-    LogError("Show popup");
+    LogInfo("Show popup");
     ShowPopup<UIBuyMoreHeart>();
     return;
   }

@@ -637,7 +637,7 @@ TEST_F(LevelEnd, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
   RunOutOfMoves([] { DataManager::DecreaseHeart(4); });
   EXPECT_EQ(DataManager::Heart(), 0);
   TapWhenReady("restartButton");
-  EXPECT_EQ(TakeLoggedErrors("Show popup"), 1);
+  EXPECT_TRUE(WasLogged("Show popup")) << "noted on the way to the heart shop, as information, not as an error";
   TapWhenReady("UIBuyMoreHeart/closeButton");
   AwaitGone("UIBuyMoreHeart");
   EXPECT_TRUE(IsVisible("UIADLoseScreen"));
