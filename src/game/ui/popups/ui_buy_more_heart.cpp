@@ -39,7 +39,7 @@ void UIBuyMoreHeart::Initialize(UIManager& manager) {
 void UIBuyMoreHeart::Show(Action closeCallback) {
   PopupUI::Show(std::move(closeCallback));
   shownHearts_ = Wallet::Heart();
-  SetUpTitle();
+  ShowHeartsAndOffers();
   OnUpdate();
 }
 
@@ -54,10 +54,10 @@ void UIBuyMoreHeart::Hide() {
 void UIBuyMoreHeart::OnUpdate() {
   heartCDTexts->text = HeartCountdownText();
   ShowAffordable(*priceTexts, Wallet::Coin() >= price);
-  if (shownHearts_ != Wallet::Heart()) SetUpTitle();
+  if (shownHearts_ != Wallet::Heart()) ShowHeartsAndOffers();
 }
 
-void UIBuyMoreHeart::SetUpTitle() {
+void UIBuyMoreHeart::ShowHeartsAndOffers() {
   const int owned = Wallet::Heart();
   int index = 0;
   for (const Handle<Image>& heart : hearts) {

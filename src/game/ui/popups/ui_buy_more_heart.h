@@ -44,7 +44,8 @@ class UIBuyMoreHeart : public PopupUI {
 
  private:
   void OnUpdate() override;
-  void SetUpTitle();
+  // The hearts owned, the title that says whether any are left, and the buy buttons while there is room for one.
+  void ShowHeartsAndOffers();
 
   int shownHearts_ = 0;
 };
