@@ -65,9 +65,9 @@ std::string Usage() {
       "  --boosters  use one clear and one bomb when the pile nears the line\n"
       "  --jobs N    play on N processes at once\n"
       "  --first-seed N  play the seeds from N on (1)\n"
-      "  --runs      also print each run as it ends: run LEVEL SEED won|lost DROPS SECONDS, the seconds from\n"
-      "              the first drop on, and after lost how the run ended: line, moves, time, or stopped where the bot "
-      "gave up\n",
+      "  --runs      also print each run as it ends: run LEVEL SEED won|lost DROPS SECONDS, "
+      "the seconds from the first\n"
+      "              drop on, and after lost how the run ended: line, moves, time, or stopped where the bot gave up\n",
       kGuideLevels, kBandLevels, kBlockLevels);
 }
 
