@@ -29,7 +29,7 @@ class BoosterHandler : public Component {
   // Arms or applies a booster, as a notice from the bar does.
   void Use(EBoosterType type);
   // For the frame that decides the attempt: a booster that waits for its fruit is given up uncharged, and one that has
-  // begun to change the board is charged now, while its show plays out.
+  // begun to change the board is charged now. A shake's show plays out; a clear pops nothing more from its next step.
   void Settle();
 
   // The booster that is armed or at work.

@@ -76,8 +76,10 @@ class MergeMode : public GameMode {
   // After a paid continue: removes the four smallest sizes, rests the lose line and plays on.
   void Revive();
   // Every decision ends the run and settles its boosters, a win as a loss: one that waits for its fruit is given back,
-  // a clear or a shake that has begun is charged while its show plays out, and the bar's shop and clear question close
-  // having sold and started nothing. A mode then withdraws its own offers and freezes its screen.
+  // a clear or a shake that has begun is charged now (a shake plays its show out, a clear pops nothing more from its
+  // next step on), and the bar's shop and clear question close having sold and started nothing. What follows is the
+  // mode's own: the adventure freezes its screen, and on a win withdraws its offers; the classic's end and the round's
+  // end only block the screen for their pops.
   void OnDecided() override;
   // Blocks the screen and pops the whole board, then calls `done` and unblocks.
   void DestroyAllFruits(float secondsApart, Action done, std::function<void(Devoz&)> onPop = {});
