@@ -144,6 +144,7 @@ TEST_F(CardSortFlow, RestartingFromTheSettingsIsFreeWithHeartsToSpareAndLeavingC
   TapWhenReady("confirmButton");
   ASSERT_TRUE(RunUntil([] { return Board() && Animals(1).size() == 2; }));
   EXPECT_EQ(DataManager::Heart(), 2);
+  EXPECT_TRUE(WasLogged("level_retry"));
 
   Wait(2);
   Tap("settingBtn");

@@ -80,7 +80,7 @@ void UISettingPopup::SetUpLocation(bool isIngame) {
 void UISettingPopup::RestartLevel() {
   if (GameManager::IsPlayDecided()) return LeaveDecidedPlay(true);
   // The check above is the one gate of the classic's question: this popup pauses the run, and nothing decides a paused
-  // run. A card-sort board can be decided under the heart warning, which asks again itself.
+  // run. A card-sort board can be decided under the heart warning, whose answer is its own path and asks for itself.
   if (!LeavingCostsAHeart()) {
     return ShowPopup<UIConfirmPopup>()->SetCallBack(Localised("replay_title"), Localised("replay_question"),
                                                     Guarded([this](bool yes) {
@@ -88,9 +88,7 @@ void UISettingPopup::RestartLevel() {
                                                     }));
   }
   ShowPopup<UIDecreaseHeart>()->Setup(true, Guarded([this](bool yes) {
-                                        if (!yes) return;
-                                        if (!GameManager::IsPlayDecided()) LogTracker::OnReplay();
-                                        Hide();
+                                        if (yes) Hide();
                                       }));
 }
 

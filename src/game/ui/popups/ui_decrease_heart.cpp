@@ -36,11 +36,13 @@ bool UIDecreaseHeart::IsFreeRestart() const {
 
 void UIDecreaseHeart::Confirm() {
   TakeAndCall(callBack_, true);
-  // Decided while the warning was open, by a move, a drop or a timer under it.
+  // The one check of the answer: the attempt may have been decided while the warning was open, by a move, a drop or a
+  // timer under it.
   if (GameManager::IsPlayDecided()) {
     ActOnDecidedPlay(restart_);
     return Hide();
   }
+  if (restart_) LogTracker::OnReplay();
   if (IsFreeRestart()) {
     uiManager->Transition([] { UIManager::hooks->replayCardSort.Emit(); });
   } else if (!restart_ || Wallet::Heart() <= 1) {

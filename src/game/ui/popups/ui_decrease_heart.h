@@ -16,8 +16,8 @@ class UIDecreaseHeart : public PopupUI {
   void Hide() override;
   // The callback hears the player's answer before anything else happens.
   void Setup(bool isRestart, std::function<void(bool)> callBack);
-  // A restart on the last heart returns to the menu. Restarting a card-sort level is free. Once the attempt has been
-  // decided, nothing is charged (see ActOnDecidedPlay).
+  // A restart is logged as a retry; on the last heart it returns to the menu. Restarting a card-sort level is free.
+  // Once the attempt has been decided, nothing is charged and nothing is retried (see ActOnDecidedPlay).
   void Confirm();
   void Close();
 

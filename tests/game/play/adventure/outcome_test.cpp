@@ -666,6 +666,7 @@ TEST_F(LevelEnd, ARunLeftForARestartRaisesNoPopupOverTheNextAttempt) {
   AwaitPastAds("UIMissionContainer");
   EXPECT_FALSE(IsVisible("UIContinue"));
   EXPECT_EQ(DataManager::Heart(), 4);
+  EXPECT_EQ(TimesLogged("level_retry"), 1);
 }
 
 TEST_F(LevelEnd, TheLoseScreenRestartsCleanlyAndChargesNoArmedBomb) {
