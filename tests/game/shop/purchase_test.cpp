@@ -1,4 +1,6 @@
+#include "core/time/mg_time.h"
 #include "engine/ui/canvas.h"
+#include "game/shop/scheduler/pack_components.h"
 #include "kit/ads/ads_helper.h"
 #include "platform/preferences.h"
 #include "shop_fixture.h"
@@ -226,6 +228,95 @@ TEST_F(ShopTest, AWeekendStaysBoughtAcrossLaunchesUntilTheNextOne) {
     EXPECT_EQ(IsVisible("BtnWeekendPack"), isOffered) << wait;
   }
 }
+
+// How the end of a timed pack's window comes while its popup is open.
+enum class PastTheEnd { WhileOpen, WhileMinimised, BetweenPressAndRelease, AcrossARestart };
+
+struct TimedOffer {
+  const char* name;
+  PackType pack;
+  PastTheEnd end;
+
+  friend void PrintTo(const TimedOffer& offer, std::ostream* os) { *os << offer.name; }
+};
+
+class TimedOffers : public ShopTest, public testing::WithParamInterface<TimedOffer> {
+ protected:
+  static bool IsWeekend() { return GetParam().pack == PackType::WeekendPack; }
+  static const char* Popup() { return IsWeekend() ? "PackWeekend" : "PackGeneral"; }
+  // The menu's button that opens it.
+  static const char* Opener() { return IsWeekend() ? "BtnWeekendPack" : "specialPackButton"; }
+
+  // Opens the popup as a player would, and gives the seconds left of its window.
+  double OpenPopup() {
+    if (IsWeekend()) {
+      // The Saturday after the clock's start.
+      WallClock().ShiftWallClock(3 * kDay);
+      LaunchInMenu();
+      Tap("BtnWeekendPack");
+      Await(Popup());
+      const auto& weekend = *Offers().GetComponentIAP<ComIAP_PackWeekend>();
+      return static_cast<double>(weekend.TimeStart() + ComIAP_PackWeekend::TimeActive - MGTime::GetUtcTime()) / 1000;
+    }
+    LaunchInMenu();
+    Offers().ActivePack(GetParam().pack);
+    Offers().ShowPopupPromo(GetParam().pack, LogBuyPack::main, false);
+    Await(Popup());
+    const int64_t activated = Offers().GetTimeActive(GetParam().pack);
+    const int64_t length = Offers().GetPromoData(GetParam().pack)->timeActive() * 1000;
+    return static_cast<double>(activated + length - MGTime::GetUtcTime()) / 1000;
+  }
+};
+
+// A timed pack's popup closes as its window ends, however the time passed: with the game running, in the background,
+// under a finger on its buy button, or with the game closed. It sells nothing after the end, and neither does the
+// button that opened it.
+TEST_P(TimedOffers, APopupClosesAtTheEndOfItsWindowAndSellsNothingAfter) {
+  const double left = OpenPopup();
+  ASSERT_GT(left, kHour);
+  // Until it has grown, and its buttons stand still.
+  Wait(1);
+  const double past = left + 60;
+  switch (GetParam().end) {
+    case PastTheEnd::WhileOpen:
+      WallClock().ShiftWallClock(past);
+      Wait(0.5f);
+      break;
+    case PastTheEnd::WhileMinimised:
+      // It runs one frame as it is restored.
+      MinimizeFor(past);
+      break;
+    case PastTheEnd::BetweenPressAndRelease: {
+      const Vec2 buy = CanvasToTopLeft(VisibleCenter(Await(Format("{}/buyButton", Popup()))));
+      Pointer(PointerAction::Down, buy);
+      WallClock().ShiftWallClock(past);
+      Pointer(PointerAction::Up, buy);
+      break;
+    }
+    case PastTheEnd::AcrossARestart:
+      WallClock().ShiftWallClock(past);
+      RestartInMenu();
+      break;
+  }
+  EXPECT_FALSE(IsVisible(Popup()));
+  Wait(1);
+  EXPECT_FALSE(IsVisible("storeBuy")) << "the store was asked";
+  EXPECT_FALSE(IsVisible(Opener()));
+  EXPECT_EQ(Offers().GetNumOfPurchase(GetParam().pack), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TimedOffers,
+    testing::Values(
+        TimedOffer{"WeekendWhileOpen", PackType::WeekendPack, PastTheEnd::WhileOpen},
+        TimedOffer{"WeekendWhileMinimised", PackType::WeekendPack, PastTheEnd::WhileMinimised},
+        TimedOffer{"WeekendBetweenPressAndRelease", PackType::WeekendPack, PastTheEnd::BetweenPressAndRelease},
+        TimedOffer{"WeekendAcrossARestart", PackType::WeekendPack, PastTheEnd::AcrossARestart},
+        TimedOffer{"SpecialWhileOpen", PackType::SpecialPack, PastTheEnd::WhileOpen},
+        TimedOffer{"SpecialWhileMinimised", PackType::SpecialPack, PastTheEnd::WhileMinimised},
+        TimedOffer{"SpecialBetweenPressAndRelease", PackType::SpecialPack, PastTheEnd::BetweenPressAndRelease},
+        TimedOffer{"SpecialAcrossARestart", PackType::SpecialPack, PastTheEnd::AcrossARestart}),
+    [](const testing::TestParamInfo<TimedOffer>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace plumfall

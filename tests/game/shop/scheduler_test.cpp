@@ -21,6 +21,8 @@ DB_PackConfig& ConfigOf(PackType type) {
 }
 
 TEST_F(ShopTest, EveryPackHasItsProductsTextsAndAPopupThatCloses) {
+  // On the Saturday, when the weekend's pack is on offer too.
+  WallClock().ShiftWallClock(3 * kDay);
   LaunchInMenu();
   for (const DB_Pack& row : Offers().GetAllPackData()) {
     SCOPED_TRACE(EnumToText(row.type));

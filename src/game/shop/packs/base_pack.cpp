@@ -66,7 +66,7 @@ void BasePack::Setup() {
 }
 
 void BasePack::ReInitialize() {
-  if (!data_ || data_->groupData().empty() || !iapManager->IsActive(*data_)) return Hide();
+  if (!data_ || data_->groupData().empty() || !IsOnOffer()) return Hide();
   hasSale_ = iapManager->IsSale(type);
   const std::vector<GroupPackData>& rows = data_->groupData();
   for (size_t row = 0; row < std::min(packs.size(), rows.size()); ++row) InitGroupPack(packs[row], rows[row]);
@@ -126,12 +126,20 @@ void BasePack::Deactivate() {
   Object().SetActive(false);
 }
 
+bool BasePack::IsOnOffer() const { return iapManager && data_ && iapManager->IsActive(*data_); }
+
 void BasePack::OnFixedUpdate() {
-  if (data_ && txtTime && !ShowPackCountdown(*txtTime, *iapManager, *data_)) Hide();
+  if (!data_) return;
+  if (txtTime) ShowPackCountdown(*txtTime, *iapManager, *data_);
+  // With a countdown shown or not, and however the time passed: a window that ended in the background, with no frame
+  // run, ends the popup at its first step.
+  if (!IsOnOffer()) Hide();
 }
 
 void BasePack::OnClickBuy(int index) {
   if (!data_ || index >= std::ssize(data_->groupData())) return;
+  // The taps of a frame come before its steps: a window that ended since the last one has not yet closed the popup.
+  if (!IsOnOffer()) return Hide();
   InappHelper* store = InappHelper::Instance();
   const GroupPackData& row = data_->groupData()[index];
   // The product whose price is on the button.

@@ -83,6 +83,9 @@ class BasePack : public Component {
   virtual void OnBuySuccess(const PackPurchase& purchase);
   // Closes without a word to the scheduler, so that the owner can show it again.
   void Deactivate();
+  // Whether the pack may be sold now: the scheduler's answer, which a timed pack's window ends. The popup closes when
+  // it is not, as it is filled, on every step after and at a tap on a buy button.
+  [[nodiscard]] virtual bool IsOnOffer() const;
 
   Handle<AbsIAPManager> iapManager;
 

@@ -32,6 +32,11 @@ void PackBooster::Fill(const std::vector<DataResource>& gifts) {
   imgBooster->sprite = DB_SpriteResourceSO::Instance()->IconOf(gifts[1]);
 }
 
+bool PackWeekend::IsOnOffer() const {
+  // The pack's row has no window of its own: the weekend is its window.
+  return BasePack::IsOnOffer() && iapManager->GetComponentIAP<ComIAP_PackWeekend>()->IsOnOffer();
+}
+
 void PackWeekend::Fill(const std::vector<DataResource>& gifts) {
   BasePack::Fill(gifts);
   listSmallRes->ignoreType = listResIgnore;

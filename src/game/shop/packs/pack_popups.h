@@ -40,7 +40,7 @@ class PackBooster : public BasePack {
   void Fill(const std::vector<DataResource>& gifts) override;
 };
 
-// Counts the weekend down, and closes once bought.
+// Counts the weekend down, and closes once bought or when the weekend ends.
 class PackWeekend : public BasePack {
  public:
   std::vector<RES_type> listResIgnore;
@@ -48,6 +48,7 @@ class PackWeekend : public BasePack {
   Handle<Text> txtTime2;
 
  private:
+  [[nodiscard]] bool IsOnOffer() const override;
   void Fill(const std::vector<DataResource>& gifts) override;
   void OnUpdate() override;
   void OnBuySuccess(const PackPurchase& purchase) override;

@@ -88,6 +88,8 @@ class ComIAP_PackWeekend final : public IIAPComponent {
   void AddPurchase();
   [[nodiscard]] bool IsPackActive() const;
   [[nodiscard]] bool IsPurchase() const;
+  // The window is open and this weekend has not been bought: its button shows, and its popup sells, only then.
+  [[nodiscard]] bool IsOnOffer() const { return IsPackActive() && !IsPurchase(); }
   [[nodiscard]] int64_t TimeStart() const { return data_.timeStart; }
 
  private:

@@ -53,7 +53,10 @@ void PackBtn::setStatus() {
 }
 
 void PackBtn::OnFixedUpdate() {
-  if (data_ && !ShowPackCountdown(*txtTime, *iapManager, *data_)) Object().SetActive(false);
+  if (!data_) return;
+  ShowPackCountdown(*txtTime, *iapManager, *data_);
+  // As the pack's popup does.
+  if (!iapManager->IsActive(*data_)) Object().SetActive(false);
 }
 
 void BtnWeekendPack::OnStart() {
@@ -61,15 +64,14 @@ void BtnWeekendPack::OnStart() {
   FollowNotice(notice::kActivePackWeekend);
 }
 
-void BtnWeekendPack::setStatus() {
-  const auto& weekend = *iapManager->GetComponentIAP<ComIAP_PackWeekend>();
-  Object().SetActive(weekend.IsPackActive() && !weekend.IsPurchase());
-}
+void BtnWeekendPack::setStatus() { Object().SetActive(iapManager->GetComponentIAP<ComIAP_PackWeekend>()->IsOnOffer()); }
 
 void BtnWeekendPack::OnUpdate() {
   if (!iapManager) return;
-  UIExtention::CountTime(*textTime, iapManager->GetComponentIAP<ComIAP_PackWeekend>()->TimeStart(),
-                         ComIAP_PackWeekend::TimeActive, [this] { Object().SetActive(false); });
+  const auto& weekend = *iapManager->GetComponentIAP<ComIAP_PackWeekend>();
+  UIExtention::CountTime(*textTime, weekend.TimeStart(), ComIAP_PackWeekend::TimeActive);
+  // As the weekend's popup does.
+  if (!weekend.IsOnOffer()) Object().SetActive(false);
 }
 
 void GroupPackage::OnEnable() {
