@@ -53,6 +53,19 @@ class MergeTest : public MenuTest {
     PlaceOnFloor(type, x - 0.9f * DevozRadius(type));
     PlaceOnFloor(type, x + 0.9f * DevozRadius(type));
   }
+  // A row of small fruits along the floor from x -3 rightwards, left to settle for half a second: a clear pops them
+  // 0.1 s apart, so that one started on them is still at work for most of a second, and a bomb has them to take.
+  void PlaceSmallFruits(int count = 8) {
+    for (int i = 0; i < count; ++i) {
+      PlaceOnFloor(i % 2 == 0 ? DevozType::Size1 : DevozType::Size2, -3 + 0.6f * static_cast<float>(i));
+    }
+    Wait(0.5f);
+  }
+  // Presses the clear and answers its question yes: it has begun to pop when this returns.
+  void StartClear() {
+    TapWhenReady("CLEAR");
+    TapWhenReady("yesButton");
+  }
   // A small fruit hovering above the lose line, which a revive removes.
   static void CrossLoseLine() {
     Place(DevozType::Size4, {0, Mode().loseLine->Height() + 0.2f})->rb2d->SetGravityScale(0);

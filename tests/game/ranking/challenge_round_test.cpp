@@ -197,13 +197,9 @@ TEST_F(ChallengeRound, ARoundIsDecidedInTheFrameThatEndsItAndNoInputActsAfter) {
 TEST_F(ChallengeRound, AClearAtWorkWhenTheLineEndsTheRoundIsChargedThen) {
   StartChallenge(R"({"timePlayOneTurn":-1})");
   JoinRound();
-  for (int i = 0; i < 8; ++i) {
-    PlaceOnFloor(i % 2 == 0 ? DevozType::Size1 : DevozType::Size2, -3 + 0.6f * static_cast<float>(i));
-  }
-  Wait(0.5f);
+  PlaceSmallFruits();
   const int clears = Wallet::Booster(EBoosterType::CLEAR);
-  TapWhenReady("CLEAR");
-  TapWhenReady("yesButton");
+  StartClear();
   Wait(0.2f);
   CrossLoseLine();
   ASSERT_TRUE(RunUntil([] { return GameManager::IsPlayDecided(); }, 3));

@@ -296,12 +296,10 @@ class DecidedWins : public LevelEnd, public testing::WithParamInterface<DecidedW
         return PlacePair(Size1);
       case Moment::InAClear:
         // Answered while the pair's token flies, the clear is still popping these, left of the pair, when it lands.
-        for (int i = 0; i < 8; ++i) PlaceOnFloor(i % 2 == 0 ? Size1 : Size2, -3 + 0.6f * static_cast<float>(i));
+        PlaceSmallFruits();
         PlacePair(Size1, 2.5f);
         Wait(0.3f);
-        Tap("CLEAR");
-        Wait(0.5f);
-        return TapWhenReady("yesButton");
+        return StartClear();
       case Moment::WithABombArmed:
         Tap("BOMB");
         return PlacePair(Size1);

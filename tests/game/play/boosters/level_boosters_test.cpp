@@ -150,12 +150,9 @@ TEST_P(DecidedLosses, ALossSettlesItsBoostersInTheFrameThatDecidesIt) {
   const bool isClear = loss.booster == EBoosterType::CLEAR;
   const int bombs = Stock(EBoosterType::BOMB);
   const int clears = Stock(EBoosterType::CLEAR) - (isClear ? 1 : 0);
-  // Fruits for the bomb to take, and for the clear to pop 0.1 s apart.
-  for (int i = 0; i < 10; ++i) PlaceOnFloor(i % 2 == 0 ? Size1 : Size2, -3 + 0.6f * static_cast<float>(i));
-  Wait(0.5f);
+  PlaceSmallFruits(10);
   if (isClear) {
-    Tap("CLEAR");
-    TapWhenReady("yesButton");
+    StartClear();
   } else {
     Tap("BOMB");
   }
