@@ -82,6 +82,7 @@ void AdsHelper::OnCreate() {
   isNewlogFirtOpen = Prefs().GetInt("cf_open_newlogic", isNewlogFirtOpen);
   currConfig.loadFromPlayerPrefs();
   parts_->ledger.OpenSession();
+  SDKManager::CBNewDay->Connect(this, [this] { parts_->ledger.RestoreDayAllowances(); });
   if (isRemoveAds()) GameHelper::setRemoveAds4OpenAds(1);
 }
 

@@ -76,6 +76,7 @@ void SDKManager::OnStart() {
 
 void SDKManager::OnUpdate() {
   if (Instance() != this) return;
+  CheckNewDay();
   levelLog_.Update();
   firstOpenAd_.Update();
   ReleaseStuckPause();
@@ -112,6 +113,15 @@ bool SDKManager::isNewDay() {
   Prefs().SetInt("mem_month_4new", today.month);
   Prefs().SetInt("mem_day_4new", today.day);
   return true;
+}
+
+void SDKManager::CheckNewDay() {
+  if (!isNewDay()) return;
+  flagNewDay_ = true;
+  // The new day is retained as a start on it would be.
+  *isLogRetenrion_ = false;
+  LogRetention();
+  CBNewDay->Emit();
 }
 
 void SDKManager::LogRetention() const {

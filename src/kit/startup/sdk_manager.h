@@ -44,6 +44,8 @@ class SDKManager : public Component {
   // The splash is over and the main scene is in place.
   static inline AppStatic<Signal<>> CBFinishloadDing;
   static inline AppStatic<Signal<ClosedGate>> CBFinishShowLanAge;
+  // A new local day began while the game ran; one found at the start is flagNewDay instead.
+  static inline AppStatic<Signal<>> CBNewDay;
 
   // The splash and the gates.
   void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
@@ -52,6 +54,7 @@ class SDKManager : public Component {
   [[nodiscard]] static bool isShowSplash();
   // Whether today's local date is later than the stored one, which it then replaces.
   static bool isNewDay();
+  // Whether a new day was found at the start or since.
   [[nodiscard]] bool flagNewDay() const { return flagNewDay_; }
   static void checkShowCMP();
   static void ShowCMPiOS();
@@ -148,6 +151,8 @@ class SDKManager : public Component {
   void ReadInstallSource();
   void BeginSplash();
   void LogRetention() const;
+  // Each frame: a day that begins while the game runs, or while its window is away, counts as one begun at a start.
+  void CheckNewDay();
   void ReleaseStuckPause();
   [[nodiscard]] WaitOverlay& Overlay() const;
 

@@ -86,6 +86,9 @@ TEST_F(FullScreenAds, RewardedGates) {
       {"locked", [&] { ShowGift(); }, kAnotherAdOpen, ""},
       {"too soon after the close", [&] { ShowGift(), Pass(20), Answer(3, {AD_CLOSE}), Pass(4); }, kRationed,
        "3 load gift"},
+      {"spaced, then the clock set back",
+       [&] { ShowGift(), Pass(20), Answer(3, {AD_CLOSE}), Pass(6), platform.Time().ShiftWallClock(-3600); }, kShown,
+       "3 show gift"},
       {"refused by one", [] { Net(3).acceptsShows = false; }, kShown, "0 show gift"},
       {"refused by all", [] { Net(3).acceptsShows = Net(0).acceptsShows = false; }, kNotLoaded, "3 load gift"},
       {"high floor", [] { Net(0).isHighFloor = true, Ads().statusLogicIron = 1; }, kShown, "0 show gift"},
@@ -117,6 +120,12 @@ TEST_F(FullScreenAds, TheDayCapLastsUntilANewDayButSparesTheResumeAd) {
   restartAfter(60);
   EXPECT_FALSE(ShowFull());
   EXPECT_TRUE(ShowFull(5, "resume"));
+  Answer(3, {AD_CLOSE});
+  // A day that goes by while the game runs gives the allowance back as a start on it does.
+  Pass(24 * 3600);
+  RunFrame();
+  Net(3).ready = {"full"};
+  EXPECT_TRUE(ShowFull());
   restartAfter(24 * 3600);
   EXPECT_TRUE(ShowFull());
 }

@@ -99,12 +99,12 @@ bool Interstitials::HasStarted(int level, int64_t sinceFirstOpen) const {
 }
 
 ShowGate Interstitials::checkShowFull(bool isSplash, int level, bool isCheckDeltaTime) {
-  const int64_t now = ShowLedger::Now();
-  if (isSplash) return now - ledger_.tFullShow > kStartUpDistanceMs ? ShowGate::Open : ShowGate::NotStarted;
+  const int64_t sinceFull = ShowLedger::Since(ledger_.tFullShow);
+  if (isSplash) return sinceFull > kStartUpDistanceMs ? ShowGate::Open : ShowGate::NotStarted;
   if (!HasStarted(level, ledger_.SinceFirstOpen())) return ShowGate::NotStarted;
   if (ledger_.countFullShowOfDay.IsSpent()) return ShowGate::SpentForToday;
-  if (!isCheckDeltaTime || now - ledger_.tFullShow >= orders_.fullDeltalTimeCurr()) return ShowGate::Open;
-  return now - ledger_.tFullImgShow >= rules_.fullImgDeltatime ? ShowGate::ImageOnly : ShowGate::TooSoon;
+  if (!isCheckDeltaTime || sinceFull >= orders_.fullDeltalTimeCurr()) return ShowGate::Open;
+  return ShowLedger::Since(ledger_.tFullImgShow) >= rules_.fullImgDeltatime ? ShowGate::ImageOnly : ShowGate::TooSoon;
 }
 
 bool Interstitials::showFull(const InterstitialRequest& request, AdCallBack cb) {

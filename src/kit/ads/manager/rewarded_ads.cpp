@@ -22,7 +22,7 @@ std::string NetworkEvent(const AdsBase& adapter) { return Format("show_ads_rewar
 
 ShowGate RewardedAds::checkShowGift() const {
   if (ledger_.countGiftShowOfDay.IsSpent()) return ShowGate::SpentForToday;
-  return ShowLedger::Now() - ledger_.tGiftShow >= rules_.giftDeltatime ? ShowGate::Open : ShowGate::TooSoon;
+  return ShowLedger::Since(ledger_.tGiftShow) >= rules_.giftDeltatime ? ShowGate::Open : ShowGate::TooSoon;
 }
 
 int RewardedAds::showGift(const RewardedRequest& request, AdCallBack cb) {

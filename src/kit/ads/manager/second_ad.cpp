@@ -94,7 +94,7 @@ ShowGate SecondAd::checkShowFull2(int level, bool is4Load) {
   const int64_t sinceFirstOpen = std::max<int64_t>(ledger_.SinceFirstOpen(), 0);
   const int64_t sinceStart = ledger_.SinceSessionStart();
   if (sinceFirstOpen >= rules_.full2Starttime && sinceStart >= rules_.full2Sessiontime) {
-    return ShowLedger::Now() - ledger_.tFull2Show >= rules_.full2Deltatime ? ShowGate::Open : ShowGate::TooSoon;
+    return ShowLedger::Since(ledger_.tFull2Show) >= rules_.full2Deltatime ? ShowGate::Open : ShowGate::TooSoon;
   }
   return std::max(sinceFirstOpen, sinceStart) < kEarlyPreloadMs ? ShowGate::TooSoon : ShowGate::NotStarted;
 }

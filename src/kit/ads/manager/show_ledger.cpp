@@ -1,6 +1,7 @@
 #include "kit/ads/manager/show_ledger.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/format.h"
 #include "base/saturating.h"
@@ -9,6 +10,7 @@
 #include "kit/ads/ads_process_cb.h"
 #include "kit/device/game_helper.h"
 #include "kit/startup/sdk_manager.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 
 namespace plumfall {
@@ -53,31 +55,38 @@ void DayAllowance::Spend() {
   if (!IsSpent()) Prefs().SetInt(key_, --left_);
 }
 
-int64_t ShowLedger::Now() { return GameHelper::CurrentTimeMilisReal(); }
+int64_t ShowLedger::Now() { return std::llround(Clock().MonotonicSeconds() * kMsPerSecond); }
+
+int64_t ShowLedger::Since(int64_t stamp) { return SaturatingSubtract(Now(), stamp); }
 
 void ShowLedger::OpenSession() {
   setIsAdsShowing(false);
   timeOpenSession_ = Now();
-  timeOpenGame_ = int64_t{Prefs().GetInt(kFirstOpenSecondKey, -1)} * 1000;
-  if (timeOpenGame_ < 0 || timeOpenGame_ >= timeOpenSession_) RestartFirstOpen();
+  timeOpenGame_ = int64_t{Prefs().GetInt(kFirstOpenSecondKey, -1)} * kMsPerSecond;
+  if (timeOpenGame_ < 0 || timeOpenGame_ >= GameHelper::CurrentTimeMilisReal()) RestartFirstOpen();
   countFullShowOfDay.Load(helper_.currConfig.fullTotalOfday);
   countGiftShowOfDay.Load(helper_.currConfig.giftTotalOfday);
 }
 
 void ShowLedger::checkTotalShowGiftFull() {
   const SDKManager* sdk = SDKManager::Instance();
-  const auto apply = sdk && sdk->flagNewDay() ? &DayAllowance::Reset : &DayAllowance::Load;
-  (countFullShowOfDay.*apply)(helper_.currConfig.fullTotalOfday);
-  (countGiftShowOfDay.*apply)(helper_.currConfig.giftTotalOfday);
+  if (sdk && sdk->flagNewDay()) return RestoreDayAllowances();
+  countFullShowOfDay.Load(helper_.currConfig.fullTotalOfday);
+  countGiftShowOfDay.Load(helper_.currConfig.giftTotalOfday);
+}
+
+void ShowLedger::RestoreDayAllowances() {
+  countFullShowOfDay.Reset(helper_.currConfig.fullTotalOfday);
+  countGiftShowOfDay.Reset(helper_.currConfig.giftTotalOfday);
 }
 
 void ShowLedger::RestartFirstOpen() {
-  timeOpenGame_ = Now();
-  Prefs().SetInt(kFirstOpenSecondKey, SaturatingCast<int>(timeOpenGame_ / 1000));
+  timeOpenGame_ = GameHelper::CurrentTimeMilisReal();
+  Prefs().SetInt(kFirstOpenSecondKey, SaturatingCast<int>(timeOpenGame_ / kMsPerSecond));
 }
 
 int64_t ShowLedger::SinceFirstOpen() {
-  const int64_t elapsed = Now() - timeOpenGame_;
+  const int64_t elapsed = GameHelper::CurrentTimeMilisReal() - timeOpenGame_;
   if (elapsed <= 0) RestartFirstOpen();
   return elapsed;
 }
@@ -89,7 +98,7 @@ void ShowLedger::setIsAdsShowing(bool shown) {
 
 bool ShowLedger::PassShowLock() {
   if (count4AdShowing_ == 0) return true;
-  if (Now() - tShowAdsCheckContinue < kShowLockMs) return false;
+  if (Since(tShowAdsCheckContinue) < kShowLockMs) return false;
   setIsAdsShowing(false);
   return true;
 }

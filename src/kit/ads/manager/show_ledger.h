@@ -3,6 +3,7 @@
 // and how many are left today.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "kit/ads/ad_types.h"
@@ -33,15 +34,20 @@ class ShowLedger {
 
   explicit ShowLedger(AdsHelper& helper) : helper_(helper) {}
 
-  // The wall clock that every time here is on, in ms.
+  // The game's running time in ms, which the spacings between shows are measured on, so that a clock set back holds
+  // no ad back.
   [[nodiscard]] static int64_t Now();
+  // Since that time of Now(); a time that never came is long ago.
+  [[nodiscard]] static int64_t Since(int64_t stamp);
+  static constexpr int64_t kNever = std::numeric_limits<int64_t>::min();
 
   void OpenSession();
   // Gives the day's allowances back if the day is new.
   void checkTotalShowGiftFull();
-  // A first opening that lies ahead of the clock moves to now.
+  void RestoreDayAllowances();
+  // On the wall clock, as the first opening is kept across runs. One that lies ahead of the clock moves to now.
   int64_t SinceFirstOpen();
-  [[nodiscard]] int64_t SinceSessionStart() const { return Now() - timeOpenSession_; }
+  [[nodiscard]] int64_t SinceSessionStart() const { return Since(timeOpenSession_); }
 
   [[nodiscard]] int count4AdShowing() const { return count4AdShowing_; }
   void setIsAdsShowing(bool shown);
@@ -62,13 +68,13 @@ class ShowLedger {
 
   DayAllowance countFullShowOfDay{"mem_ads_count_showFull"};
   DayAllowance countGiftShowOfDay{"mem_ads_count_showGift"};
-  // When that kind last showed or closed. An image replacement moves only `tFullImgShow`.
-  int64_t tFullShow = 0;
-  int64_t tFullImgShow = 0;
-  int64_t tFull2Show = 0;
-  int64_t tGiftShow = 0;
+  // When that kind last showed or closed, on Now(). An image replacement moves only `tFullImgShow`.
+  int64_t tFullShow = kNever;
+  int64_t tFullImgShow = kNever;
+  int64_t tFull2Show = kNever;
+  int64_t tGiftShow = kNever;
   // The start of the show lock.
-  int64_t tShowAdsCheckContinue = 0;
+  int64_t tShowAdsCheckContinue = kNever;
   // Interstitial requests since the last one, or a second ad, showed.
   int deltaloverCountFull = kFirstRequestCount;
   bool isShowFulled = false;
