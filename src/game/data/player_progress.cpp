@@ -107,15 +107,18 @@ void PlayerProgress::SetAccessToken(std::string_view token) {
 }
 
 void PlayerProgress::CountLaunch() {
-  if (MGTime::IsNewDay(LastTimeJoinGame())) {
-    const int64_t now = MGTime::GetUtcTime();
-    SetLastTimeJoinGame(now);
-    if (FirstTimeJoinGame() <= 0) SetFirstTimeJoinGame(now);
-    SetDayInstall(SaturatingCast<int>(DayNumber(now) - DayNumber(FirstTimeJoinGame()) + 1));
-    SetDayLogin(SaturatingAdd(DayLogin(), 1));
-    SetDailyLogin(DailyLogin() >= kDaysInRewardCycle ? 1 : DailyLogin() + 1);
-  }
+  CountDay();
   SetSectionLogin(SaturatingAdd(SectionLogin(), 1));
+}
+
+void PlayerProgress::CountDay() {
+  if (!MGTime::IsNewDay(LastTimeJoinGame())) return;
+  const int64_t now = MGTime::GetUtcTime();
+  SetLastTimeJoinGame(now);
+  if (FirstTimeJoinGame() <= 0) SetFirstTimeJoinGame(now);
+  SetDayInstall(SaturatingCast<int>(DayNumber(now) - DayNumber(FirstTimeJoinGame()) + 1));
+  SetDayLogin(SaturatingAdd(DayLogin(), 1));
+  SetDailyLogin(DailyLogin() >= kDaysInRewardCycle ? 1 : DailyLogin() + 1);
 }
 
 }  // namespace plumfall

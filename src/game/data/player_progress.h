@@ -72,6 +72,8 @@ class PlayerProgress {
 
   // Advances the launch and day counters. Once per launch.
   static void CountLaunch();
+  // Advances the day counters when the date has moved on since the last day counted.
+  static void CountDay();
 };
 
 }  // namespace plumfall

@@ -70,14 +70,24 @@ void GameManager::Initialize() {
   dataManager->Initialize();
   hooks->initializeInterface.Emit();
   GameEvent::OnStartGame->Emit();
+  isNewDay_ = StampNewDay();
+}
 
+bool GameManager::StampNewDay() {
   PlayerData& profile = *dataManager->userData;
-  if (!MGTime::IsNewDay(profile.lastTimeLogin)) return;
-  isNewDay_ = true;
+  if (!MGTime::IsNewDay(profile.lastTimeLogin)) return false;
   profile.lastTimeLogin = MGTime::GetUtcTime();
   if (profile.firstTimeJoinGame <= 0) profile.firstTimeJoinGame = profile.lastTimeLogin;
   dataManager->SaveData();
   GameEvent::OnNewDay->Emit();
+  return true;
+}
+
+bool GameManager::CatchUpNewDay() {
+  if (!StampNewDay()) return false;
+  hooks->queueNewDayPopups.Emit();
+  DataManager::CountDay();
+  return true;
 }
 
 void GameManager::Ready() {

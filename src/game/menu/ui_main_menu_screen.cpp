@@ -93,7 +93,15 @@ void UIMainMenuScreen::Active() {
   SwipePanel(kHomeTab, true);
   UpdateAvatarDisplay();
   ShowLevel();
+  GameManager::Require().CatchUpNewDay();
   Greet();
+}
+
+void UIMainMenuScreen::OnUpdate() {
+  // What the player has open over the menu is not pushed aside: the day begins once it is closed.
+  const AbsIAPManager* offers = AbsIAPManager::Find();
+  if (uiManager->HasPopupShowing() || UIManager::IsInTransition() || (offers && offers->CurrentPopup())) return;
+  if (GameManager::Require().CatchUpNewDay()) Greet();
 }
 
 void UIMainMenuScreen::Deactive() {

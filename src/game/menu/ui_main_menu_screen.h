@@ -30,6 +30,9 @@ class UIMainMenuScreen : public ScreenUI {
   // Shows the home tab and at most one of: a guided step, the daily reward, an offer.
   void Active() override;
   void Deactive() override;
+  // A new day that begins while the menu is up, or while the window is away, greets as a launch would, in the first
+  // frame that nothing is open over the menu.
+  void OnUpdate() override;
 
   void SwipePanel(int newIndex, bool ignoreAnimate);
   [[nodiscard]] int indexPanel() const { return indexPanel_; }

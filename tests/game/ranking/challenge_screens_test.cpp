@@ -186,6 +186,8 @@ TEST_F(ChallengeScreens, AnEndedWindowsRankDoesNotHangOnWhenItIsLookedAt) {
       case Looked::OnceRestored:
         RestartInMenu();
         MinimizeFor(static_cast<double>(end + afterTheEnd - WallClock().NowMs()) / kMsPerSecond);
+        // The window comes back on a later day, which greets as a launch does.
+        AwaitQuietMenu();
         TapWhenReady("tournamentButton");
         break;
     }

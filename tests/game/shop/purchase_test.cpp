@@ -189,29 +189,44 @@ TEST_F(ShopTest, OnlyGoldFromTheMiniShopResetsTheSpecialCounter) {
   }
 }
 
+// Midnight passes with the shop open: the row starts the new day again at once, and the new day pays its own two,
+// whether it begins between two claims or during a claim's ad.
 TEST_F(ShopTest, TwoFreeTicketsADay) {
   LaunchInMenu();
   const int tickets = Wallet::Ticket();
   Prefs().SetInt("free_ticket_count", 2);
   Prefs().SetString("free_ticket_time_check", "not a number");
   Tap("ticketShopButton");
-  for (const char* count : {"Free 0/2", "Free 1/2"}) {
+  const auto claim = [&](const char* count, bool isMidnightInTheAd = false) {
     // The ad rules keep rewarded ads a few seconds apart.
     Wait(10);
     EXPECT_EQ(TextOf("freeDailyTicketObj/detail"), count);
     TapWhenReady("claimTicketButton");
     Await("TestAd");
-    Wait(3.5f);
+    Wait(2);
+    if (isMidnightInTheAd) WallClock().ShiftWallClock(kDay);
+    Wait(1.5f);
     TapWhenReady("closeAdButton");
     CollectGifts();
-  }
-  EXPECT_EQ(Wallet::Ticket(), tickets + 2);
+  };
+  const auto passMidnight = [&](bool isInTheAd) {
+    if (!isInTheAd) WallClock().ShiftWallClock(kDay);
+    Await("DailyRewardPopup");
+    UIManager::Require().HideAllPopup();
+    DismissOffers();
+  };
+  claim("Free 0/2");
+  passMidnight(false);
+  claim("Free 0/2");
+  claim("Free 1/2", true);
+  passMidnight(true);
+  EXPECT_EQ(TextOf("freeDailyTicketObj/detail"), "Free 1/2");
+  claim("Free 1/2");
+  EXPECT_EQ(Wallet::Ticket(), tickets + 4);
   EXPECT_FALSE(IsVisible("freeDailyTicketObj"));
-
-  Tap("homeTab");
-  WallClock().ShiftWallClock(kDay);
+  RestartInMenu();
   Tap("ticketShopButton");
-  Await("freeDailyTicketObj");
+  EXPECT_FALSE(IsVisible("freeDailyTicketObj"));
 }
 
 TEST_F(ShopTest, AWeekendStaysBoughtAcrossLaunchesUntilTheNextOne) {

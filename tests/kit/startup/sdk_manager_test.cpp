@@ -27,6 +27,21 @@ TEST_F(Start, CountsStartsAndLocalDays) {
   EXPECT_EQ(Manager().counSessionGame, 4);
 }
 
+// The player who leaves the game open overnight has come back as much as one who starts it again.
+TEST_F(Start, ALocalDayThatBeginsWhileTheGameRunsIsRetainedOnce) {
+  LaunchWith();
+  Wait(1);
+  int retained = 0;
+  KitReports::OnRetention->Connect(nullptr, [&] { ++retained; });
+  WallClock().ShiftWallClock(24 * 3600);
+  Wait(1);
+  EXPECT_EQ(retained, 1);
+  EXPECT_TRUE(Manager().flagNewDay());
+  MinimizeFor(24 * 3600);
+  Wait(1);
+  EXPECT_EQ(retained, 2);
+}
+
 TEST_F(Start, LogsLevelsAndClosesOneThatTheLastRunLeftOpen) {
   std::vector<std::string> reports;
   afterStart = [&] {

@@ -31,6 +31,8 @@ Vec2 ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(ScrollView& vie
 void ShopPanel::Initialize(ScreenUI& menu) {
   MenuTabPanel::Initialize(menu);
   claimTicketButton->onClick.Connect(this, &ShopPanel::ClaimTicket);
+  // A day that begins with the shop open starts the row again at once, so the next claim counts against that day.
+  GameEvent::OnNewDay->Connect(this, &ShopPanel::UpdateFreeTicket);
   // A pack can also be bought up in its popup, above this page.
   MasterObserver::GetObservable(notice::kPurchaseSuccess, -1).Subscribe(this, [this](NoticeValue) { FillCells(); });
 }

@@ -1,0 +1,131 @@
+#include "base/format.h"
+#include "core/events/game_event.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "support/merge_test.h"
+
+namespace plumfall {
+namespace {
+
+constexpr double kDay = 24 * 60 * 60;
+constexpr char kRewardedLeftKey[] = "mem_ads_count_showGift";
+
+// Where the player is when a day goes by unseen.
+enum class Moment { OnTheMenu, InALevel, WindowAwayOnTheMenu, WindowAwayInALevel, Restart, Kill };
+
+struct Case {
+  const char* name;
+  Moment moment;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class NewDay : public MergeTest, public testing::WithParamInterface<Case> {
+ protected:
+  void PlayClassic() {
+    TapWhenReady("classicModeButton");
+    // A new run opens with the tutorial, a saved one goes on without.
+    ASSERT_TRUE(RunUntil([this] { return CanTap("UIClassicTutorial/continueButton") || CanTap("pauseButton"); }));
+    if (IsVisible("UIClassicTutorial")) Tap("UIClassicTutorial/continueButton");
+    AwaitBoard();
+  }
+
+  void BackToMenu() {
+    TapWhenReady("pauseButton");
+    TapWhenReady("mainMenuButton");
+    Await("UIMainMenuScreen");
+  }
+
+  void PassADay(Moment moment) {
+    switch (moment) {
+      case Moment::OnTheMenu:
+        WallClock().ShiftWallClock(kDay);
+        return Wait(2);
+      case Moment::InALevel:
+        PlayClassic();
+        WallClock().ShiftWallClock(kDay);
+        Wait(2);
+        return BackToMenu();
+      case Moment::WindowAwayOnTheMenu:
+        return MinimizeFor(kDay);
+      case Moment::WindowAwayInALevel:
+        PlayClassic();
+        MinimizeFor(kDay);
+        return BackToMenu();
+      case Moment::Restart:
+        WallClock().ShiftWallClock(kDay);
+        Restart();
+        return (void)Await("UIMainMenuScreen");
+      case Moment::Kill:
+        WallClock().ShiftWallClock(kDay);
+        Kill();
+        Launch();
+        return (void)Await("UIMainMenuScreen");
+    }
+  }
+};
+
+// A running game, a window brought back and a fresh start after the same day all begin it as a launch does: the daily
+// reward is offered, the day is counted once, the day's rewarded ads are given back and the free tickets start again.
+TEST_P(NewDay, BegunWhereverTheDayFindsThePlayer) {
+  LaunchInMenu(kAllBoostersLevel);
+  const int days = DataManager::DayLogin();
+  const int cycleDay = DataManager::DailyLogin();
+  Prefs().SetInt(kRewardedLeftKey, 0);
+  Prefs().SetInt("free_ticket_count", 2);
+  Prefs().SetString("free_ticket_time_check", std::to_string(WallClock().NowMs()));
+
+  PassADay(GetParam().moment);
+  // Begun in the very frame that the menu or the window comes back in.
+  EXPECT_EQ(DataManager::DayLogin(), days + 1);
+  EXPECT_TRUE(IsVisible("DailyRewardPopup"));
+  EXPECT_TRUE(IsVisible("claimButton"));
+  EXPECT_TRUE(IsVisible(Format("day{}/today", cycleDay + 1)));
+  ASSERT_TRUE(AbsIAPManager::Find()->CurrentPopup()) << "the new day's offer";
+  EXPECT_EQ(AbsIAPManager::Find()->CurrentPopup()->where, "new_day");
+  EXPECT_GT(Prefs().GetInt(kRewardedLeftKey), 0);
+
+  UIManager::Require().HideAllPopup();
+  Wait(2);
+  EXPECT_EQ(DataManager::DayLogin(), days + 1) << "counted once";
+  AwaitQuietMenu();
+  Tap("ticketShopButton");
+  Wait(1);
+  EXPECT_EQ(TextOf("freeDailyTicketObj/detail"), "Free 0/2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NewDay,
+                         testing::Values(Case{"OnTheMenu", Moment::OnTheMenu}, Case{"InALevel", Moment::InALevel},
+                                         Case{"WindowAwayOnTheMenu", Moment::WindowAwayOnTheMenu},
+                                         Case{"WindowAwayInALevel", Moment::WindowAwayInALevel},
+                                         Case{"Restart", Moment::Restart}, Case{"Kill", Moment::Kill}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The day is begun in the menu, so nothing of it comes up over a level; the ad allowance, which the kit keeps, is back
+// at once.
+TEST_F(NewDay, APlayedLevelIsNotInterruptedButItsAdsAreGivenBack) {
+  LaunchInMenu(kAllBoostersLevel);
+  const int days = DataManager::DayLogin();
+  int newDays = 0;
+  GameEvent::OnNewDay->Connect(nullptr, [&] { ++newDays; });
+  Prefs().SetInt(kRewardedLeftKey, 0);
+  PlayClassic();
+  WallClock().ShiftWallClock(kDay);
+  Wait(2);
+  EXPECT_EQ(newDays, 0);
+  EXPECT_EQ(DataManager::DayLogin(), days);
+  EXPECT_FALSE(IsVisible("DailyRewardPopup"));
+  EXPECT_GT(Prefs().GetInt(kRewardedLeftKey), 0);
+
+  BackToMenu();
+  Await("DailyRewardPopup");
+  AwaitQuietMenu();
+  PlayClassic();
+  BackToMenu();
+  Wait(2);
+  EXPECT_EQ(newDays, 1);
+  EXPECT_EQ(DataManager::DayLogin(), days + 1);
+}
+
+}  // namespace
+}  // namespace plumfall
