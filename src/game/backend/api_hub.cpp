@@ -10,6 +10,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/data_user_manager.h"
 #include "game/data/remote_settings.h"
+#include "platform/clock.h"
 
 namespace plumfall {
 namespace {
@@ -23,7 +24,14 @@ DataUserManager& Users() { return DataManager::Require().DataUserManager(); }
 
 bool HasToken() { return !Users().GetDataUser().access_token.empty(); }
 
-int64_t MsSince(const Preference<int64_t>& time) { return SaturatingSubtract(MGTime::GetUtcTime(), time.Get()); }
+// On the wall clock, as the spacings outlast restarts. A stamp ahead of the clock (set back) would hold its request
+// back for as long as the clock went back: the spacing starts again from now instead, so none waits longer than its
+// own.
+int64_t MsSince(const Preference<int64_t>& time) {
+  const int64_t now = MGTime::GetUtcTime();
+  if (time.Get() > now) time.Set(now);
+  return SaturatingSubtract(now, time.Get());
+}
 
 void Tell(const APIHub::OutcomeCallback& callback, APIHub::Outcome outcome) {
   if (callback) callback(outcome);
@@ -95,10 +103,10 @@ void APIHub::RequestGetRankingGlobal(RankingCallback cb) {
   if (!cb) cb = [](const DataRankingGlobalReceive*) {};
   const DataUser& infor = Users().GetDataUserToRequestServer();
   const bool isDue = MsSince(lastTimeGetRankingGlobal) > TIMESPAN_GET_RANKING_GLOBAL &&
-                     Time::UnscaledNow() - timeRequestRankingGlobal_ >= timeSpanRequest;
+                     Clock().MonotonicSeconds() - timeRequestRankingGlobal_ >= timeSpanRequest;
   if (infor.access_token.empty() || !isDue) return cb(nullptr);
 
-  timeRequestRankingGlobal_ = Time::UnscaledNow();
+  timeRequestRankingGlobal_ = Clock().MonotonicSeconds();
   const auto onReply = [cb = std::move(cb)](const DataRankingGlobalReceive* reply) {
     if (reply) lastTimeGetRankingGlobal.Set(MGTime::GetUtcTime());
     cb(reply);

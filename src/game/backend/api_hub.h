@@ -56,7 +56,7 @@ class APIHub : public Component, public IManagerComposition {
   void requestAll();
 
  private:
-  // The least seconds between two ranking attempts in one run.
+  // The least seconds between two ranking attempts in one run, on the steady clock.
   static constexpr double timeSpanRequest = 20;
 
   void OnStart() override { RequestGetAccessToken(); }

@@ -5,6 +5,7 @@
 #include "game/data/preference.h"
 #include "kit/startup/app_config.h"
 #include "kit/startup/kit_reports.h"
+#include "platform/clock.h"
 
 namespace plumfall {
 namespace {
@@ -27,7 +28,7 @@ struct Batch {
   void Save() const { kStoredBatch.Set(ToJson(cacheLogEvent, {.layout = JsonLayout::Indented, .omitDefaults = true})); }
 
   DataLogEvent cacheLogEvent = LoadBatch();
-  // In seconds of running time.
+  // On the steady clock, which runs on while the window is away.
   double lastTimeLog = -kPostSpacingSeconds;
 };
 
@@ -37,10 +38,10 @@ AppStatic<LogEventHub::ABTest> abTest;
 void PostBatch() {
   std::vector<ObjectLogEvent>& events = batch->cacheLogEvent.events;
   const std::string token = PlayerProgress::access_token();
-  const bool isTooSoon = Time::UnscaledNow() - batch->lastTimeLog < kPostSpacingSeconds;
+  const bool isTooSoon = Clock().MonotonicSeconds() - batch->lastTimeLog < kPostSpacingSeconds;
   if (token.empty() || isTooSoon || events.size() < kSmallestPost) return batch->Save();
 
-  batch->lastTimeLog = Time::UnscaledNow();
+  batch->lastTimeLog = Clock().MonotonicSeconds();
   std::string body = ToJson(batch->cacheLogEvent, kWireForm);
   const auto onReply = [posted = std::exchange(events, {})](const DataLogEventReceive* reply) {
     if (reply) return;

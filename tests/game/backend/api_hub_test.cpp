@@ -87,25 +87,51 @@ TEST_F(Pacing, AnotherDomainDropsTheTokenAndAReplyWithoutDataGivesNone) {
   EXPECT_TRUE(RequestsTo(kPushPath).empty());
 }
 
+// The 20 s run on the steady clock, so that they pass with the window away as with it open.
 TEST_F(Pacing, TheRankingIsTriedEvery20SecondsAndFetchedEveryTenMinutes) {
-  Start();
-  const auto fetch = [&] {
-    std::string leader = "unanswered";
-    Hub().RequestGetRankingGlobal(
-        [&](const DataRankingGlobalReceive* reply) { leader = reply ? reply->data->global_rank.at(0).name : "null"; });
-    Settle();
-    return leader;
+  const std::pair<const char*, std::function<void(float)>> moments[] = {
+      {"open", [&](float seconds) { Pass(seconds); }},
+      {"away", [&](float seconds) { platform.Time().Advance(seconds); }},
   };
-  EXPECT_EQ(fetch(), "null");
-  server.Route(kRankingPath, Answer(R"({"success":true,"data":{"global_rank":[{"name":"Ada"}]}})"));
-  EXPECT_EQ(fetch(), "null");
-  Pass(21);
-  EXPECT_EQ(fetch(), "Ada");
-  Pass(21);
-  EXPECT_EQ(fetch(), "null");
-  PassMinutes(10);
-  EXPECT_EQ(fetch(), "Ada");
-  EXPECT_EQ(RequestsTo(kRankingPath).size(), 3u);
+  Start();
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    if (moment != moments[0].first) RestartAfterMinutes(11);
+    server.Route(kRankingPath, Answer("", 404));
+    const auto fetch = [&] {
+      std::string leader = "unanswered";
+      Hub().RequestGetRankingGlobal([&](const DataRankingGlobalReceive* reply) {
+        leader = reply ? reply->data->global_rank.at(0).name : "null";
+      });
+      Settle();
+      return leader;
+    };
+    EXPECT_EQ(fetch(), "null");
+    server.Route(kRankingPath, Answer(R"({"success":true,"data":{"global_rank":[{"name":"Ada"}]}})"));
+    EXPECT_EQ(fetch(), "null");
+    pass(21);
+    EXPECT_EQ(fetch(), "Ada");
+    Pass(21);
+    EXPECT_EQ(fetch(), "null");
+    PassMinutes(10);
+    EXPECT_EQ(fetch(), "Ada");
+  }
+  EXPECT_EQ(RequestsTo(kRankingPath).size(), 6u);
+}
+
+// A day set back puts every stored stamp ahead of the clock. Each spacing starts again from then, so that no request
+// waits for the clock to catch up.
+TEST_F(Pacing, AClockSetBackHoldsEachRequestBackNoLongerThanItsSpacing) {
+  const auto counts = [&] { return std::pair<int, int>(RequestsTo(kTokenPath).size(), RequestsTo(kPushPath).size()); };
+  Start();
+  Pass(66);
+  EXPECT_EQ(counts(), std::pair(1, 1));
+  platform.Time().ShiftWallClock(-24.0 * 60 * 60);
+  RestartAfterMinutes(2);
+  Pass(66);
+  EXPECT_EQ(counts(), std::pair(1, 1));
+  RestartAfterMinutes(16);
+  EXPECT_EQ(counts(), std::pair(2, 2));
 }
 
 TEST_F(Pacing, TheLevelFileComesAsBytesAndAGiftCodeFails) {
@@ -160,8 +186,35 @@ TEST_F(BatchedLog, NeedsTenRecordsATokenAndAMinuteAndKeepsWhatGotNoReply) {
 
   server.Route(kBatchPath, Answer(R"({"success":false})"));
   RunSeconds(61);
+  platform.Time().Advance(61);
   Post();
   EXPECT_EQ(StoredRecords(), 0u);
+}
+
+// The minute between two posts is the game's running time, which goes on while the window is away.
+TEST_F(BatchedLog, TheMinuteBetweenPostsRunsOnWhileTheWindowIsAway) {
+  const std::pair<const char*, std::function<void(float)>> moments[] = {
+      {"open",
+       [&](float seconds) {
+         RunSeconds(seconds);
+         platform.Time().Advance(seconds);
+       }},
+      {"away", [&](float seconds) { platform.Time().Advance(seconds); }},
+  };
+  // Without a reply record the batch stays for the next post.
+  server.Route(kBatchPath, Answer("not JSON"));
+  size_t posts = 0;
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    StartWith(10, "key");
+    EXPECT_EQ(RequestsTo(kBatchPath).size(), ++posts);
+    pass(59);
+    Post();
+    EXPECT_EQ(RequestsTo(kBatchPath).size(), posts);
+    pass(2);
+    Post();
+    EXPECT_EQ(RequestsTo(kBatchPath).size(), ++posts);
+  }
 }
 
 TEST_F(BatchedLog, BuildersDescribeTheTrackedLevelAndStoreNothing) {
