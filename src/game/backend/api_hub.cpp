@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/saturating.h"
 #include "core/storage/player_prefs_base.h"
 #include "core/time/mg_time.h"
 #include "game/backend/backend_requests.h"
@@ -10,6 +9,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/data_user_manager.h"
 #include "game/data/remote_settings.h"
+#include "game/data/wall_stamp.h"
 #include "platform/clock.h"
 
 namespace plumfall {
@@ -23,15 +23,6 @@ constexpr int64_t kFirstPushDelaySeconds = 65;
 DataUserManager& Users() { return DataManager::Require().DataUserManager(); }
 
 bool HasToken() { return !Users().GetDataUser().access_token.empty(); }
-
-// On the wall clock, as the spacings outlast restarts. A stamp ahead of the clock (set back) would hold its request
-// back for as long as the clock went back: the spacing starts again from now instead, so none waits longer than its
-// own.
-int64_t MsSince(const Preference<int64_t>& time) {
-  const int64_t now = MGTime::GetUtcTime();
-  if (time.Get() > now) time.Set(now);
-  return SaturatingSubtract(now, time.Get());
-}
 
 void Tell(const APIHub::OutcomeCallback& callback, APIHub::Outcome outcome) {
   if (callback) callback(outcome);
@@ -59,7 +50,7 @@ void APIHub::RequestGetAccessToken() {
 }
 
 void APIHub::RequestGetAccessToken(OutcomeCallback cb, bool isLimitRq) {
-  if (isLimitRq && MsSince(lastTimeGetAccessToken) <= TIMESPAN_SAVE_DATAUSER) return Tell(cb, Outcome::NotDue);
+  if (isLimitRq && MsSinceStamp(lastTimeGetAccessToken) <= TIMESPAN_SAVE_DATAUSER) return Tell(cb, Outcome::NotDue);
 
   const auto onReply = [cb = std::move(cb)](const DataReceiveOnGetAccessToken* reply) {
     if (!reply || !reply->GrantsToken()) return Tell(cb, Outcome::Failed);
@@ -76,7 +67,7 @@ void APIHub::requestAll() {
   LogInfo("<color=#4EE9FF>player_uuid = {} country = {}</color>", user.player_uuid, user.country);
 
   if (lastTimeRequestAll.Get() <= 0) lastTimeRequestAll.Set(MGTime::GetUtcTime());
-  const int64_t delay = std::clamp<int64_t>(kFirstPushDelaySeconds - MsSince(lastTimeRequestAll) / kMsPerSecond, 0,
+  const int64_t delay = std::clamp<int64_t>(kFirstPushDelaySeconds - MsSinceStamp(lastTimeRequestAll) / kMsPerSecond, 0,
                                             kFirstPushDelaySeconds);
   const auto push = [] {
     RequestPushDataGameInforPlayer(nullptr, true);
@@ -88,7 +79,7 @@ void APIHub::requestAll() {
 
 void APIHub::RequestPushDataGameInforPlayer(const OutcomeCallback& cb, bool isLimitRq) {
   const DataUser& infor = Users().GetDataUserToRequestServer();
-  const bool isTooSoon = isLimitRq && MsSince(lastTimePushDataGameInforPlayer) <= TIMESPAN_PUSH_DATA_INFOR_PLAYER;
+  const bool isTooSoon = isLimitRq && MsSinceStamp(lastTimePushDataGameInforPlayer) <= TIMESPAN_PUSH_DATA_INFOR_PLAYER;
   if (infor.access_token.empty() || isTooSoon) return Tell(cb, Outcome::NotDue);
 
   const auto onReply = [](const DataReceiveOnGetAccessToken* reply) {
@@ -102,7 +93,7 @@ void APIHub::RequestPushDataGameInforPlayer(const OutcomeCallback& cb, bool isLi
 void APIHub::RequestGetRankingGlobal(RankingCallback cb) {
   if (!cb) cb = [](const DataRankingGlobalReceive*) {};
   const DataUser& infor = Users().GetDataUserToRequestServer();
-  const bool isDue = MsSince(lastTimeGetRankingGlobal) > TIMESPAN_GET_RANKING_GLOBAL &&
+  const bool isDue = MsSinceStamp(lastTimeGetRankingGlobal) > TIMESPAN_GET_RANKING_GLOBAL &&
                      Clock().MonotonicSeconds() - timeRequestRankingGlobal_ >= timeSpanRequest;
   if (infor.access_token.empty() || !isDue) return cb(nullptr);
 

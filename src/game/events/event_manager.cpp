@@ -15,6 +15,7 @@
 #include "game/data/data_user_manager.h"
 #include "game/data/find_by.h"
 #include "game/data/preference.h"
+#include "game/data/wall_stamp.h"
 #include "kit/startup/app_config.h"
 
 namespace plumfall {
@@ -91,7 +92,7 @@ void EventManager::OnNewDay() {
 void EventManager::RequestEventOnline(std::function<void(int)> cb, const DataUser& infor) {
   const int64_t interval =
       SaturatingMultiply<int64_t>(PlayerPrefsBase::getInt(kTimeRequestKey, kDefaultRequestSeconds), kMsPerSecond);
-  if (MGTime::GetUtcTime() <= SaturatingAdd(LastTimeRequestOnline(), interval)) {
+  if (MsSinceStamp(kLastTimeRequest) <= interval) {
     UpdateEvent();
     if (cb) cb(kNotDue);
     return;

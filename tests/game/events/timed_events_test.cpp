@@ -120,6 +120,20 @@ TEST_F(TimedEvents, TheFetchMergesTheReplyDropsEventsNotYetStartedAndWaitsTwoHou
   EXPECT_EQ(RequestsTo(kListPath).size(), 2u);
 }
 
+// A day set back puts the stamp of the last fetch ahead of the clock: the two hours start again at the next look.
+TEST_F(TimedEvents, AClockSetBackHoldsTheFetchBackNoLongerThanTwoHours) {
+  Start();
+  platform.Time().ShiftWallClock(-24.0 * 60 * 60);
+  Quit();
+  PassMinutes(1);
+  Start();
+  EXPECT_EQ(RequestsTo(kListPath).size(), 1u);
+  Quit();
+  PassMinutes(121);
+  Start();
+  EXPECT_EQ(RequestsTo(kListPath).size(), 2u);
+}
+
 TEST_F(TimedEvents, AFailedFetchCountsAsAFetchAndKeepsTheStoredList) {
   const int64_t now = platform.Time().NowMs();
   server.Route(kListPath, Answer(ListJson({EventJson("kept", now, kMsPerDay)})));

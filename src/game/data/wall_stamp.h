@@ -1,0 +1,15 @@
+#pragma once
+// The time since a stamp of the wall clock that a preference keeps across runs, as the spacings between requests
+// measure it.
+
+#include <cstdint>
+
+#include "game/data/preference.h"
+
+namespace plumfall {
+
+// Milliseconds since the stamp. One ahead of the clock (set back) would make a spacing last as long as the clock went
+// back: it moves to now instead, so that the spacing starts again and lasts no longer than itself.
+int64_t MsSinceStamp(const Preference<int64_t>& stamp);
+
+}  // namespace plumfall
