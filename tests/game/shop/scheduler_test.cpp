@@ -112,6 +112,31 @@ TEST_F(ShopTest, TheOfferPassTakesTurnsAndAlwaysReachesItsEnd) {
   EXPECT_EQ(offers, (decltype(offers){{0, RemoveAdsFull}, {9, RemoveAdsFull}, {17, StarterPack}, {18, RemoveAdsFull}}));
 }
 
+// The half minute between two passes on the way back to the menu is running time, which goes on while the window is
+// away.
+TEST_F(ShopTest, TheMenuReturnPassComesAtMostEveryHalfMinuteOpenOrAway) {
+  LaunchInMenu();
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"open", [&] { Wait(31); }},
+      {"restored", [&] { MinimizeFor(31); }},
+  };
+  int done = 0;
+  const auto passes = [&] {
+    const int turns = Prefs().GetInt("count_show_pack_RemoveAdsFull");
+    ShowPopupController::OnBackToMenu([&] { ++done; });
+    DismissOffers();
+    return Prefs().GetInt("count_show_pack_RemoveAdsFull") != turns;
+  };
+  EXPECT_TRUE(passes());
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    EXPECT_FALSE(passes());
+    pass();
+    EXPECT_TRUE(passes());
+  }
+  EXPECT_EQ(done, 5);
+}
+
 TEST_F(ShopTest, CountersStopAtTheirTurnAndBoosterPacksRotate) {
   LaunchInMenu();
   Prefs().SetInt("count_show_pack_SpecialPack", 16);

@@ -1,10 +1,10 @@
 #include "game/shop/scheduler/show_popup_controller.h"
 
-#include "engine/scene/time.h"
 #include "game/backend/tracking_controller.h"
 #include "game/data/game_status.h"
 #include "game/data/player_progress.h"
 #include "game/shop/scheduler/pack_components.h"
+#include "platform/clock.h"
 
 namespace plumfall {
 namespace {
@@ -112,7 +112,7 @@ void ShowPopupController::ShowAvailablePopup(Action onDone, int countShowPack, i
 }
 
 void ShowPopupController::OnBackToMenu(Action onDone) {
-  const double now = Time::UnscaledNow();
+  const double now = Clock().MonotonicSeconds();
   if (*lastTimeBackToMenu_ && now - **lastTimeBackToMenu_ <= kMenuPassIntervalSeconds) return TakeAndCall(onDone);
   *lastTimeBackToMenu_ = now;
   const bool playedLong = HasPlayedLong();
