@@ -139,9 +139,17 @@ void WeeklyMissionController::UpdateTimerUI() {
   if (timerText) timerText->text = FormatRemaining(weekStartTime_ + kWeekMs - Now());
 }
 
+// Weeks follow one another from the first start, so that one found over late (the popup closed, the window away, the
+// game closed) ends where it would have ended on screen. A start ahead of the clock (set back, or read in a zone
+// further west) would make the week last as long as the clock went back: it starts again from now, with its missions.
 void WeeklyMissionController::CheckWeekReset() {
-  if (Now() < weekStartTime_ + kWeekMs) return;
-  weekStartTime_ = Now();
+  const int64_t now = Now();
+  if (weekStartTime_ > now) {
+    weekStartTime_ = now;
+    return SaveWeekStartTime();
+  }
+  if (now < weekStartTime_ + kWeekMs) return;
+  weekStartTime_ += (now - weekStartTime_) / kWeekMs * kWeekMs;
   SaveWeekStartTime();
   ResetMissionProgress();
   InitializeMissions();

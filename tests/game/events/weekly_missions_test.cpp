@@ -103,13 +103,64 @@ TEST_F(WeeklyMissions, ANewWeekStartsFromThePackagedValues) {
   WallClock().Advance(7.0 * 24 * 3600);
   RunFrame();
   RunFrame();
-  EXPECT_GT(again.WeekStartTime(), started);
+  EXPECT_EQ(again.WeekStartTime(), started + Missions::kWeekMs);
   for (const WeeklyMissionSO& set : again.missionSOList) {
     for (const WeeklyMission& mission : set.missions) EXPECT_EQ(mission.progress, 0);
   }
   for (const WeeklyMission& mission : again.CurrentMissionSO().missions) EXPECT_EQ(mission.progress, 0);
   EXPECT_EQ(Saved().missions[0].progress, 0);
-  EXPECT_EQ(TextOf("timerText"), "06D:23H:59M:59S");
+  EXPECT_EQ(TextOf("timerText").substr(0, 11), "06D:23H:59M");
+}
+
+// Ten days on, the second week has four days left, whether the popup watched the first end or found it late.
+TEST_F(WeeklyMissions, WeeksFollowOneAnotherHoweverLateTheEndIsFound) {
+  constexpr double kDay = 24 * 3600;
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"open",
+       [&] {
+         WallClock().Advance(7 * kDay);
+         RunFrame();
+         WallClock().Advance(3 * kDay);
+         RunFrame();
+       }},
+      {"restored",
+       [&] {
+         MinimizeFor(10 * kDay);
+         RunFrame();
+       }},
+      {"restarted",
+       [&] {
+         Quit();
+         WallClock().Advance(10 * kDay);
+         RestartInMenu();
+         Reopen();
+         Open();
+       }},
+  };
+  LaunchInMenu();
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    Reopen();
+    Prefs().DeleteKey(Missions::WeekStartTimeKey);
+    const int64_t started = Open().WeekStartTime() / kMsPerSecond;
+    pass();
+    const Missions& missions = *Await("UIWeeklyMission").Get<UIWeeklyMission>()->controller;
+    EXPECT_EQ(missions.WeekStartTime() / kMsPerSecond, started + 7 * kMsPerDay / kMsPerSecond);
+    EXPECT_EQ(TextOf("timerText").substr(0, 3), "03D");
+  }
+}
+
+TEST_F(WeeklyMissions, AClockSetBackStartsTheWeekAgainAndKeepsItsProgress) {
+  LaunchInMenu();
+  const WeeklyMission first = Open().CurrentMissionSO().missions[0];
+  Missions::StaticUpdateMissionProgress(first.typeMission, 1);
+  Reopen();
+  Open();
+  WallClock().ShiftWallClock(-2 * 24 * 3600);
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(TextOf("timerText").substr(0, 3), "06D");
+  EXPECT_EQ(Saved().missions[0].progress, 1);
 }
 
 TEST_F(WeeklyMissions, AStartTimeWrittenInAnotherFormCountsAsAbsent) {
