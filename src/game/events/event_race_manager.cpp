@@ -16,6 +16,7 @@
 #include "game/data/data_user_manager.h"
 #include "game/data/game_status.h"
 #include "game/data/user_manager.h"
+#include "platform/clock.h"
 
 namespace plumfall {
 namespace {
@@ -126,6 +127,8 @@ void EventRaceManager::StartJoinEvent() {
   race.startLevel = level;
   dataEvent_ = std::move(race);
   SaveData();
+  // A decided race or a claim stopped the timer, and a start may not come before the new race is over.
+  RestartTimer();
 }
 
 bool EventRaceManager::IsTimeOutEvent() const {
@@ -183,8 +186,11 @@ void EventRaceManager::RestartTimer() {
   updateEventTimer_ = StartRoutine(RunTimer());
 }
 
+// On the steady clock, which runs on while the window is away: a window back after a period or more ticks in its
+// first frame, and a race that ended meanwhile is decided then, as a start would decide it.
 Routine EventRaceManager::RunTimer() {
-  co_await WaitUnscaled(static_cast<float>(timePlayOnline) * 60);
+  const double due = Clock().MonotonicSeconds() + timePlayOnline * 60.0;
+  co_await WaitUntil([due] { return Clock().MonotonicSeconds() >= due; });
   updateEvent(EUpdateEventRaceTime::online_overtime);
 }
 

@@ -123,6 +123,37 @@ TEST_F(RaceEvent, AfterThreeOthersFinishThePlayerLosesOrTimesOut) {
   }
 }
 
+// However the four hours pass, the race is decided in the first frame after them.
+TEST_F(RaceEvent, ARaceThatEndsWhileTheWindowIsAwayIsDecidedWhenItComesBack) {
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"open", [&] { Tick(17); }},
+      {"restored",
+       [&] {
+         platform.Time().Advance(4 * 3600 + 1);
+         RunFrame();
+       }},
+      {"restarted", [&] { Reopen(4 * 60 + 0.1); }},
+  };
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    Join({0.2f, 0.2f, 0.2f, 0.2f});
+    pass();
+    EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+    Race().ClearDataEvent();
+    Quit();
+  }
+}
+
+TEST_F(RaceEvent, ARaceJoinedAfterADecidedOneMovesWhileTheGameRuns) {
+  Join();
+  Reopen(4 * 60 + 1);
+  ASSERT_EQ(Finish(), ERaceFinish::TimedOut);
+  Race().StartJoinEvent();
+  for (DataUserEventRace& racer : Race().DataEvent().userEvents) racer.speedPlayRateOnline = 1;
+  Tick();
+  EXPECT_EQ(Gained(0), 1);
+}
+
 TEST_F(RaceEvent, TheRaceIsOverOnlyAfterItsLastMillisecond) {
   Join({0.2f, 0.2f, 0.2f, 0.2f});
   const int64_t joined = Race().DataEvent().timeStartJoin;
