@@ -98,6 +98,16 @@ TEST_F(BannerAds, TheCollapsibleIsRationedAndTheStandardBannerTakesItsPlace) {
   }
 }
 
+// The five seconds between two collapsibles run on the steady clock: a clock set back an hour holds none back.
+TEST_F(BannerAds, AClockSetBackHoldsTheCollapsibleBackNoLongerThanItsSpacing) {
+  Net(0).ready = {"cl"};
+  Ads().parserConfigAdsPlacement(R"({"cl_menu": {"lv": 5, "num": 9}})");
+  EXPECT_TRUE(ShowCollapsible(5));
+  platform.Time().ShiftWallClock(-3600);
+  EXPECT_FALSE(ShowCollapsible(5, 4));
+  EXPECT_TRUE(ShowCollapsible(5, 2));
+}
+
 TEST_F(BannerAds, TheStandardBannerFillsInUntilTheCollapsibleHasLoaded) {
   EXPECT_TRUE(ShowCollapsible(5));
   EXPECT_TRUE(Net(0).isBannerUp);

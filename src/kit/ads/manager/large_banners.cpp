@@ -1,15 +1,14 @@
 #include "kit/ads/manager/large_banners.h"
 
+#include "base/calendar.h"
 #include "kit/ads/ad_names.h"
 #include "kit/ads/ads_base.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/ads/manager/remove_ads.h"
-#include "platform/clock.h"
+#include "kit/ads/manager/show_ledger.h"
 
 namespace plumfall {
 namespace {
-
-int64_t DeviceSecond() { return Clock().NowMs() / 1000; }
 
 bool IsLevelUsedUp(const AdCfPlacement& rule, int level) {
   return level == rule.lv4countShow && rule.countshow > rule.maxShow;
@@ -49,7 +48,7 @@ bool LargeBanners::ShowCollapsible(BannerRequest request) {
 bool LargeBanners::PassesRation(AdCfPlacement& rule, int level) {
   if (level < rule.lvStart || IsLevelUsedUp(rule, level)) return false;
   if (std::exchange(rule.lv4countShow, level) != level) rule.countshow = 0;
-  if (DeviceSecond() - rule.timeShow < rule.delTime) return false;
+  if (rule.timeShow && ShowLedger::Since(*rule.timeShow) < rule.delTime * kMsPerSecond) return false;
   return rule.apply_interval != 1 || ++deltaloverCountCl_ >= RequestsPerShow(level);
 }
 
@@ -70,7 +69,7 @@ void LargeBanners::AskAdapter(const BannerRequest& request, AdCfPlacement& rule)
   const bool isShown = helper_.adsAdmobMy->showCollapseBanner(request.placement, request.location, request.width,
                                                               request.maxH, request.dxCenter, helper_.Guarded(handler));
   deltaloverCountCl_ = 0;
-  rule.timeShow = DeviceSecond();
+  rule.timeShow = ShowLedger::Now();
   ++rule.countshow;
   if (isShown) return standard_.Hide(false);
   ShowStandardMeanwhile(request);

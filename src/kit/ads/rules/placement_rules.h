@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ struct AdCfPlacement {
   // Only a collapsible banner of type 0 is preloaded.
   int typeAd = 0;
 
-  int64_t timeShow = 0;  // device-clock second
+  // When the last show was, on ShowLedger::Now(); empty before the first.
+  std::optional<int64_t> timeShow;
   int lv4countShow = -1;
   int countshow = 0;
 };
