@@ -25,7 +25,7 @@ constexpr size_t kShortestPackageId = 5;
 constexpr size_t kShortestLink = 11;
 constexpr size_t kIconsPreloaded = 5;
 // For this long after the first request, every native slot shows the same game.
-constexpr int64_t kSameNativeGameMs = 10'000;
+constexpr double kSameNativeGameSeconds = 10;
 
 // The size of the list when no game matches.
 template <class Test>
@@ -181,9 +181,9 @@ void CrossPromotion::onClickPromoGame(PromoGamePtr game) {
 }
 
 PromoGamePtr CrossPromotion::getGame4Native(MyAdNativeOrient orient) {
-  const int64_t now = Clock().NowMs();
-  if (tMemPromo4Native_ < 0) tMemPromo4Native_ = now;
-  if (gameNtPromoCurr_ && now - tMemPromo4Native_ < kSameNativeGameMs) return gameNtPromoCurr_;
+  const double now = Clock().MonotonicSeconds();
+  if (!tMemPromo4Native_) tMemPromo4Native_ = now;
+  if (gameNtPromoCurr_ && now - *tMemPromo4Native_ < kSameNativeGameSeconds) return gameNtPromoCurr_;
   if (HasStoredPromoList()) gameNtPromoCurr_ = ChooseForSlot(LoadPromoGames(), orient);
   return gameNtPromoCurr_;
 }

@@ -3,6 +3,7 @@
 // slot, and handles the clicks. The list, the click logs and the places in the rotations last between runs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,9 @@ class CrossPromotion {
 
   PromoGamePtr gamePromoCurr_;
   PromoGamePtr gameNtPromoCurr_;
-  // Unix milliseconds of this run's first request for a native slot.
-  int64_t tMemPromo4Native_ = -1;
+  // The steady clock's seconds at this run's first request for a native slot, so that a clock set back cannot hold
+  // one game there.
+  std::optional<double> tMemPromo4Native_;
 };
 
 }  // namespace plumfall

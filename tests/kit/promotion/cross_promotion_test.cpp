@@ -70,7 +70,9 @@ TEST_F(Rotation, ANativeSlotTakesOnlyGamesWithItsPicture) {
   using enum MyAdNativeOrient;
   Publish(1, {Game('a'), Game('b').Set("ad_h", "http://b/h"), Game('c').Set("ad_h", "http://c/h")});
   EXPECT_EQ(Names({Promotion().getGame4Native(Horizontal), Promotion().getGame4Native(Horizontal)}), "bb");
-  WallClock().ShiftWallClock(11);
+  // The ten seconds of one game run on the steady clock, which a clock set back leaves alone.
+  WallClock().ShiftWallClock(-3600);
+  WallClock().Advance(11);
   EXPECT_EQ(Names({Promotion().getGame4Native(Horizontal)}), "c");
 
   Prefs().SetString("mem_game_ntpromo_click", ";com.game.b,1;com.game.c,1");
