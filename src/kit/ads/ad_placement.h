@@ -19,8 +19,8 @@ struct AdECPMItem {
   // A multi-native floor holds several ids joined by "|".
   std::string adsId;
   bool isLoaded = false;
-  // The device-clock second at which a wanted banner was loaded, or 0.
-  int64_t timeShow = 0;
+  // When a wanted banner was loaded, on ShowLedger::Now(); empty before, and for a large banner's load.
+  std::optional<int64_t> timeShow;
   int64_t time4Count = 0;
   int64_t countTimeShow = 0;
 };

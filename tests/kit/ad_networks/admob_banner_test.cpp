@@ -50,6 +50,18 @@ TEST_F(AdmobBanner, AnOldBannerIsShownAndThenReplaced) {
   EXPECT_TRUE(WasSent("loadBanner"));
 }
 
+// Its age runs on the steady clock: a clock set back an hour does not keep it on screen.
+TEST_F(AdmobBanner, AnOldBannerIsReplacedAlsoAfterTheClockWasSetBack) {
+  Show();
+  Raise("onLoaded", Type::Banner, "bn_menu");
+  platform.Time().ShiftWallClock(-3600);
+  platform.Time().Advance(Ads().currConfig.timeReloadBanner);
+  Calls();
+  EXPECT_TRUE(Show());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(WasSent("loadBanner"));
+}
+
 TEST_F(AdmobBanner, OnlyABannerOnScreenReloadsByItself) {
   Ads().currConfig.timeAutoReloadBanner = 5;
   Ads().banner.memPlacementBn = "bn_menu";

@@ -1,11 +1,13 @@
 #include "kit/ad_networks/admob/banner_machine.h"
 
-#include "core/util/sdk_util.h"
+#include "base/calendar.h"
+#include "base/saturating.h"
 #include "kit/ad_networks/admob/admob_formats.h"
 #include "kit/ad_networks/common/floors.h"
 #include "kit/ads/ad_reports.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/ads/ads_process_cb.h"
+#include "kit/ads/manager/show_ledger.h"
 #include "kit/startup/sdk_manager.h"
 
 namespace plumfall {
@@ -14,8 +16,6 @@ namespace {
 using enum AD_State;
 
 constexpr float kReloadWaitSeconds = 0.1f;
-
-int64_t DeviceSecond() { return SdkUtil::CurrentTimeMilis() / 1000; }
 
 const AdECPMItem* FirstLoadedFloor(const AdECPMs& floors) {
   const auto found = std::ranges::find_if(floors.list, &AdECPMItem::isLoaded);
@@ -101,7 +101,7 @@ template <class Placement>
 void BannerMachine<Placement>::TryLoad(Placement& placement) {
   AdECPMItem* floor = CurrentFloor(placement.adECPM);
   if (!floor) return AbandonLoad(placement);
-  if (IsLarge()) floor->timeShow = 0;
+  if (IsLarge()) floor->timeShow.reset();
   placement.isLoading = true;
   placement.isloaded = false;
   descriptor_.sendLoad(placement.placement, floor->adsId);
@@ -114,7 +114,7 @@ void BannerMachine<Placement>::OnLoaded(Placement& placement) {
     floor->isLoaded = true;
     if (placement.isShow) {
       descriptor_.reloadTimer->Start();
-      floor->timeShow = DeviceSecond();
+      floor->timeShow = ShowLedger::Now();
       OnAdArrived();
     }
   }
@@ -179,7 +179,8 @@ bool BannerMachine<Placement>::Show(const std::string& name, AD_BANNER_POS pos, 
     return false;
   }
   // The plug-in refreshes a banner-native itself.
-  const bool isStale = DeviceSecond() - floor->timeShow >= adapter_.advhelper->currConfig.timeReloadBanner;
+  const int64_t reloadMs = SaturatingMultiply<int64_t>(adapter_.advhelper->currConfig.timeReloadBanner, kMsPerSecond);
+  const bool isStale = !floor->timeShow || ShowLedger::Since(*floor->timeShow) >= reloadMs;
   if (isStale && descriptor_.type != PluginAdType::BannerNative) Reload(*placement);
   Report(cb, AD_SHOW);
   return true;
