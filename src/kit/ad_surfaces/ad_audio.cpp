@@ -1,10 +1,8 @@
 #include "kit/ad_surfaces/ad_audio.h"
 
 #include "base/log.h"
-#include "core/util/sdk_util.h"
 #include "kit/ad_surfaces/surface_rotation.h"
 #include "kit/ads/game_ads_helper_bridge.h"
-#include "kit/ads/manager/show_ledger.h"
 #include "kit/remote_config/remote_signals.h"
 #include "platform/preferences.h"
 
@@ -139,7 +137,7 @@ void AdAudioHelper::close() {
 
 bool AdAudioHelper::isOverTimeShow() const {
   const int64_t interval = static_cast<int64_t>(Prefs().GetInt("cf_adaudio_deltatime", 90)) * 1000;
-  return SdkUtil::CurrentTimeMilis() - tShowAd_ >= interval;
+  return ShowLedger::Since(tShowAd_) >= interval;
 }
 
 BaseAdAudio* AdAudioHelper::getAd() {
@@ -153,9 +151,9 @@ BaseAdAudio* AdAudioHelper::getAd() {
   return nullptr;
 }
 
-void AdAudioHelper::onShowAd(BaseAdAudio* /*ad*/) { tShowAd_ = SdkUtil::CurrentTimeMilis(); }
+void AdAudioHelper::onShowAd(BaseAdAudio* /*ad*/) { tShowAd_ = ShowLedger::Now(); }
 
-void AdAudioHelper::onCloseAd(BaseAdAudio* /*ad*/) { tShowAd_ = SdkUtil::CurrentTimeMilis(); }
+void AdAudioHelper::onCloseAd(BaseAdAudio* /*ad*/) { tShowAd_ = ShowLedger::Now(); }
 
 void AdAudioHelper::onShowCmp(int state, const std::string& des) {
   ForwardConsent(

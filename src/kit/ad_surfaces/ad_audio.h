@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "kit/ads/manager/show_ledger.h"
 
 namespace plumfall {
 
@@ -136,7 +137,8 @@ class AdAudioHelper : public Component {
 
   std::map<int, Handle<BaseAdAudio>> listAdUse_;
   std::vector<int> ListTypeAdUse_;
-  int64_t tShowAd_ = 0;
+  // The last show or close, on ShowLedger::Now().
+  int64_t tShowAd_ = ShowLedger::kNever;
   int idxShow_ = 0;
 };
 

@@ -74,6 +74,8 @@ TEST_F(AdAudioTest, AnAdWaitsTheIntervalSinceTheLast) {
   Prefs().SetInt(ShowLedger::kInterstitialsEverKey, 5);
   Start();
   Registry().onCloseAd(odeeo);
+  // On the steady clock, which a clock set back leaves alone.
+  platform.Time().ShiftWallClock(-3600);
   platform.Time().Advance(89);
   EXPECT_FALSE(Registry().isOverTimeShow());
   AdAudioHelper::show(nullptr, nullptr);
