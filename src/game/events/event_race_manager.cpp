@@ -72,6 +72,10 @@ void EventRaceManager::OnCreate() {
 
 void EventRaceManager::OnDestroy() { updateEventTimer_.Stop(); }
 
+void EventRaceManager::OnApplicationPause(bool paused) {
+  if (!paused) updateEvent(EUpdateEventRaceTime::open_game);
+}
+
 int EventRaceManager::PlayerIndex() const {
   const std::string& id = Player().player_uuid;
   const auto& racers = dataEvent_.userEvents;

@@ -82,6 +82,9 @@ class EventRaceManager final : public Component, public IManagerComposition {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  // A window back from the background has been away as a closed game is: the time counts at the offline speed, as at
+  // a start.
+  void OnApplicationPause(bool paused) override;
 
   void updateEvent(EUpdateEventRaceTime reason);
   void updateUser(EUpdateEventRaceTime reason);

@@ -73,6 +73,31 @@ TEST_F(RaceEvent, TimeWithTheGameClosedMovesRacersAtTheirOfflineSpeed) {
   EXPECT_EQ(Gained(kPlayer), 0);
 }
 
+// A minimised window runs no frames, as a closed game does, and comes back to the same race.
+TEST_F(RaceEvent, TimeWithTheWindowAwayMovesRacersAsTimeWithTheGameClosed) {
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"restored",
+       [&] {
+         Stage::Get().SetPaused(true);
+         PassMinutes(120);
+         Stage::Get().SetPaused(false);
+         RunFrame();
+       }},
+      {"restarted", [&] { Reopen(120); }},
+  };
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    Join({1, 0.2f, 0.5f, 0.9f});
+    pass();
+    EXPECT_EQ(Gained(0), 4);
+    EXPECT_EQ(Gained(1), 0);
+    EXPECT_EQ(Gained(3), 2);
+    EXPECT_EQ(Gained(4), 3);
+    Race().ClearDataEvent();
+    Quit();
+  }
+}
+
 TEST_F(RaceEvent, WhileTheGameRunsEachTickMovesRacersAndDropsTheRemainder) {
   Join({1, 0.9f, 0.2f, 0.2f});
   Tick();
