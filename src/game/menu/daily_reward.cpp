@@ -8,6 +8,7 @@
 #include "game/backend/log_event_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/record_fields.h"
+#include "game/flow/game_manager.h"
 #include "game/menu/ui_main_menu_screen.h"
 #include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/effects/item_fly_ui.h"
@@ -26,8 +27,10 @@ const std::vector<DailyInfo>& Days() { return PackagedTable<DailyReward>(DailyRe
 
 std::vector<DataResource> Tickets(int amount) { return {{DataTypeResource(RES_type::TICKET), amount}}; }
 
-// Marks today as claimed and presents its tickets. Gives how many: 0 when there is nothing to claim.
+// Marks today as claimed and presents its tickets. Gives how many: 0 when there is nothing to claim. A popup left open
+// across midnight claims the day that has begun, as a start on that day would, and not the day before it as well.
 int ClaimToday(int multiple) {
+  GameManager::Require().CatchUpNewDay();
   if (!DailyRewardPopup::IsClaimable()) return 0;
   const int day = DataManager::DailyLogin();
   if (day < 1 || day > std::ssize(Days())) {

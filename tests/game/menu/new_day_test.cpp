@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "core/events/game_event.h"
+#include "game/menu/daily_reward.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "support/merge_test.h"
@@ -98,6 +99,35 @@ INSTANTIATE_TEST_SUITE_P(Moments, NewDay,
                          testing::Values(Case{"OnTheMenu", Moment::OnTheMenu}, Case{"InALevel", Moment::InALevel},
                                          Case{"WindowAwayOnTheMenu", Moment::WindowAwayOnTheMenu},
                                          Case{"WindowAwayInALevel", Moment::WindowAwayInALevel},
+                                         Case{"Restart", Moment::Restart}, Case{"Kill", Moment::Kill}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The daily reward left open across midnight is claimed for the day that has begun, once, as a fresh start on that
+// day claims it: the day before is not paid on top of it.
+class NewDayOverTheReward : public NewDay {};
+
+TEST_P(NewDayOverTheReward, PaysTheNewDayOnly) {
+  LaunchInMenu(kAllBoostersLevel);
+  const int cycleDay = DataManager::DailyLogin();
+  DataManager::SetLastDayRewarded(cycleDay - 1);
+  Tap("dailyReward");
+  Await("claimButton");
+
+  PassADay(GetParam().moment);
+  TapWhenReady("claimButton");
+  TapWhenReady("UITicketReward/panel");
+  AwaitGone("UITicketReward");
+  UIManager::Require().HideAllPopup();
+  Wait(2);
+  EXPECT_EQ(DataManager::DailyLogin(), cycleDay % 7 + 1);
+  EXPECT_EQ(DataManager::LastDayRewarded(), DataManager::DailyLogin());
+  EXPECT_FALSE(DailyRewardPopup::IsClaimable());
+  EXPECT_FALSE(IsVisible("claimButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NewDayOverTheReward,
+                         testing::Values(Case{"OnTheMenu", Moment::OnTheMenu},
+                                         Case{"WindowAwayOnTheMenu", Moment::WindowAwayOnTheMenu},
                                          Case{"Restart", Moment::Restart}, Case{"Kill", Moment::Kill}),
                          [](const auto& info) { return std::string(info.param.name); });
 
