@@ -107,6 +107,10 @@ void UIMainScreenRankingChallenge::Show(Action closeCallback) {
   ReloadDataInMain();
 }
 
+void UIMainScreenRankingChallenge::OnApplicationPause(bool paused) {
+  if (!paused) txt_TimeCountDown->text = Challenge::TimeStringCurrent();
+}
+
 Routine UIMainScreenRankingChallenge::ShowTimeLeft() const {
   for (;;) {
     txt_TimeCountDown->text = Challenge::TimeStringCurrent();

@@ -85,6 +85,8 @@ class UIMainScreenRankingChallenge : public PopupUI {
  public:
   void Initialize(UIManager& manager) override;
   void Show(Action closeCallback) override;
+  // A window back from the background shows the time left in its first frame, not at the countdown's next second.
+  void OnApplicationPause(bool paused) override;
 
   void ReloadDataInMain();
   void SetUpMainPlayer(bool isNewChallenge);
