@@ -18,6 +18,7 @@
 #include "game/play/screens/ui_setting_popup.h"
 #include "game/ranking/challenge/config_ranking_challenge.h"
 #include "game/shop/scheduler/abs_iap_manager.h"
+#include "game/ui/ads_helper_wrapper.h"
 #include "game/ui/button_screen.h"
 #include "game/ui/menu_tab_panel.h"
 #include "game/ui/popups/ui_buy_more_heart.h"
@@ -98,9 +99,10 @@ void UIMainMenuScreen::Active() {
 }
 
 void UIMainMenuScreen::OnUpdate() {
-  // What the player has open over the menu is not pushed aside: the day begins once it is closed.
+  // What the player has open over the menu, an ad among them, is not pushed aside: the day begins once it is closed.
   const AbsIAPManager* offers = AbsIAPManager::Find();
   if (uiManager->HasPopupShowing() || UIManager::IsInTransition() || (offers && offers->CurrentPopup())) return;
+  if (AdsHelperWrapper::IsShowingFullScreenAd()) return;
   if (GameManager::Require().CatchUpNewDay()) Greet();
 }
 

@@ -64,6 +64,11 @@ bool AdsHelperWrapper::ShowFull(const std::string& location, Action onAdsClose, 
   return false;
 }
 
+bool AdsHelperWrapper::IsShowingFullScreenAd() {
+  const AdsHelper* helper = AdsHelper::Instance();
+  return helper && helper->count4AdShowing() > 0;
+}
+
 void AdsHelperWrapper::SetBannerShowState(bool showState, const std::string& location) {
   AdsHelper* helper = AdsHelper::Instance();
   if (!helper) return;

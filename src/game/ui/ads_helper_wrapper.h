@@ -28,6 +28,9 @@ class AdsHelperWrapper {
   // Calls `onAdsClose` exactly once: when the ad ends, or inside this call when none shows.
   static bool ShowFull(const std::string& location, Action onAdsClose = {}, int level = kPlayersLevel);
 
+  // A full-screen ad covers the game: what would open over the screen waits for it to end.
+  [[nodiscard]] static bool IsShowingFullScreenAd();
+
   static void SetBannerShowState(bool showState, const std::string& location = {});
   static void ShowCollapseBanner(const std::string& place);
   static void HideCollapseBanner();

@@ -190,7 +190,7 @@ TEST_F(ShopTest, OnlyGoldFromTheMiniShopResetsTheSpecialCounter) {
 }
 
 // Midnight passes with the shop open: the row starts the new day again at once, and the new day pays its own two,
-// whether it begins between two claims or during a claim's ad.
+// whether it begins between two claims or during a claim's ad, whose claim counts against the day that pays it.
 TEST_F(ShopTest, TwoFreeTicketsADay) {
   LaunchInMenu();
   const int tickets = Wallet::Ticket();
@@ -207,6 +207,9 @@ TEST_F(ShopTest, TwoFreeTicketsADay) {
     if (isMidnightInTheAd) WallClock().ShiftWallClock(kDay);
     Wait(1.5f);
     TapWhenReady("closeAdButton");
+    // The new day waits for the ad and the reward that it paid, rather than open under them.
+    Await("PopupReceiveGift");
+    EXPECT_FALSE(IsVisible("DailyRewardPopup"));
     CollectGifts();
   };
   const auto passMidnight = [&](bool isInTheAd) {

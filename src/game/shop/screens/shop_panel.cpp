@@ -21,6 +21,13 @@ constexpr Preference<int> kFreeTicketsTaken{"free_ticket_count"};
 constexpr Preference<int64_t> kFreeTicketsReset{"free_ticket_time_check"};
 constexpr char kFreeTicketPlace[] = "free_ticket";
 
+// The free tickets start again on each new day.
+void BeginFreeTicketDay() {
+  if (!MGTime::IsNewDay(kFreeTicketsReset.Get())) return;
+  kFreeTicketsReset.Set(MGTime::GetUtcTime());
+  kFreeTicketsTaken.Set(0);
+}
+
 }  // namespace
 
 Vec2 ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(ScrollView& view, const GameObject& child) {
@@ -60,10 +67,7 @@ void ShopPanel::MoveContentTo(const GameObject& holder) const {
 }
 
 void ShopPanel::UpdateFreeTicket() const {
-  if (MGTime::IsNewDay(kFreeTicketsReset.Get())) {
-    kFreeTicketsReset.Set(MGTime::GetUtcTime());
-    kFreeTicketsTaken.Set(0);
-  }
+  BeginFreeTicketDay();
   freeDailyTicketObj->SetActive(kFreeTicketsTaken.Get() < kFreeTicketsPerDay);
   countFreeText->text = Localised("free_x_of_y", kFreeTicketsTaken.Get(), kFreeTicketsPerDay);
 }
@@ -73,6 +77,8 @@ void ShopPanel::ClaimTicket() {
   // The ticket is earned even if the menu has gone by the end of the ad.
   AdsHelperWrapper::ShowGift(kFreeTicketPlace, [panel = Handle<ShopPanel>(this)](AD_State state) {
     if (state != AD_State::AD_REWARD_OK) return;
+    // The claim counts against the day on which it is paid, also when that day began during the ad.
+    BeginFreeTicketDay();
     kFreeTicketsTaken.Set(kFreeTicketsTaken.Get() + 1);
     const std::vector<DataResource> reward{{DataTypeResource(RES_type::TICKET), 1}};
     LogEventManager::LogAdsReward(reward, LogBuyPack::shop, "claim_x1_ticket", LogContext::Adventure());
