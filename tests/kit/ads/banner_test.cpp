@@ -72,6 +72,18 @@ TEST_F(BannerAds, TheWatchdogAsksAgainOnlyWhileNoBannerHasEverLoaded) {
   EXPECT_EQ(journal.size(), 2u);
 }
 
+// The twenty seconds before the retry run on the steady clock: a clock set back an hour holds it back no longer.
+TEST_F(BannerAds, AClockSetBackHoldsTheWatchdogsRetryBackNoLongerThanItsSpacing) {
+  Show();
+  RunSeconds(5);
+  Ads().onBannerLoadFail(0);
+  platform.Time().ShiftWallClock(-3600);
+  RunSeconds(34);
+  EXPECT_EQ(journal.size(), 1u);
+  RunSeconds(2);
+  EXPECT_EQ(journal.size(), 2u);
+}
+
 TEST_F(BannerAds, TheNativeCollapsibleStandsInFromItsLevelWhileTheBannerLoads) {
   Net(0).ready = {"ntcl"};
   Ads().parserConfigAdsPlacement(R"({"cl_break1": {"lv": 10}})");

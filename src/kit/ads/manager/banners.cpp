@@ -12,7 +12,7 @@
 #include "kit/ads/ads_process_cb.h"
 #include "kit/ads/manager/network_orders.h"
 #include "kit/ads/manager/remove_ads.h"
-#include "kit/device/game_helper.h"
+#include "kit/ads/manager/show_ledger.h"
 #include "platform/network.h"
 #include "platform/preferences.h"
 
@@ -144,7 +144,7 @@ void Banners::showBNCircle(const std::string& placement, int maxH) {
     adapter->showBanner(placement, state_.bnPos, state_.bnWidth, maxH, handler, state_.bnDxCenter, false);
   }
   if (std::exchange(isCallReloadBanner_, true)) return;
-  statusSince_ = GameHelper::CurrentTimeMilisReal();
+  statusSince_ = ShowLedger::Now();
   helper_.StartRoutine(Watchdog());
 }
 
@@ -156,7 +156,7 @@ Routine Banners::Watchdog() {
 }
 
 void Banners::CheckLoadStatus() {
-  const int64_t age = GameHelper::CurrentTimeMilisReal() - statusSince_;
+  const int64_t age = ShowLedger::Since(statusSince_);
   if (statusLoadBanner_ == LoadStatus::Loaded && age > kSuccessLastsMs) statusLoadBanner_ = LoadStatus::Neutral;
   if (statusLoadBanner_ != LoadStatus::Failed || age < kRetryAfterMs || isLoadBannerok_) return;
   statusLoadBanner_ = LoadStatus::Neutral;
@@ -168,12 +168,12 @@ void Banners::CheckLoadStatus() {
 void Banners::OnLoadOk() {
   isLoadBannerok_ = true;
   statusLoadBanner_ = LoadStatus::Loaded;
-  statusSince_ = GameHelper::CurrentTimeMilisReal();
+  statusSince_ = ShowLedger::Now();
 }
 
 void Banners::OnLoadFail() {
   if (std::exchange(statusLoadBanner_, LoadStatus::Failed) == LoadStatus::Failed) return;
-  statusSince_ = GameHelper::CurrentTimeMilisReal();
+  statusSince_ = ShowLedger::Now();
 }
 
 void Banners::HideBackdrop() {

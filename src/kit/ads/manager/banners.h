@@ -74,7 +74,7 @@ class Banners {
   // Some banner has loaded in this run.
   bool isLoadBannerok_ = false;
   LoadStatus statusLoadBanner_ = LoadStatus::Neutral;
-  // When the status began, in wall-clock ms.
+  // When the status began, on ShowLedger::Now(), so that a clock set back holds no retry back.
   int64_t statusSince_ = 0;
 };
 
