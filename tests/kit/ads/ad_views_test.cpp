@@ -73,6 +73,27 @@ TEST_F(AdViews, ASlotAppearsWithItsAdAndRefreshesOnlyWhenThatIsOld) {
   EXPECT_TRUE(IsShown(slot));
 }
 
+// The refresh runs on the steady clock: a clock set back an hour holds it back no longer, for an ad that came through
+// the manager or through the direct loader.
+TEST_F(AdViews, AClockSetBackHoldsTheRefreshBackNoLongerThanItsSpacing) {
+  NativeAdService::Install(std::make_unique<FakeNativeService>());
+  AdsBase::addAdPlacement(Net(0).dicPLNative, "nt_default,-1,second", true);
+  AdsNativeWrapper& slot = OpenSlot();
+  Fill(slot);
+  TakeJournal();
+  platform.Time().ShiftWallClock(-3600);
+  RunSeconds(46);
+  EXPECT_EQ(TakeJournal(), Lines{"0 refresh slot"});
+
+  slot.loadAd();
+  RunFrames(2);
+  platform.Time().ShiftWallClock(-3600);
+  RunSeconds(44);
+  EXPECT_TRUE(journal.empty());
+  RunSeconds(2);
+  EXPECT_EQ(journal, Lines{"0 refresh slot"});
+}
+
 TEST_F(AdViews, BuyersAndSwitchedOffPlacementsSeeNoSlot) {
   AdsNativeWrapper& slot = OpenSlot();
   Fill(slot);

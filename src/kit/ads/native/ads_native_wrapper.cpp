@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/util/sdk_util.h"
+#include "base/calendar.h"
 #include "kit/ads/ads_base.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/ads/ads_process_cb.h"
@@ -42,7 +42,7 @@ void AdsNativeWrapper::OnEnable() {
   timeRefresh = std::max(timeRefresh, kShortestRefreshSeconds);
   timeRefreshWhenEnable = std::max(timeRefreshWhenEnable, kShortestRefreshWhenEnableSeconds);
   if (isStart_ && (!isLoaed_ || IsOlderThan(timeRefreshWhenEnable))) {
-    if (isLoaed_) tLoadAd_ = SdkUtil::CurrentTimeMilis();
+    if (isLoaed_) tLoadAd_ = ShowLedger::Now();
     getAd();
   }
   showAds();
@@ -66,7 +66,7 @@ void AdsNativeWrapper::OnUpdate() {
   if (tCount4CheckRefresh_ < kRefreshCheckSeconds) return;
   tCount4CheckRefresh_ = 0;
   if (!IsOlderThan(timeRefresh)) return;
-  tLoadAd_ = SdkUtil::CurrentTimeMilis();
+  tLoadAd_ = ShowLedger::Now();
   tCount4CheckRefresh_ = -kRefreshCheckSeconds;
   isLoaed_ ? getAd() : getPromo();
 }
@@ -78,7 +78,7 @@ void AdsNativeWrapper::OnDestroy() {
 }
 
 bool AdsNativeWrapper::IsOlderThan(int seconds) const {
-  return SdkUtil::CurrentTimeMilis() - tLoadAd_ >= int64_t{seconds} * 1000;
+  return ShowLedger::Since(tLoadAd_) >= int64_t{seconds} * kMsPerSecond;
 }
 
 bool AdsNativeWrapper::HideIfRuledOut() {
@@ -108,7 +108,7 @@ void AdsNativeWrapper::OnAdAnswer(AD_State state) {
   if (state != AD_State::AD_LOAD_OK) return;
   isLoaed_ = true;
   isShowVeVeda_ = false;
-  tLoadAd_ = SdkUtil::CurrentTimeMilis();
+  tLoadAd_ = ShowLedger::Now();
   adNativeObject->switchAdType(NativeContent::RealAd);
 }
 
@@ -145,7 +145,7 @@ void AdsNativeWrapper::downicGame(const PromoGamePtr& game, Sprite content) {
 void AdsNativeWrapper::pushPromoGame(const PromoGamePtr& game, Sprite icon, Sprite content) {
   // A real ad came while the pictures were on their way.
   if (isLoaed_) return;
-  tLoadAd_ = SdkUtil::CurrentTimeMilis();
+  tLoadAd_ = ShowLedger::Now();
   isShowVeVeda_ = true;
   adNativeObject->pushPromoToNative(game, std::move(icon), std::move(content));
   adNativeObject->switchAdType(NativeContent::Promotion);

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "kit/ads/ad_placement.h"
 #include "kit/ads/ad_types.h"
+#include "kit/ads/manager/show_ledger.h"
 #include "kit/promotion/cross_promotion.h"
 
 namespace plumfall {
@@ -78,7 +79,8 @@ class AdsNativeWrapper : public Component {
   // A real ad has been shown. It stays so for the slot's life.
   bool isLoaed_ = false;
   bool isShowVeVeda_ = false;
-  int64_t tLoadAd_ = 0;  // device-clock ms
+  // When the ad or the promotion on show came or was last refreshed, on ShowLedger::Now().
+  int64_t tLoadAd_ = ShowLedger::kNever;
   float tCount4CheckRefresh_ = 0;
   PromoGamePtr veVedaPromo_;
   bool isLoading_ = false;

@@ -1,9 +1,9 @@
 #include "kit/ads/native/native_ad_loader.h"
 
 #include "base/saturating.h"
-#include "core/util/sdk_util.h"
 #include "kit/ads/ad_reports.h"
 #include "kit/ads/ads_process_cb.h"
+#include "kit/ads/manager/show_ledger.h"
 #include "kit/startup/sdk_manager.h"
 #include "platform/native_ad_service.h"
 
@@ -25,8 +25,8 @@ void ReportClick() {
 }
 
 NativeAdRecord MakeRecord(std::shared_ptr<NativeAd> ad, const std::string& adUnitId) {
-  return std::make_shared<AdsNativeAdmob>(AdsNativeAdmob{
-      .nativeAd = std::move(ad), .adUnitId = adUnitId, .isLoaded = true, .tLoaded = SdkUtil::CurrentTimeMilis()});
+  return std::make_shared<AdsNativeAdmob>(
+      AdsNativeAdmob{.nativeAd = std::move(ad), .adUnitId = adUnitId, .isLoaded = true, .tLoaded = ShowLedger::Now()});
 }
 
 }  // namespace

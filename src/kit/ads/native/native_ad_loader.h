@@ -17,7 +17,8 @@ struct AdsNativeAdmob {
   std::string adUnitId;
   bool isLoaded = false;
   bool isLoading = false;
-  int64_t tLoaded = 0;  // device-clock ms
+  // When it arrived, on ShowLedger::Now().
+  int64_t tLoaded = 0;
 };
 
 using NativeAdRecord = std::shared_ptr<AdsNativeAdmob>;
