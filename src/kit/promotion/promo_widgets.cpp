@@ -5,17 +5,17 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "kit/device/game_helper.h"
 #include "kit/promotion/cross_promotion.h"
 #include "kit/promotion/image_loader.h"
 #include "kit/startup/sdk_manager.h"
+#include "platform/clock.h"
 
 namespace plumfall {
 namespace {
 
 constexpr float kPictureSeconds = 0.3f;
 constexpr float kRestSeconds = 3.5f;
-constexpr int64_t kButtonKeepsGameMs = 90'000;
+constexpr double kButtonKeepsGameSeconds = 90;
 
 void Trace(int step) { LogInfo("dodev: promo showPromoGame {}", step); }
 
@@ -168,8 +168,8 @@ void WrapperBtOtherGame::showPromoGame() {
 }
 
 PromoGamePtr WrapperBtOtherGame::ChooseGame() {
-  const int64_t now = GameHelper::CurrentTimeMilisReal();
-  if (timeShoPromogame_ == 0) {
+  const double now = Clock().MonotonicSeconds();
+  if (!timeShoPromogame_) {
     Trace(10);
     PromoGamePtr first = CrossPromotion::Instance().getGamePromo();
     if (!first) return nullptr;
@@ -178,7 +178,7 @@ PromoGamePtr WrapperBtOtherGame::ChooseGame() {
     return first;
   }
   Trace(11);
-  if (now - timeShoPromogame_ < kButtonKeepsGameMs) {
+  if (now - *timeShoPromogame_ < kButtonKeepsGameSeconds) {
     Trace(1103);
     return gameProCurr_;
   }

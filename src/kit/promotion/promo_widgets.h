@@ -1,7 +1,7 @@
 #pragma once
 // The promotion on screen: a tile, a row of tiles and a rotating button. They stay hidden until there is a remote list.
 
-#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -79,8 +79,9 @@ class WrapperBtOtherGame : public Component {
 
   PromoGamePtr ChooseGame();
 
-  // Unix milliseconds of the last change; 0 for never.
-  int64_t timeShoPromogame_ = 0;
+  // The steady clock's seconds at the last change, so that a clock set back cannot hold one game there; empty for
+  // never.
+  std::optional<double> timeShoPromogame_;
   PromoGamePtr gameProCurr_;
   bool isfirst_ = true;
 };

@@ -60,13 +60,15 @@ TEST_F(PromoWidgets, ATileCyclesItsPicturesAndRestsOnTheLast) {
   EXPECT_EQ(seen, "zxyz");
 }
 
+// The ninety seconds run on the steady clock, which a clock set back leaves alone.
 TEST_F(PromoWidgets, TheButtonKeepsItsGameForNinetySeconds) {
   Publish(1, "ab");
   FinishDownloads();
   GameObject& screen = Open(AddPromoButton);
   std::string seen = Shown();
+  WallClock().ShiftWallClock(-3600);
   for (const double seconds : {80, 20}) {
-    WallClock().ShiftWallClock(seconds);
+    WallClock().Advance(seconds);
     Reopen(screen);
     seen += Shown();
   }
