@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/util/sdk_util.h"
 #include "engine/scene/templates.h"
 #include "kit/ad_surfaces/ad_canvas_helper.h"
 #include "platform/preferences.h"
@@ -168,8 +167,7 @@ void GoogleObject::OnStart() {
 
 void GoogleObject::OnEnable() {
   if (!isCallStart || isAdLoaded || isLoading) return;
-  const int64_t now = SdkUtil::CurrentTimeMilis();
-  if (now - tloadFail >= kRetryMs) tloadFail = now;
+  if (ShowLedger::Since(tloadFail) >= kRetryMs) tloadFail = ShowLedger::Now();
 }
 
 void GoogleObject::OnAdLoaded() { showAds(); }

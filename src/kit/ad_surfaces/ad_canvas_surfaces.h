@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/ad_surfaces/ad_canvas.h"
+#include "kit/ads/manager/show_ledger.h"
 
 namespace plumfall {
 
@@ -103,7 +104,8 @@ class GoogleObject final : public AdCanvasSurface {
  public:
   static constexpr int64_t kRetryMs = 15000;
 
-  int64_t tloadFail = 0;
+  // The last attempt, on ShowLedger::Now(), so that a clock set back holds no attempt back.
+  int64_t tloadFail = ShowLedger::kNever;
   bool isCallStart = false;
   bool isLoading = false;
   int isLoadOther = 1;

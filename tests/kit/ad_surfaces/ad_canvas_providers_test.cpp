@@ -161,6 +161,25 @@ TEST_F(AdCanvasProvidersTest, AGoogleClickHoldsAppOpenAdsUntilThePlayerIsBackOrT
   EXPECT_FALSE(google.clicking);
 }
 
+// A surface without an ad notes an attempt as it is enabled, at most every 15 s of the steady clock: a clock set back
+// an hour holds the next one back no longer.
+TEST_F(AdCanvasProvidersTest, AGoogleSurfaceAttemptsAgainFifteenSecondsAfterItsLastAttempt) {
+  GoogleObject* surface = nullptr;
+  Launch([&](GameObject& scene) { surface = &AddTemplate<GoogleObject>(scene, AdCanvasSize::Size6x5); });
+  const auto enable = [&](double seconds) {
+    surface->Object().SetActive(false);
+    platform.Time().Advance(seconds);
+    surface->Object().SetActive(true);
+    return surface->tloadFail;
+  };
+  const int64_t never = surface->tloadFail;
+  const int64_t first = enable(0);
+  EXPECT_NE(first, never);
+  platform.Time().ShiftWallClock(-3600);
+  EXPECT_EQ(enable(14), first);
+  EXPECT_GT(enable(1), first);
+}
+
 TEST_F(AdCanvasProvidersTest, AClickOutsideTheProvidersBitIsOnlyLogged) {
   Prefs().SetInt("cf_adcanvas_click", 16);
   auto& gadsme = StartProvider<GadsmeHelper>();
