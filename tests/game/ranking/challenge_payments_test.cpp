@@ -52,7 +52,18 @@ struct Purchase {
   bool asks;
   bool isAd;
   [[nodiscard]] bool IsOfARound() const { return !asks; }
+  // The last step, which pays: the ad's close or the question's yes.
+  [[nodiscard]] const char* PayingButton() const { return isAd ? "closeAdButton" : "btn_Acept"; }
 };
+
+// Taps the purchase and, for an ad, waits it out, up to the one tap that pays.
+void BeginPurchase(GameTest& game, const Purchase& purchase) {
+  game.TapWhenReady(purchase.button);
+  if (purchase.asks && purchase.isAd) game.TapWhenReady("btn_Acept");
+  if (!purchase.isAd) return;
+  game.Await("TestAd");
+  game.Wait(4);
+}
 
 constexpr Purchase kRoundByAd{"a round for an ad", "round3/btn_ReplayTurn", false, true};
 constexpr Purchase kAllByAd{"all for an ad", "btn_ReplayAds", true, true};
@@ -78,13 +89,8 @@ TEST_F(ChallengePayments, AReplayPaidForIsOwedUntilPlayedAndGivesNoMoreThanItsRo
   for (const auto& [purchase, stop, isOwed] : cases) {
     SCOPED_TRACE(Format("{}, {}", purchase.name, stop.Name()));
     StartWithFourRounds();
-    TapWhenReady(purchase.button);
-    if (purchase.asks && purchase.isAd) TapWhenReady("btn_Acept");
-    if (purchase.isAd) {
-      Await("TestAd");
-      Wait(4);
-    }
-    ASSERT_TRUE(TakeAndStop(stop, [&] { TapWhenReady(purchase.isAd ? "closeAdButton" : "btn_Acept"); }));
+    BeginPurchase(*this, purchase);
+    ASSERT_TRUE(TakeAndStop(stop, [&] { TapWhenReady(purchase.PayingButton()); }));
     OpenAgain();
 
     if (!purchase.IsOfARound()) {
@@ -134,13 +140,8 @@ TEST_F(ChallengePayments, RoundsPaidForBeforeTheEndArePlayedBeforeItsResult) {
   for (const auto& [purchase, across] : cases) {
     SCOPED_TRACE(Format("{}, across the end {}", purchase.name, static_cast<int>(across)));
     StartWithFourRounds();
-    TapWhenReady(purchase.button);
-    if (purchase.asks && purchase.isAd) TapWhenReady("btn_Acept");
-    if (purchase.isAd) {
-      Await("TestAd");
-      Wait(4);
-    }
-    const auto pay = [&] { TapWhenReady(purchase.isAd ? "closeAdButton" : "btn_Acept"); };
+    BeginPurchase(*this, purchase);
+    const auto pay = [&] { TapWhenReady(purchase.PayingButton()); };
     const int64_t end = Challenge::TimeEndRankChallenge();
     switch (across) {
       case Across::OpenScreen:
