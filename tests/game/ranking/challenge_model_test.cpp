@@ -81,6 +81,31 @@ TEST_F(ChallengeModel, OneRivalJoinsEveryMinuteAndThePlayerLeadsAmongEquals) {
   }
 }
 
+// The same window topped up a few minutes at a time, as a screen left open does, or all at once, as a look after the
+// end does, ends with the same rivals and the same rank.
+TEST_F(ChallengeModel, AWindowsLeaderboardIsTheSameHoweverItWasToppedUp) {
+  StartChallenge();
+  const int64_t end = Challenge::TimeEndRankChallenge();
+  const auto board = [&](int64_t stepMs) {
+    Challenge::SetListDataUser({});
+    Challenge::SetRandomBotDefaultInMode(60);
+    Challenge::SetScoreBotMax(100'000);
+    for (int64_t now = end - kMsPerDay; now < end; now += stepMs) {
+      WallClock().SetNowMs(now);
+      Challenge::SetDataUser(false);
+    }
+    PassTheEnd(4 * kMsPerHour);
+    Challenge::SetDataUser(false);
+    std::vector<int> scores;
+    for (const DataUserRanking& user : Challenge::ListDataUser()) scores.push_back(user.score);
+    return std::pair{scores, Challenge::RankCurrent()};
+  };
+  const auto once = board(kMsPerDay);
+  EXPECT_EQ(once.first.size(), 24u * 60 + 60) << "the player among them";
+  EXPECT_EQ(board(7 * kMsPerMinute), once);
+  EXPECT_EQ(board(kMsPerMinute), once);
+}
+
 TEST_F(ChallengeModel, ADamagedLeaderboardDoesNotPayFirstPrize) {
   StartChallenge();
   for (const char* stored : {"{broken", R"({"listDataUser":[{"name":"Ann","score":900}]})"}) {

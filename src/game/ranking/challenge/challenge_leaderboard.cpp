@@ -52,19 +52,26 @@ int RivalsDue(int64_t present) {
   return SaturatingCast<int>(std::max<int64_t>(due, 0));
 }
 
-int StepDown(int previous, int playersBest) {
-  const int score = SaturatingSubtract(previous, SharedRandom().Range(500, 1000));
-  return score < playersBest ? SharedRandom().Range(500, 60'000) : score;
+int StepDown(Random& draws, int previous, int playersBest) {
+  const int score = SaturatingSubtract(previous, draws.Range(500, 1000));
+  return score < playersBest ? draws.Range(500, 60'000) : score;
 }
 
-int JustBelow(int playersBest) {
-  const int score = SaturatingSubtract(playersBest, SharedRandom().Range(50, 200));
+int JustBelow(Random& draws, int playersBest) {
+  const int score = SaturatingSubtract(playersBest, draws.Range(50, 200));
   if (score > 0) return score;
-  const bool hasNotPlayed = SharedRandom().Range(0, 1000) < 500;
-  return hasNotPlayed ? 0 : SharedRandom().Range(10, 1000);
+  const bool hasNotPlayed = draws.Range(0, 1000) < 500;
+  return hasNotPlayed ? 0 : draws.Range(10, 1000);
 }
 
-// Half of them are strong, and the other half are on the player's heels.
+// A rival's draws come from its window and its place among the window's rivals, so that a window's leaderboard, and
+// the rank that it ends with, are the same however its minutes were topped up: all at once at a late look, or a few at
+// a time while the screen stayed open or the window was minimised.
+Random RivalDraws(int64_t windowEnd, int64_t place) {
+  return Random(static_cast<uint64_t>(windowEnd) * 0x100000001b3u + static_cast<uint64_t>(place));
+}
+
+// Every other rival is strong, stepping down from the running maximum; the others are on the player's heels.
 void AddRivals(std::vector<DataUserRanking>& users, int count) {
   const int drawn = SaturatingMultiply(count, SaturatingAdd(std::max(ChallengeProgress::RatioInDay(), 0), 1));
   ChallengeProgress::DebugRankingChallenge(Format("Spawn {} user", drawn));
@@ -72,12 +79,15 @@ void AddRivals(std::vector<DataUserRanking>& users, int count) {
   if (count == 0 || !generator) return;
 
   const int best = ChallengeProgress::ScoreHigh();
+  const int64_t windowEnd = ChallengeProgress::TimeEndRankChallenge();
   int strong = ChallengeLeaderboard::ScoreBotMax();
-  int added = 0;
+  // The player is on the board already.
+  auto place = static_cast<int64_t>(std::ssize(users)) - 1;
   for (const DataUser& user : generator->GetListDataUserRandom(drawn, count)) {
-    const bool isStrong = added++ < count / 2;
-    if (isStrong) strong = StepDown(strong, best);
-    const int score = isStrong ? strong : JustBelow(best);
+    Random draws = RivalDraws(windowEnd, place);
+    const bool isStrong = place++ % 2 == 0;
+    if (isStrong) strong = StepDown(draws, strong, best);
+    const int score = isStrong ? strong : JustBelow(draws, best);
     users.push_back({false, user.name, user.country, user.game_info.avatar_id(), score / kScoreStep * kScoreStep});
   }
   ChallengeLeaderboard::SetScoreBotMax(strong);
