@@ -1,7 +1,9 @@
 #include "kit/ads/ads_process_cb.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "base/calendar.h"
 #include "base/saturating.h"
 #include "platform/platform.h"
 
@@ -13,15 +15,17 @@ AppStatic<std::shared_ptr<AdCallbackQueue>> queue;
 
 }  // namespace
 
+int64_t AdCallbackQueue::NowMs() const { return std::llround(clock_->MonotonicSeconds() * kMsPerSecond); }
+
 void AdCallbackQueue::Enqueue(Action action, float delaySeconds) {
-  AdsCBPro item{std::move(action), SaturatingCast<int64_t>(delaySeconds * 1000), clock_->NowMs()};
+  AdsCBPro item{std::move(action), SaturatingCast<int64_t>(delaySeconds * kMsPerSecond), NowMs()};
   const std::lock_guard lock(queueLock_);
   executionQueue_.push_back(std::move(item));
 }
 
 void AdCallbackQueue::Drain() {
   if (IsEmpty()) return;
-  const int64_t now = clock_->NowMs();
+  const int64_t now = NowMs();
   size_t index = 0;
   while (const std::optional<Action> action = TakeDue(index, now)) {
     if (*action) (*action)();

@@ -1,6 +1,6 @@
 #pragma once
-// The queue that brings ad callbacks onto the main thread, at once or after a delay on the device clock. It keeps
-// running while the time scale is 0.
+// The queue that brings ad callbacks onto the main thread, at once or after a delay of the game's running time (the
+// steady clock), so that a device clock set back holds no step back. It keeps running while the time scale is 0.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +21,9 @@ class AdCallbackQueue {
   // Callable from any thread. Nothing is ever cancelled: guard an action that can outlive its object.
   void Enqueue(Action action, float delaySeconds = 0);
 
+  // The ads' steady clock, in ms: the game's running time, which a device clock set back leaves alone.
+  [[nodiscard]] int64_t NowMs() const;
+
   // Runs the due actions in their order, including those without a delay that are added meanwhile. An exception ends
   // the pass and leaves the rest for the next one.
   void Drain();
@@ -29,7 +32,7 @@ class AdCallbackQueue {
   struct AdsCBPro {
     Action cb;
     int64_t timeDelay = 0;  // ms
-    int64_t tAddCb = 0;
+    int64_t tAddCb = 0;     // of NowMs()
   };
 
   [[nodiscard]] bool IsEmpty();

@@ -94,6 +94,19 @@ TEST_F(AdViews, AClockSetBackHoldsTheRefreshBackNoLongerThanItsSpacing) {
   EXPECT_EQ(journal, Lines{"0 refresh slot"});
 }
 
+// The fill waits a moment on the steady clock, which a clock set back as the ad arrives does not stretch.
+TEST_F(AdViews, AnAdThatArrivesAsTheClockIsSetBackFillsItsSlotAtOnce) {
+  NativeAdService::Install(std::make_unique<FakeNativeService>());
+  AdsBase::addAdPlacement(Net(0).dicPLNative, "nt_default,-1,second", true);
+  AdsNativeWrapper& slot = OpenSlot();
+  slot.loadAd();
+  RunFrame();
+  EXPECT_FALSE(IsShown(slot));
+  platform.Time().ShiftWallClock(-3600);
+  RunFrames(2);
+  EXPECT_TRUE(IsShown(slot));
+}
+
 TEST_F(AdViews, BuyersAndSwitchedOffPlacementsSeeNoSlot) {
   AdsNativeWrapper& slot = OpenSlot();
   Fill(slot);

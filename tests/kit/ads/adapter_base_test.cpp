@@ -38,6 +38,21 @@ TEST_F(AdQueue, RunsWhatIsDueInOrderWhileTimeIsStopped) {
   EXPECT_EQ(order, "ABCDL");
 }
 
+// A delay is the game's running time, so that a device clock set either way neither holds a step back nor runs it
+// early.
+TEST_F(AdQueue, ADelayRunsOnTheSteadyClockWhicheverWayTheDeviceClockMoves) {
+  Launch();
+  for (const double shift : {-3600.0, 3600.0}) {
+    bool ran = false;
+    AdsProcessCB::Enqueue([&] { ran = true; }, 1);
+    platform.Time().ShiftWallClock(shift);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ran) << shift;
+    RunSeconds(0.6f);
+    EXPECT_TRUE(ran) << shift;
+  }
+}
+
 TEST_F(AdQueue, AFailingActionPutsTheRestOffByOneFrame) {
   Launch();
   int runs = 0;

@@ -1,8 +1,8 @@
 #include "kit/ads/manager/show_ledger.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "base/calendar.h"
 #include "base/format.h"
 #include "base/saturating.h"
 #include "kit/ads/ad_reports.h"
@@ -10,7 +10,6 @@
 #include "kit/ads/ads_process_cb.h"
 #include "kit/device/game_helper.h"
 #include "kit/startup/sdk_manager.h"
-#include "platform/clock.h"
 #include "platform/preferences.h"
 
 namespace plumfall {
@@ -55,7 +54,7 @@ void DayAllowance::Spend() {
   if (!IsSpent()) Prefs().SetInt(key_, --left_);
 }
 
-int64_t ShowLedger::Now() { return std::llround(Clock().MonotonicSeconds() * kMsPerSecond); }
+int64_t ShowLedger::Now() { return AdsProcessCB::Queue()->NowMs(); }
 
 int64_t ShowLedger::Since(int64_t stamp) { return SaturatingSubtract(Now(), stamp); }
 
