@@ -125,12 +125,11 @@ void CrossPromotion::parserPromo(std::string_view remoteList) {
   nextGamePromo();
 }
 
-void CrossPromotion::checkOvertimePromoClick() {
-  kButtonClicks.DropBefore(GameHelper::CurrentTimeMilisReal() - kMsPerDay);
-}
+void CrossPromotion::checkOvertimePromoClick() { kButtonClicks.Expire(GameHelper::CurrentTimeMilisReal(), kMsPerDay); }
 
 PromoGamePtr CrossPromotion::getGamePromo() {
   if (gamePromoCurr_) return gamePromoCurr_;
+  checkOvertimePromoClick();
   const Games games = LoadPromoGames();
   gamePromoCurr_ = ChooseForButton(games);
   if (gamePromoCurr_) downLoadIconPromoGame(games, gamePromoCurr_->pkg);
@@ -143,6 +142,7 @@ PromoGamePtr CrossPromotion::nextGamePromo() {
 }
 
 PromoGamePtr CrossPromotion::getGameHasIcon() {
+  checkOvertimePromoClick();
   Games games = LoadPromoGames();
   std::erase_if(games, [](const PromoGamePtr& game) { return !ImageLoader::IsCached(game->getImgs()); });
   return games.empty() ? nullptr : games[IndexWhere(games, IsUnclicked) % games.size()];
@@ -151,6 +151,7 @@ PromoGamePtr CrossPromotion::getGameHasIcon() {
 Games CrossPromotion::getListGamePromo(int count) {
   const Games games = LoadPromoGames();
   if (games.empty() || count < 1) return {};
+  checkOvertimePromoClick();
   const auto wanted = static_cast<size_t>(count);
   auto position = static_cast<size_t>(Prefs().GetInt(kRowStartKey));
   if (position >= games.size()) position = 0;

@@ -29,7 +29,8 @@ class CrossPromotion {
 
   // Takes the remote value "cf_game_promo_android". One that does not read changes nothing.
   void parserPromo(std::string_view remoteList);
-  // Forgets the button's clicks that are more than a day old.
+  // Forgets the button's clicks that are more than a day old. The button and the tiles ask it whenever they choose, so
+  // that a game left running gives a clicked game back when a start would.
   static void checkOvertimePromoClick();
 
   PromoGamePtr getGamePromo();

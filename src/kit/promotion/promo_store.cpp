@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "base/saturating.h"
 #include "base/text.h"
 #include "platform/preferences.h"
 
@@ -62,20 +63,23 @@ void PromoClickLog::Add(const PromoGameOb& game, int64_t nowMs) const {
   Prefs().SetString(key_, Format("{};{},{}", Prefs().GetString(key_), game.pkg, nowMs));
 }
 
-void PromoClickLog::DropBefore(int64_t oldestMs) const {
+void PromoClickLog::Expire(int64_t nowMs, int64_t lifeMs) const {
   std::vector<std::string> kept;
-  bool anyExpired = false;
+  bool isChanged = false;
   for (std::string& entry : Split(Prefs().GetString(key_), ';')) {
     const std::vector<std::string> pieces = Split(entry, ',');
     const std::optional<int64_t> time = pieces.size() == 2 ? ParseLong(pieces[1]) : std::nullopt;
     if (!time) continue;
-    if (*time < oldestMs) {
-      anyExpired = true;
+    if (SaturatingSubtract(nowMs, *time) > lifeMs) {
+      isChanged = true;
+    } else if (*time > nowMs) {
+      isChanged = true;
+      kept.push_back(Format("{},{}", pieces[0], nowMs));
     } else {
       kept.push_back(std::move(entry));
     }
   }
-  if (anyExpired) Prefs().SetString(key_, Join(kept, ";"));
+  if (isChanged) Prefs().SetString(key_, Join(kept, ";"));
 }
 
 void PromoClickLog::Clear() const { Prefs().SetString(key_, ""); }

@@ -28,7 +28,9 @@ class PromoClickLog {
   // True also when the game's package id is only a part of a logged one.
   [[nodiscard]] bool Has(const PromoGameOb& game) const;
   void Add(const PromoGameOb& game, int64_t nowMs) const;
-  void DropBefore(int64_t oldestMs) const;
+  // Drops the entries older than `lifeMs`, and counts one that lies ahead of the clock from now, so that a clock set
+  // back keeps no game aside for longer than that.
+  void Expire(int64_t nowMs, int64_t lifeMs) const;
   void Clear() const;
 
  private:

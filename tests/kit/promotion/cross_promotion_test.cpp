@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "kit/promotion/promo_store.h"
 #include "kit/promotion/promotion_test.h"
 
@@ -49,11 +50,45 @@ TEST_F(Rotation, TheButtonGoesRoundAndSkipsAClickedGameForADay) {
   EXPECT_TRUE(Prefs().GetString("mem_game_promo_click").starts_with("com.game.b,"));
 }
 
+// A click keeps its game aside for a day, whether the game stays open, is minimised or starts again meanwhile; and a
+// click that a clock set back leaves ahead of the clock keeps it aside no longer than that from then.
+TEST_F(Rotation, AClickedGameComesBackADayLaterWhereverTheDayWasSpent) {
+  const std::pair<const char*, std::function<void(double)>> moments[] = {
+      {"open",
+       [this](double seconds) {
+         WallClock().ShiftWallClock(seconds);
+         Wait(1);
+       }},
+      {"minimised", [this](double seconds) { MinimizeFor(seconds); }},
+      {"restarted",
+       [this](double seconds) {
+         WallClock().ShiftWallClock(seconds);
+         Restart();
+         Wait(2.5f);
+       }},
+  };
+  Publish(1, "a");
+  for (const auto& [moment, spend] : moments) {
+    for (const int daysBack : {0, 7}) {
+      SCOPED_TRACE(Format("{}, the clock set back {} days", moment, daysBack));
+      Prefs().SetString("mem_game_promo_click", "");
+      Promotion().onClickPromoGame(Promotion().nextGamePromo());
+      WallClock().ShiftWallClock(-daysBack * 24 * 3600.0);
+      EXPECT_EQ(Names({Promotion().nextGamePromo()}), "-");
+      spend(23 * 3600);
+      EXPECT_EQ(Names({Promotion().nextGamePromo()}), "-");
+      spend(2 * 3600);
+      EXPECT_EQ(Names({Promotion().nextGamePromo()}), "a");
+    }
+  }
+}
+
 TEST_F(Rotation, RowsMoveOnAndTakeClickedGamesLast) {
   Publish(1, "abcde");
   Prefs().SetInt("mem_idx_promo_ed", 4);
   EXPECT_EQ(Names(CrossPromotion::getListGamePromo(3)), "eab");
-  Prefs().SetString("mem_game_promo_click", ";com.game.c,1;com.game.d,1;com.game.a,1");
+  Prefs().SetString("mem_game_promo_click",
+                    Format(";com.game.c,{0};com.game.d,{0};com.game.a,{0}", WallClock().NowMs()));
   EXPECT_EQ(Names(CrossPromotion::getListGamePromo(3)), "ebc");
   Prefs().SetInt("mem_idx_promo_ed", -7);
   EXPECT_EQ(Names(CrossPromotion::getListGamePromo(9)), "beacd");
