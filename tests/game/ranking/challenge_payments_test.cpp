@@ -30,6 +30,11 @@ class ChallengePayments : public ChallengeTest {
   // Plays the round that is offered, for 30 points.
   void PlayOfferedRound() {
     JoinRound();
+    PlayLoadingRound();
+  }
+
+  void PlayLoadingRound() {
+    AwaitBoard();
     PlacePair(DevozType::Size3);
     Wait(1);
     EndRoundByPause();
@@ -119,45 +124,68 @@ TEST_F(ChallengePayments, AReplayPaidForIsOwedUntilPlayedAndGivesNoMoreThanItsRo
 
 // Rounds paid for before the window's end are played after it, with the screen left open or minimised across the end,
 // or the game closed or killed before the bought round loaded; the ended window's result comes once the last of them
-// has been played, and its claim starts the next window with nothing owed.
+// has been played, and its claim starts the next window with nothing owed. An ad shown before the end whose reward
+// lands after it has bought its replay for that window as well.
 TEST_F(ChallengePayments, RoundsPaidForBeforeTheEndArePlayedBeforeItsResult) {
   enum class Across { OpenScreen, MinimisedWindow, Quit, Kill };
   struct Case {
     Purchase purchase;
     Across across;
+    // The end passes while the ad is up, before its reward; otherwise after the payment.
+    bool endsDuringTheAd;
   };
   // The round bought for an ad loads as its ad closes, so only a stop leaves it owed at the end.
   const Case cases[] = {
-      {kRoundByAd, Across::Quit},
-      {kRoundByAd, Across::Kill},
-      {kAllByAd, Across::OpenScreen},
-      {kAllByAd, Across::MinimisedWindow},
-      {kAllByAd, Across::Kill},
-      {kAllByTicket, Across::OpenScreen},
-      {kAllByTicket, Across::MinimisedWindow},
-      {kAllByTicket, Across::Quit},
+      {kRoundByAd, Across::Quit, false},
+      {kRoundByAd, Across::Kill, false},
+      {kAllByAd, Across::OpenScreen, false},
+      {kAllByAd, Across::MinimisedWindow, false},
+      {kAllByAd, Across::Kill, false},
+      {kAllByTicket, Across::OpenScreen, false},
+      {kAllByTicket, Across::MinimisedWindow, false},
+      {kAllByTicket, Across::Quit, false},
+      {kRoundByAd, Across::OpenScreen, true},
+      {kRoundByAd, Across::MinimisedWindow, true},
+      {kRoundByAd, Across::Quit, true},
+      {kRoundByAd, Across::Kill, true},
+      {kAllByAd, Across::OpenScreen, true},
+      {kAllByAd, Across::MinimisedWindow, true},
+      {kAllByAd, Across::Quit, true},
+      {kAllByAd, Across::Kill, true},
   };
-  for (const auto& [purchase, across] : cases) {
-    SCOPED_TRACE(Format("{}, across the end {}", purchase.name, static_cast<int>(across)));
+  for (const auto& [purchase, across, endsDuringTheAd] : cases) {
+    SCOPED_TRACE(Format("{}, across the end {}{}", purchase.name, static_cast<int>(across),
+                        endsDuringTheAd ? ", which passes during the ad" : ""));
     StartWithFourRounds();
     BeginPurchase(*this, purchase);
     const auto pay = [&] { TapWhenReady(purchase.PayingButton()); };
     const int64_t end = Challenge::TimeEndRankChallenge();
+    const auto minimiseAcrossTheEnd = [&] {
+      MinimizeFor(static_cast<double>(end + kMsPerMinute - WallClock().NowMs()) / kMsPerSecond);
+    };
     switch (across) {
       case Across::OpenScreen:
-        pay();
+        if (!endsDuringTheAd) pay();
         PassTheEnd();
+        if (endsDuringTheAd) pay();
         Wait(1);
         break;
       case Across::MinimisedWindow:
+        if (endsDuringTheAd) {
+          minimiseAcrossTheEnd();
+          pay();
+          Wait(1);
+          break;
+        }
         pay();
         Wait(1);
-        MinimizeFor(static_cast<double>(end + kMsPerMinute - WallClock().NowMs()) / kMsPerSecond);
+        minimiseAcrossTheEnd();
         break;
       case Across::Quit:
       case Across::Kill:
+        if (endsDuringTheAd) PassTheEnd();
         ASSERT_TRUE(TakeAndStop({across == Across::Quit ? Stop::Kind::Quit : Stop::Kind::Kill, 0}, pay));
-        WallClock().SetNowMs(end + kMsPerMinute);
+        if (!endsDuringTheAd) WallClock().SetNowMs(end + kMsPerMinute);
         OpenAgain();
         break;
     }
@@ -165,10 +193,17 @@ TEST_F(ChallengePayments, RoundsPaidForBeforeTheEndArePlayedBeforeItsResult) {
 
     std::vector<int> scores = kScores;
     const int owed = purchase.IsOfARound() ? 1 : Challenge::CountRound;
+    // A round's reward that lands with the screen up loads the round at once, as before the end.
+    const bool isRoundLoading =
+        purchase.IsOfARound() && endsDuringTheAd && (across == Across::OpenScreen || across == Across::MinimisedWindow);
     for (int round = 0; round < owed; ++round) {
       SCOPED_TRACE(Format("round {} of those owed", round + 1));
       EXPECT_FALSE(IsVisible("UIResultRakingChallenge"));
-      PlayOfferedRound();
+      if (isRoundLoading) {
+        PlayLoadingRound();
+      } else {
+        PlayOfferedRound();
+      }
       scores[purchase.IsOfARound() ? 2 : round] = 30;
     }
     EXPECT_EQ(RoundScores(), scores);

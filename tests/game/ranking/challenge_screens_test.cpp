@@ -102,10 +102,9 @@ TEST_F(ChallengeScreens, ReplayingEverythingCostsTicketsOrAnAd) {
 }
 
 // A screen left open past the end of its window plays and sells no more rounds for it: the ended window's result
-// comes up instead, whether the window ended before the tap, while the replay's question was open or while its ad
-// played, when the ad's reward buys nothing.
+// comes up instead, whether the window ended before the tap or while the replay's question was open.
 TEST_F(ChallengeScreens, AfterTheWindowHasEndedNoButtonPlaysOrChargesForIt) {
-  enum class Ends { BeforeTheTap, AtTheQuestion, DuringTheAd };
+  enum class Ends { BeforeTheTap, AtTheQuestion };
   struct Case {
     const char* button;
     // Tapped once the question is open.
@@ -118,9 +117,7 @@ TEST_F(ChallengeScreens, AfterTheWindowHasEndedNoButtonPlaysOrChargesForIt) {
                         {"btn_ReplayAds", nullptr, Ends::BeforeTheTap, true},
                         {"btn_ReplayTicket", nullptr, Ends::BeforeTheTap, true},
                         {"btn_ReplayAds", "btn_Acept", Ends::AtTheQuestion, true},
-                        {"btn_ReplayTicket", "btn_Acept", Ends::AtTheQuestion, true},
-                        {"round2/btn_ReplayTurn", nullptr, Ends::DuringTheAd, true},
-                        {"btn_ReplayAds", "btn_Acept", Ends::DuringTheAd, true}};
+                        {"btn_ReplayTicket", "btn_Acept", Ends::AtTheQuestion, true}};
   for (const Case& test : cases) {
     SCOPED_TRACE(Format("{} {} {}", test.button, test.accept ? test.accept : "", static_cast<int>(test.ends)));
     ForgetAll();
@@ -133,11 +130,6 @@ TEST_F(ChallengeScreens, AfterTheWindowHasEndedNoButtonPlaysOrChargesForIt) {
     TapWhenReady(test.button);
     if (test.ends == Ends::AtTheQuestion) PassTheEnd();
     if (test.accept) TapWhenReady(test.accept);
-    if (test.ends == Ends::DuringTheAd) {
-      Await("TestAd");
-      PassTheEnd();
-      WatchAd();
-    }
     Wait(1);
     EXPECT_TRUE(IsVisible("UIResultRakingChallenge"));
     EXPECT_FALSE(IsVisible("TestAd"));

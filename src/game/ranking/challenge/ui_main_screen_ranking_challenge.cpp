@@ -23,6 +23,15 @@ using Challenge = RankingChallengeManager;
 
 int TicketPrice() { return ConfigRankingChallenge::Require().GetTicketReplay(); }
 
+// The ad is shown for the window that the screen holds, and its reward buys the replay for that window even when it
+// lands after the window's end: the rounds are then owed, and played before its result. Only the claim of that
+// result begins another window, and the result is not presented while the ad is up.
+void WatchAdToReplay(Action onEarned) {
+  AdsHelperWrapper::ShowGift(Challenge::kReplayPlace, [onEarned = std::move(onEarned)](AD_State state) {
+    if (state == AD_State::AD_REWARD_OK) onEarned();
+  });
+}
+
 bool IsLowestRound(int index) {
   for (int round = 0; round < Challenge::CountRound; ++round) {
     if (Challenge::GetScoreRound(round) < Challenge::GetScoreRound(index)) return false;
@@ -66,7 +75,7 @@ Handle<GameObject> RoundCell::CurrentLook() const {
 
 void RoundCell::ReplayTurn() {
   if (uiMain_->PresentEndedWindow()) return;
-  uiMain_->WatchAdToReplay(Guarded([this] {
+  WatchAdToReplay(Guarded([this] {
     Challenge::BuyRoundAgain(index_);
     uiMain_->JoinPlay();
   }));
@@ -209,12 +218,6 @@ void UIMainScreenRankingChallenge::ReplayByAds() {
   ConfirmReplay(Guarded([this] {
     if (!PresentEndedWindow()) WatchAdToReplay(Guarded([this] { replayMode(); }));
   }));
-}
-
-void UIMainScreenRankingChallenge::WatchAdToReplay(Action onEarned) {
-  AdsHelperWrapper::ShowGift(Challenge::kReplayPlace, Guarded([this, onEarned = std::move(onEarned)](AD_State state) {
-                               if (state == AD_State::AD_REWARD_OK && !PresentEndedWindow()) onEarned();
-                             }));
 }
 
 void UIMainScreenRankingChallenge::ReplayByTicket() {

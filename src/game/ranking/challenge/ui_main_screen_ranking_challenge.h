@@ -96,17 +96,14 @@ class UIMainScreenRankingChallenge : public PopupUI {
   void ResetData() const;
   void JoinPlay();
   // Once the window has ended, its result is decided: the buttons that would play or buy rounds for it present the
-  // result instead, and charge nothing. True when it did so. Rounds paid for before the end are still played first,
-  // and the result comes once the last of them has loaded.
+  // result instead, and charge nothing. True when it did so. Rounds paid for before the end, or by an ad shown before
+  // it whose reward lands after, are still played first, and the result comes once the last of them has loaded.
   bool PresentEndedWindow();
   void ClosePopup();
   void ShowTutorial() const { OpenRules(false, false); }
   // These two offer to play all the rounds again.
   void ReplayByAds();
   void ReplayByTicket();
-  // A replay bought with an ad. The window can end while the ad plays; its reward then presents the result instead,
-  // as the buttons do, and buys nothing.
-  void WatchAdToReplay(Action onEarned);
   void CheckReload() const;
   void ResetMapMain() const;
   // It runs only when the close button closes the screen, not when a round takes over.
