@@ -30,7 +30,12 @@ void UIADLoseScreen::SetUp(float reached) {
   FadeIn();
 }
 
-void UIADLoseScreen::OnStart() { starFiller->UpdateStars(fillAmount); }
+// The screen is made anew for each loss, so this is decided at each. With a heart left the one way on is the restart,
+// as after a refused offer; from the level, the pause menu still leads to the menu.
+void UIADLoseScreen::OnStart() {
+  starFiller->UpdateStars(fillAmount);
+  continueButton->Object().SetActive(Wallet::Heart() < 1);
+}
 
 void UIADLoseScreen::Restart() {
   if (Wallet::Heart() < 1) {

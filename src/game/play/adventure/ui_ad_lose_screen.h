@@ -1,6 +1,6 @@
 #pragma once
 // The end of a level lost for want of moves, whose heart is already paid: the stars of what was reached, the wallet
-// with the heart refill countdown, a restart that needs a heart, and the way back to the menu.
+// with the heart refill countdown, a restart that needs a heart, and, when no heart is left, the way back to the menu.
 
 #include "game/play/screens/end_screen.h"
 
@@ -19,7 +19,7 @@ class UIADLoseScreen : public EndScreen {
   void Restart();
   void Continue() { BackToMenu(); }
 
-  // Back to the menu.
+  // Back to the menu; shown only when the player holds no heart.
   Handle<Button> continueButton;
   Handle<Button> restartButton;
   Handle<Starfiller> starFiller;

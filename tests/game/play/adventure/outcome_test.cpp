@@ -600,7 +600,7 @@ TEST_F(LevelEnd, RunningOutOfMovesEndsOnTheLoseScreenForOneHeart) {
   Wait(2);
   EXPECT_NE(TextOf("heartText"), countdown) << "the refill countdown ticks";
   EXPECT_EQ(DrawnStars(), (std::array{0.75f, 0.0f, 0.0f})) << "a quarter of the goals fills three quarters of a star";
-  EXPECT_TRUE(CanTap("continueButton")) << "the way to the menu costs nothing either";
+  EXPECT_FALSE(IsVisible("continueButton")) << "with a heart left, the one way on is the restart";
 
   TapWhenReady("restartButton");
   AwaitPastAds("UIMissionContainer");
@@ -643,6 +643,19 @@ TEST_F(LevelEnd, ALoseScreenWithoutAHeartOffersTheHeartShopAndTheMenu) {
   Await("UIMainMenuScreen");
   EXPECT_EQ(DataManager::Heart(), 0);
   EXPECT_EQ(DataManager::Level(), kPlainLevel);
+}
+
+// The restart costs no heart, so one left plays the level again and leaves the heart shop shut.
+TEST_F(LevelEnd, TheLoseScreensRestartWithOneHeartLeftPlaysOn) {
+  RunOutOfMoves([] { DataManager::DecreaseHeart(3); });
+  EXPECT_EQ(DataManager::Heart(), 1);
+  EXPECT_FALSE(IsVisible("continueButton"));
+  TapWhenReady("restartButton");
+  AwaitPastAds("UIMissionContainer");
+  AwaitBoard();
+  EXPECT_EQ(DataManager::Heart(), 1);
+  EXPECT_FALSE(IsVisible("UIBuyMoreHeart"));
+  EXPECT_FALSE(WasLogged("Show popup"));
 }
 
 TEST_F(LevelEnd, AGameClosedOnTheLoseScreenCostsNoMoreAtItsNextStart) {
