@@ -118,7 +118,9 @@ bool SDKManager::isNewDay() {
 void SDKManager::CheckNewDay() {
   if (!isNewDay()) return;
   flagNewDay_ = true;
-  // The new day is retained as a start on it would be.
+  // The new day is retained as a start on it would be, once: the start's own log counts once for its run, and each
+  // day begun since counts once more. The stored date only moves on, so a clock set back and put right again begins
+  // no day twice.
   *isLogRetenrion_ = false;
   LogRetention();
   CBNewDay->Emit();
