@@ -142,8 +142,6 @@ TEST_F(ChallengeScreens, AfterTheWindowHasEndedNoButtonPlaysOrChargesForIt) {
   }
 }
 
-// An ended window's leaderboard is whole at its end: its result, and so the band it pays, is the same whenever and
-// however it is looked at afterwards.
 TEST_F(ChallengeScreens, AWindowBackFromTheBackgroundShowsTheTimeLeftAtOnce) {
   StartChallenge();
   Wait(1.5f);
@@ -151,6 +149,8 @@ TEST_F(ChallengeScreens, AWindowBackFromTheBackgroundShowsTheTimeLeftAtOnce) {
   EXPECT_EQ(TextOf("txt_TimeCountDown"), Challenge::TimeStringCurrent());
 }
 
+// An ended window's leaderboard is whole at its end: its result, and so the band it pays, is the same whenever and
+// however it is looked at afterwards.
 TEST_F(ChallengeScreens, AnEndedWindowsRankDoesNotHangOnWhenItIsLookedAt) {
   enum class Looked { FromTheScreen, AfterARestart, AfterAKill, OnceRestored };
   struct Case {
