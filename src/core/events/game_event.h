@@ -17,7 +17,8 @@ struct DataUser;
 struct GameEvent {
   // Once, after the data and interface managers are initialised.
   static inline AppStatic<Signal<>> OnStartGame;
-  // At a start on a later day than the one before.
+  // When the date has moved on since the last day began: at a start, and when the menu finds that one began while the
+  // game ran.
   static inline AppStatic<Signal<>> OnNewDay;
   static inline AppStatic<Signal<>> OnNewWeek;
   static inline AppStatic<Signal<>> OnStartGameplay;

@@ -28,7 +28,7 @@ class PlayerProgress {
   // Days since the first launch, counted from 1.
   [[nodiscard]] static int DayInstall();
   static void SetDayInstall(int value);
-  // Days with a launch.
+  // Days on which the game was played: begun at a launch, or while it ran.
   [[nodiscard]] static int DayLogin();
   static void SetDayLogin(int value);
   // Launches.
@@ -43,7 +43,7 @@ class PlayerProgress {
   // The first launch, in Unix milliseconds.
   [[nodiscard]] static int64_t FirstTimeJoinGame();
   static void SetFirstTimeJoinGame(int64_t value);
-  // The last launch that began a new day.
+  // When the last new day began, at a launch or while the game ran.
   [[nodiscard]] static int64_t LastTimeJoinGame();
   static void SetLastTimeJoinGame(int64_t value);
 
