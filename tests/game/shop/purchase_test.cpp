@@ -247,6 +247,50 @@ TEST_F(ShopTest, AWeekendStaysBoughtAcrossLaunchesUntilTheNextOne) {
   }
 }
 
+// How the hours up to a weekend pass: with the menu up, with the window minimised on it, or with the game closed.
+enum class WeekendComes { OnTheMenu, WhileMinimised, AcrossARestart };
+
+struct WeekendMoment {
+  const char* name;
+  WeekendComes moment;
+
+  friend void PrintTo(const WeekendMoment& m, std::ostream* os) { *os << m.name; }
+};
+
+class WeekendBegins : public ShopTest, public testing::WithParamInterface<WeekendMoment> {};
+
+// The menu offers a weekend that begins while it is up or away as a start on that weekend does.
+TEST_P(WeekendBegins, ItsButtonComesWithIt) {
+  LaunchInMenu();
+  EXPECT_FALSE(IsVisible("BtnWeekendPack")) << "on a Wednesday";
+  // Saturday 01:00 UTC, from the clock's Wednesday noon.
+  const double toSaturday = 2.5 * kDay + kHour;
+  switch (GetParam().moment) {
+    case WeekendComes::OnTheMenu:
+      WallClock().ShiftWallClock(toSaturday);
+      Wait(1);
+      break;
+    case WeekendComes::WhileMinimised:
+      MinimizeFor(toSaturday);
+      break;
+    case WeekendComes::AcrossARestart:
+      WallClock().ShiftWallClock(toSaturday);
+      Restart();
+      break;
+  }
+  // The new day's reward and offers come first.
+  AwaitQuietMenu();
+  EXPECT_TRUE(IsVisible("BtnWeekendPack"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WeekendBegins,
+                         testing::Values(WeekendMoment{"OnTheMenu", WeekendComes::OnTheMenu},
+                                         WeekendMoment{"WhileMinimised", WeekendComes::WhileMinimised},
+                                         WeekendMoment{"AcrossARestart", WeekendComes::AcrossARestart}),
+                         [](const testing::TestParamInfo<WeekendMoment>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // How the end of a timed pack's window comes while its popup is open.
 enum class PastTheEnd { WhileOpen, WhileMinimised, BetweenPressAndRelease, AcrossARestart };
 

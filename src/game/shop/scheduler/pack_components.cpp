@@ -1,6 +1,7 @@
 #include "game/shop/scheduler/pack_components.h"
 
 #include "base/saturating.h"
+#include "core/events/master_observer.h"
 #include "core/storage/player_prefs_base.h"
 #include "core/storage/save_load_util.h"
 #include "core/time/mg_time.h"
@@ -114,7 +115,10 @@ void ComIAP_PackWeekend::Initialized(AbsIAPManager& iapManager) {
 void ComIAP_PackWeekend::ActivePack() {
   // Midnight, so that every launch of one weekend finds the same start.
   const int64_t start = DayNumber(MGTime::StartOfWeek(MGTime::GetUtcTime(), Weekday::Saturday)) * kMsPerDay;
-  if (std::exchange(data_.timeStart, start) != start) SaveLoadUtil::SaveData(data_, FILE_PACK_WEEKEND);
+  if (std::exchange(data_.timeStart, start) == start) return;
+  SaveLoadUtil::SaveData(data_, FILE_PACK_WEEKEND);
+  // A weekend that begins while the menu is up finds the menu's button hidden since the launch, with no frame to look.
+  MasterObserver::Notify(notice::kActivePackWeekend, IsOnOffer());
 }
 
 void ComIAP_PackWeekend::AddPurchase() {

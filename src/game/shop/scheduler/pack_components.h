@@ -83,7 +83,7 @@ class ComIAP_PackWeekend final : public IIAPComponent {
   static constexpr int64_t TimeActive = 2 * kMsPerDay;
 
   void Initialized(AbsIAPManager& iapManager) override;
-  // Moves the window to the latest Saturday.
+  // Moves the window to the latest Saturday, and raises "active_pack_weekend" when that is a new one.
   void ActivePack();
   void AddPurchase();
   [[nodiscard]] bool IsPackActive() const;
