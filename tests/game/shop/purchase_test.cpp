@@ -247,47 +247,66 @@ TEST_F(ShopTest, AWeekendStaysBoughtAcrossLaunchesUntilTheNextOne) {
   }
 }
 
-// How the hours up to a weekend pass: with the menu up, with the window minimised on it, or with the game closed.
-enum class WeekendComes { OnTheMenu, WhileMinimised, AcrossARestart };
+// Where the hours find the player: on the menu, with the window minimised on it, or with the game closed.
+enum class HoursPass { OnTheMenu, WhileMinimised, AcrossARestart };
 
-struct WeekendMoment {
+struct HoursPassCase {
   const char* name;
-  WeekendComes moment;
+  HoursPass moment;
 
-  friend void PrintTo(const WeekendMoment& m, std::ostream* os) { *os << m.name; }
+  friend void PrintTo(const HoursPassCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class WeekendBegins : public ShopTest, public testing::WithParamInterface<WeekendMoment> {};
+// The menu's offer buttons come back when time brings their offer back, as a start then finds them.
+class ButtonsComeBack : public ShopTest, public testing::WithParamInterface<HoursPassCase> {
+ protected:
+  void Pass(double seconds) {
+    switch (GetParam().moment) {
+      case HoursPass::OnTheMenu:
+        WallClock().ShiftWallClock(seconds);
+        Wait(1);
+        break;
+      case HoursPass::WhileMinimised:
+        MinimizeFor(seconds);
+        break;
+      case HoursPass::AcrossARestart:
+        WallClock().ShiftWallClock(seconds);
+        Restart();
+        break;
+    }
+    // The new day's reward and offers come first.
+    AwaitQuietMenu();
+  }
+};
 
-// The menu offers a weekend that begins while it is up or away as a start on that weekend does.
-TEST_P(WeekendBegins, ItsButtonComesWithIt) {
+TEST_P(ButtonsComeBack, WithAWeekendThatBegins) {
   LaunchInMenu();
   EXPECT_FALSE(IsVisible("BtnWeekendPack")) << "on a Wednesday";
   // Saturday 01:00 UTC, from the clock's Wednesday noon.
-  const double toSaturday = 2.5 * kDay + kHour;
-  switch (GetParam().moment) {
-    case WeekendComes::OnTheMenu:
-      WallClock().ShiftWallClock(toSaturday);
-      Wait(1);
-      break;
-    case WeekendComes::WhileMinimised:
-      MinimizeFor(toSaturday);
-      break;
-    case WeekendComes::AcrossARestart:
-      WallClock().ShiftWallClock(toSaturday);
-      Restart();
-      break;
-  }
-  // The new day's reward and offers come first.
-  AwaitQuietMenu();
+  Pass(2.5 * kDay + kHour);
   EXPECT_TRUE(IsVisible("BtnWeekendPack"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, WeekendBegins,
-                         testing::Values(WeekendMoment{"OnTheMenu", WeekendComes::OnTheMenu},
-                                         WeekendMoment{"WhileMinimised", WeekendComes::WhileMinimised},
-                                         WeekendMoment{"AcrossARestart", WeekendComes::AcrossARestart}),
-                         [](const testing::TestParamInfo<WeekendMoment>& info) {
+TEST_P(ButtonsComeBack, WithTheEndOfAnAdFreeDay) {
+  LaunchInMenu();
+  Offers().ActivePack(PackType::RemoveAdsFull24h);
+  Offers().ShowPopupPromo(PackType::RemoveAdsFull24h, LogBuyPack::main, false);
+  Choose("holdPopupPack/buyButton");
+  CollectGifts();
+  ASSERT_TRUE(AdsHelper::isRemoveAds());
+  EXPECT_FALSE(IsVisible("BtnRemoveAdsFull"));
+  Pass(ComIAP_RemoveAds24h::kHours * kHour + kHour);
+  // The removal ends within seconds of play after it has run out.
+  Wait(6);
+  EXPECT_FALSE(AdsHelper::isRemoveAds());
+  EXPECT_TRUE(IsVisible("BtnRemoveAdsFull"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ButtonsComeBack,
+                         testing::Values(HoursPassCase{"OnTheMenu", HoursPass::OnTheMenu},
+                                         HoursPassCase{"WhileMinimised", HoursPass::WhileMinimised},
+                                         HoursPassCase{"AcrossARestart", HoursPass::AcrossARestart}),
+                         [](const testing::TestParamInfo<HoursPassCase>& info) {
                            return std::string(info.param.name);
                          });
 

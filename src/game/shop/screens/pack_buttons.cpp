@@ -7,6 +7,7 @@
 #include "game/shop/packs/base_pack.h"
 #include "game/shop/scheduler/pack_components.h"
 #include "game/ui/ui_extention.h"
+#include "kit/ads/manager/remove_ads.h"
 
 namespace plumfall {
 namespace {
@@ -37,6 +38,8 @@ BtnRemoveAdsFull::BtnRemoveAdsFull() {
 void BtnRemoveAdsFull::OnStart() {
   UIButtonPackInMain::OnStart();
   FollowNotice(notice::kActivePack);
+  // Hidden, it runs no frames to see an ad-free day run out.
+  if (iapManager) RemoveAds::OnMaskChanged->Connect(this, [this] { setStatus(); });
 }
 
 void BtnRemoveAdsFull::setStatus() {

@@ -29,8 +29,10 @@ int64_t NowSecond() { return GameHelper::CurrentTimeMilisReal() / 1000; }
 int64_t NowMinute() { return MinuteOf(GameHelper::CurrentTimeMilisReal()); }
 
 void StoreMask(int mask) {
+  const bool isChange = mask != RemoveAds::Mask();
   Prefs().SetInt(kMaskKey, mask);
   Prefs().Flush();
+  if (isChange) RemoveAds::OnMaskChanged->Emit();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/app_static.h"
+#include "base/signal.h"
 #include "kit/ads/ad_types.h"
 
 namespace plumfall {
@@ -13,6 +15,10 @@ class AdsHelper;
 class RemoveAds {
  public:
   explicit RemoveAds(AdsHelper& helper) : helper_(helper) {}
+
+  // The mask has changed, on the disk: bought, or a timed removal run out. A screen that hides an offer while ads are
+  // removed hears here that it is back, also when no frame of its own would look.
+  static inline AppStatic<Signal<>> OnMaskChanged;
 
   [[nodiscard]] static int Mask();
   // These two are on the disk when they return.
