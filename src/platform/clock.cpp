@@ -12,11 +12,26 @@ namespace {
 constexpr int64_t kNsPerMs = 1'000'000;
 constexpr double kNsPerSecond = 1e9;
 
-double SteadySeconds() {
+double StandardSteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
+
+// The standard steady clock stops while a Linux machine is suspended; its boot-time clock runs on.
+double SystemSteadySeconds() {
+#ifdef CLOCK_BOOTTIME
+  static const bool hasBootTime = [] {
+    timespec probe{};
+    return clock_gettime(CLOCK_BOOTTIME, &probe) == 0;
+  }();
+  timespec now{};
+  if (hasBootTime && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / kNsPerSecond;
+  }
+#endif
+  return StandardSteadySeconds();
+}
 
 DateTime TimeSource::ToLocal(int64_t unixMs) const {
   return DateTime::FromUnixMs(SaturatingAdd(unixMs, UtcOffsetMs(unixMs)));
@@ -28,13 +43,13 @@ int64_t TimeSource::FromLocal(const DateTime& local) const {
   return localMs - UtcOffsetMs(localMs - UtcOffsetMs(localMs));
 }
 
-SystemClock::SystemClock() : startSeconds_(SteadySeconds()) { tzset(); }
+SystemClock::SystemClock() : startSeconds_(SystemSteadySeconds()) { tzset(); }
 
 int64_t SystemClock::NowMs() const {
   return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-double SystemClock::MonotonicSeconds() const { return SteadySeconds() - startSeconds_; }
+double SystemClock::MonotonicSeconds() const { return SystemSteadySeconds() - startSeconds_; }
 
 int64_t SystemClock::UtcOffsetMs(int64_t unixMs) const {
   const std::time_t seconds = unixMs / kMsPerSecond;

@@ -15,7 +15,7 @@ class TimeSource {
 
   // Unix milliseconds. The player can set this clock, so it may jump either way.
   [[nodiscard]] virtual int64_t NowMs() const = 0;
-  // Seconds since the clock was made. Never jumps.
+  // Seconds since the clock was made. Never jumps, and goes on while the machine sleeps.
   [[nodiscard]] virtual double MonotonicSeconds() const = 0;
   // What the local zone adds to UTC at that instant.
   [[nodiscard]] virtual int64_t UtcOffsetMs(int64_t unixMs) const = 0;
@@ -27,6 +27,10 @@ class TimeSource {
 
 // The clock of this run.
 [[nodiscard]] TimeSource& Clock();
+
+// Seconds from an unspecified start on the system's steady clock: on Linux the boot-time clock, which also counts the
+// time that the machine spent suspended; elsewhere the standard steady clock.
+[[nodiscard]] double SystemSteadySeconds();
 
 class SystemClock final : public TimeSource {
  public:

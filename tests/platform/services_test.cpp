@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/text.h"
 #include "platform/crypto.h"
 #include "platform/java_registry.h"
@@ -55,6 +57,15 @@ TEST(Clock, SettingTheWallClockLeavesTheSteadyOne) {
   EXPECT_NEAR(Clock().MonotonicSeconds(), 10, 1e-6);
   EXPECT_EQ(Clock().LocalNow(), (DateTime{2026, 3, 5, 1, 0, 10}));
   EXPECT_EQ(Clock().FromLocal(Clock().LocalNow()), Clock().NowMs());
+}
+
+// The kernel's uptime counts the time that the machine spent suspended, so a steady clock that stops in a sleep falls
+// behind it. A time namespace whose boot-time clock is moved on (`unshare --time --boottime 100000`) plays the sleep.
+TEST(Clock, TheSystemsSteadyClockCountsTheTimeThatTheMachineSlept) {
+  std::ifstream uptime("/proc/uptime");
+  double sinceBoot = 0;
+  if (!(uptime >> sinceBoot)) GTEST_SKIP() << "this system tells no uptime";
+  EXPECT_NEAR(SystemSteadySeconds(), sinceBoot, 0.5);
 }
 
 TEST(Links, OnlyWebAndStoreAddressesOpen) {
