@@ -1,14 +1,12 @@
 #include "game/data/wall_stamp.h"
 
-#include "base/saturating.h"
 #include "core/time/mg_time.h"
+#include "core/time/since_stamp.h"
 
 namespace plumfall {
 
 int64_t MsSinceStamp(const Preference<int64_t>& stamp) {
-  const int64_t now = MGTime::GetUtcTime();
-  if (stamp.Get() > now) stamp.Set(now);
-  return SaturatingSubtract(now, stamp.Get());
+  return SinceStamp(MGTime::GetUtcTime(), stamp.Get(), [&stamp](int64_t now) { stamp.Set(now); });
 }
 
 }  // namespace plumfall

@@ -8,8 +8,8 @@
 
 namespace plumfall {
 
-// Milliseconds since the stamp. One ahead of the clock (set back) would make a spacing last as long as the clock went
-// back: it moves to now instead, so that the spacing starts again and lasts no longer than itself.
+// Milliseconds since the stamp, on the game's clock. One ahead of the clock (set back) moves to now, as SinceStamp
+// says, so that the spacing starts again and lasts no longer than itself.
 int64_t MsSinceStamp(const Preference<int64_t>& stamp);
 
 }  // namespace plumfall

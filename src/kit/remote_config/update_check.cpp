@@ -2,6 +2,7 @@
 
 #include "base/saturating.h"
 #include "base/unicode.h"
+#include "core/time/since_stamp.h"
 #include "kit/device/game_helper.h"
 #include "kit/remote_config/remote_values.h"
 #include "kit/remote_config/update_game_controller.h"
@@ -29,19 +30,25 @@ constexpr int kQuietMinutes = 1800;
 constexpr size_t kShortestGameId = 4;
 constexpr size_t kShortestLink = 11;
 
+// The stamp keeps its form, an int; a stamp ahead of the clock, set back, starts its period again from now.
+int64_t SinceStampIn(std::string_view key, int now) {
+  return SinceStamp(now, Prefs().GetInt(key),
+                    [key](int64_t moved) { Prefs().SetInt(key, SaturatingCast<int>(moved)); });
+}
+
 int DaysSinceFirstCheck() {
   constexpr int kDaysPerYear = 365;
   const DateTime now = Clock().LocalNow();
   const int today = now.year * kDaysPerYear + now.DayOfYear();
   if (Prefs().GetInt(kFirstDayKey, -1) < 0) Prefs().SetInt(kFirstDayKey, today);
-  return today - Prefs().GetInt(kFirstDayKey);
+  return SaturatingCast<int>(SinceStampIn(kFirstDayKey, today));
 }
 
 int MinuteNow() { return SaturatingCast<int>(GameHelper::CurrentTimeMilisReal() / kMsPerMinute); }
 
 bool WasAskedLately() {
   return Prefs().GetInt(kShownInBuildKey) >= AppConfig::verapp &&
-         SaturatingSubtract(MinuteNow(), Prefs().GetInt(kShownMinuteKey)) <= kQuietMinutes;
+         SinceStampIn(kShownMinuteKey, MinuteNow()) <= kQuietMinutes;
 }
 
 }  // namespace

@@ -163,6 +163,17 @@ TEST_F(UpdatePromptTest, AnOptionalOneWaitsItsDaysAndThenRestsThirtyHours) {
   EXPECT_FALSE(IsVisible(kPrompt));
 }
 
+// A clock set back puts the first check and the last showing ahead of it: the days to wait and the thirty hours start
+// again from the first check that finds them so, and hold the prompt back no longer than they last.
+TEST_F(UpdatePromptTest, AClockSetBackHoldsAnOptionalOneBackNoLongerThanItsRest) {
+  const char* document = R"({"status": 1, "version": 19})";
+  ASSERT_TRUE(Prompts(document));
+  TapWhenReady("closeButton");
+  EXPECT_FALSE(Prompts(document, -72));
+  EXPECT_FALSE(Prompts(document, 29));
+  EXPECT_TRUE(Prompts(document, 2));
+}
+
 TEST_F(UpdatePromptTest, AForcedOneCannotBeClosedAndReturnsWithoutAFetch) {
   ASSERT_TRUE(Prompts(R"({"status": 2, "version": 18, "link": "https://example.com/new"})"));
   EXPECT_EQ(TapUpdate(), "https://example.com/new");
