@@ -97,6 +97,9 @@ inline Suspension WaitUnscaled(float seconds) { return {{}, {ResumePoint::AfterU
 // Tests the condition at once and then every frame. Capture only `this`, references and plain values: GCC 12 destroys
 // other captures of a lambda inside a co_await expression twice.
 Routine WaitUntil(std::function<bool()> condition);
+// Waits for that many seconds of the steady clock, which runs on while the window is away and the machine sleeps, so
+// that a wait that a minimised window or a sleep outlasted ends in the first frame back, however few frames ran.
+Routine WaitSteadySeconds(double seconds);
 
 // Names a started routine or a delayed call. Stopping one that has ended, or an empty id, does nothing.
 class TaskId {

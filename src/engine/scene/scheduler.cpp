@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/log.h"
+#include "platform/clock.h"
 
 namespace plumfall {
 namespace {
@@ -92,6 +93,11 @@ void Scheduler::Step(Task& task) {
 
 Routine WaitUntil(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
+}
+
+Routine WaitSteadySeconds(double seconds) {
+  const double due = Clock().MonotonicSeconds() + seconds;
+  while (Clock().MonotonicSeconds() < due) co_await NextFrame();
 }
 
 bool TaskId::IsRunning() const {

@@ -69,12 +69,16 @@ void APIHub::requestAll() {
   if (lastTimeRequestAll.Get() <= 0) lastTimeRequestAll.Set(MGTime::GetUtcTime());
   const int64_t delay = std::clamp<int64_t>(kFirstPushDelaySeconds - MsSinceStamp(lastTimeRequestAll) / kMsPerSecond, 0,
                                             kFirstPushDelaySeconds);
-  const auto push = [] {
-    RequestPushDataGameInforPlayer(nullptr, true);
-    LogEventHub::LogOnStart();
-  };
-  twRequestAll_ = CallAfter(static_cast<float>(delay), TimeMode::Unscaled, push);
+  twRequestAll_ = StartRoutine(PushAfter(static_cast<double>(delay)));
   requestLevel->Emit();
+}
+
+// The steady clock runs on while the window is away or the machine sleeps, so a push that came due meanwhile goes out
+// in the first frame back, as a start after the same time sends it at once.
+Routine APIHub::PushAfter(double seconds) {
+  co_await WaitSteadySeconds(seconds);
+  RequestPushDataGameInforPlayer(nullptr, true);
+  LogEventHub::LogOnStart();
 }
 
 void APIHub::RequestPushDataGameInforPlayer(const OutcomeCallback& cb, bool isLimitRq) {

@@ -60,6 +60,8 @@ class APIHub : public Component, public IManagerComposition {
   static constexpr double timeSpanRequest = 20;
 
   void OnStart() override { RequestGetAccessToken(); }
+  // The push and the post of the log batch, once that many seconds have passed on the steady clock.
+  Routine PushAfter(double seconds);
 
   double timeRequestRankingGlobal_ = -timeSpanRequest;
   TaskId twRequestAll_;

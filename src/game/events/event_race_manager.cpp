@@ -193,8 +193,7 @@ void EventRaceManager::RestartTimer() {
 // On the steady clock, which runs on while the window is away: a window back after a period or more ticks in its
 // first frame, and a race that ended meanwhile is decided then, as a start would decide it.
 Routine EventRaceManager::RunTimer() {
-  const double due = Clock().MonotonicSeconds() + timePlayOnline * 60.0;
-  co_await WaitUntil([due] { return Clock().MonotonicSeconds() >= due; });
+  co_await WaitSteadySeconds(timePlayOnline * 60.0);
   updateEvent(EUpdateEventRaceTime::online_overtime);
 }
 

@@ -33,9 +33,14 @@ class Pacing : public NetworkTest {
     Start();
   }
 
+  // The clocks move with the frames, as in a running game.
+  void RunFrame() override {
+    platform.Time().Advance(Time::kFixedStep);
+    NetworkTest::RunFrame();
+  }
+
   void Pass(float seconds) {
     RunSeconds(seconds);
-    platform.Time().Advance(seconds);
     Settle();
   }
 
@@ -58,6 +63,31 @@ TEST_F(Pacing, TheFirstStartGetsATokenAndPushesAfter65Seconds) {
   EXPECT_EQ(push.method + push.query, "PUTplayer_uuid=" + User().player_uuid);
   EXPECT_EQ(push.body, ToJson(User()));
   EXPECT_EQ(FindHeader(push.headers, "Authorization"), "Bearer key");
+}
+
+// The 65 s run on the steady clock, which goes on while the window is away or the machine sleeps: the push that came
+// due meanwhile goes out in the first frame back.
+TEST_F(Pacing, TheFirstPushWaits65SecondsWithTheWindowOpenOrAway) {
+  const std::pair<const char*, std::function<void(float)>> moments[] = {
+      {"open", [&](float seconds) { Pass(seconds); }},
+      {"away",
+       [&](float seconds) {
+         platform.Time().Advance(seconds);
+         RunFrame();
+         Settle();
+       }},
+  };
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    if (moment != moments[0].first) Quit();
+    for (const auto& stamp : {APIHub::lastTimeRequestAll, APIHub::lastTimePushDataGameInforPlayer}) stamp.Set(0);
+    const size_t pushes = RequestsTo(kPushPath).size();
+    Start();
+    pass(64);
+    EXPECT_EQ(RequestsTo(kPushPath).size(), pushes);
+    pass(1.5f);
+    EXPECT_EQ(RequestsTo(kPushPath).size(), pushes + 1);
+  }
 }
 
 TEST_F(Pacing, SpacingsOutlastRestartsAndAFailedPushDoesNotCount) {
