@@ -17,6 +17,11 @@
 namespace plumfall {
 namespace {
 
+// A longer stretch with no frame and no notice is a sleep of the machine. A loaded machine stalls for seconds (a
+// desktop calls a window hung that has not answered for five), and a return may show an app-open ad, which a stall must
+// not; while the shortest thing that time gives, the race's tick, comes every 15 minutes.
+constexpr double kLongestStallSeconds = 60;
+
 class BrowserOpener final : public UrlOpener {
   bool Open(std::string_view url) override { return OpenInBrowser(std::string(url)); }
 };
@@ -72,6 +77,7 @@ void Application::Receive(const DisplayEvent& event) {
 
   Input::Feed(event);
   if (const auto* minimize = std::get_if<MinimizeEvent>(&event)) {
+    lastSeenSeconds_ = Clock().MonotonicSeconds();
     Stage::Get().SetPaused(minimize->minimized);
     // No frame follows while the window is away, and it may never come back.
     Platform::Current().EndFrame();
@@ -79,6 +85,13 @@ void Application::Receive(const DisplayEvent& event) {
 }
 
 void Application::RunFrame(float realSeconds) {
+  const double now = Clock().MonotonicSeconds();
+  if (lastSeenSeconds_ && now - *lastSeenSeconds_ > kLongestStallSeconds) {
+    Receive(MinimizeEvent{.minimized = true});
+    Receive(MinimizeEvent{.minimized = false});
+  }
+  lastSeenSeconds_ = now;
+
   Platform::Current().Poll();
   Stage::Get().RunFrame(realSeconds);
   Platform::Current().EndFrame();

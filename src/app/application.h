@@ -2,6 +2,7 @@
 // One run of the game, from opening its data folder to quitting. A process can hold one at a time, and many in turn.
 
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 #include "engine/render/display_event.h"
@@ -26,6 +27,8 @@ class Application {
   void Start();
 
   void Receive(const DisplayEvent& event);
+  // A frame long after the last one, with no notice between, follows a sleep of the machine: the game first hears the
+  // window go away and come back, as after a minimised window.
   void RunFrame(float realSeconds);
 
   [[nodiscard]] bool IsMinimized() const;
@@ -39,6 +42,8 @@ class Application {
 
   StateScope state_;
   RunMode mode_;
+  // On the steady clock: the last frame's start, or the window's last going away or coming back.
+  std::optional<double> lastSeenSeconds_;
 };
 
 }  // namespace plumfall

@@ -57,32 +57,46 @@ TEST_F(DriveScript, PreferencesAndTheClockOutlastARestart) {
   EXPECT_EQ(Clock().NowMs(), before + 60'000);
 }
 
-// Counts what a component in the game hears while the window is away.
+// Tells, in order, what a component in the game hears while the window is away.
 class AwayWatch : public Component {
  public:
-  int frames = 0;
-  std::vector<bool> pauses;
+  std::vector<std::string> heard;
 
  private:
-  void OnUpdate() override { ++frames; }
-  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  void OnUpdate() override { heard.emplace_back("frame"); }
+  void OnApplicationPause(bool paused) override { heard.emplace_back(paused ? "away" : "back"); }
 };
 
-TEST_F(DriveScript, AMinimisedWindowRunsNoFrameWhileTheClocksMoveOn) {
+// A sleep stops the frames as a minimised window does but sends no notice, so the first frame after a long one hears
+// first that the window went away and came back, as a restored window does; a short one is a stall and hears nothing.
+TEST_F(DriveScript, AMinimisedWindowAndASleepRunNoFrameWhileTheClocksMoveOn) {
+  struct Case {
+    const char* line;
+    double seconds;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"minimize 3600", 3600, {"away", "back", "frame"}},
+      {"sleep 3600", 3600, {"away", "back", "frame"}},
+      {"minimize 30", 30, {"away", "back", "frame"}},
+      {"sleep 30", 30, {"frame"}},
+  };
   GameObject& object = GameObject::Create("watch");
   object.KeepAcrossScenes();
   auto& watch = object.Add<AwayWatch>();
-  Wait(0.1f);
-  const int framesBefore = watch.frames;
-  const int64_t wallMs = Clock().NowMs();
-  const double steady = Clock().MonotonicSeconds();
-
-  script.Execute("minimize 3600");
-  EXPECT_EQ(watch.pauses, (std::vector{true, false}));
-  EXPECT_EQ(watch.frames, framesBefore + 1) << "only the restored window's frame";
-  EXPECT_NEAR(static_cast<double>(Clock().NowMs() - wallMs) / 1000, 3600, 0.1);
-  EXPECT_NEAR(Clock().MonotonicSeconds() - steady, 3600, 0.1);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.line);
+    Wait(0.1f);
+    watch.heard.clear();
+    const int64_t wallMs = Clock().NowMs();
+    const double steady = Clock().MonotonicSeconds();
+    script.Execute(test.line);
+    EXPECT_EQ(watch.heard, test.heard) << "only one frame, after the notices";
+    EXPECT_NEAR(static_cast<double>(Clock().NowMs() - wallMs) / 1000, test.seconds, 0.1);
+    EXPECT_NEAR(Clock().MonotonicSeconds() - steady, test.seconds, 0.1);
+  }
   EXPECT_EQ(FailureOf("minimize -1"), "usage: minimize S");
+  EXPECT_EQ(FailureOf("sleep -1"), "usage: sleep S");
 }
 
 TEST_F(DriveScript, MalformedCommandsAreNamed) {

@@ -166,6 +166,11 @@ void Driver::MinimizeFor(double seconds) {
   Send(MinimizeEvent{.minimized = false});
 }
 
+void Driver::SleepFor(double seconds) {
+  clock_->Advance(seconds);
+  RunFrame();
+}
+
 Vec2 Driver::PositionOfWorld(Vec2 worldPoint) { return CanvasToTopLeft(WorldToInterface(worldPoint)); }
 
 void Driver::Shot(const std::string& path) const {

@@ -62,9 +62,11 @@ class Driver {
   // These two each run one frame.
   void Pointer(PointerAction action, Vec2 position);
   void Send(const DisplayEvent& event);
-  // The window goes away while `seconds` pass on the wall and steady clocks with no frame, as when it is minimised or
-  // the machine sleeps, and is restored for one frame.
+  // The window goes away while `seconds` pass on the wall and steady clocks with no frame, and is restored for one
+  // frame.
   void MinimizeFor(double seconds);
+  // The machine sleeps: `seconds` pass on the wall and steady clocks with no frame and no notice, then one frame runs.
+  void SleepFor(double seconds);
 
   [[nodiscard]] static Vec2 PositionOfWorld(Vec2 worldPoint);
   // Throws when the file cannot be written.

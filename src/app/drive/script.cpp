@@ -64,11 +64,14 @@ class Script::Arguments {
     return *number;
   }
 
-  float Seconds() {
+  // In full precision, for the clocks.
+  double LongSeconds() {
     const double seconds = Number();
     Expect(seconds >= 0);
-    return static_cast<float>(seconds);
+    return seconds;
   }
+
+  float Seconds() { return static_cast<float>(LongSeconds()); }
 
   float Patience() { return IsEmpty() ? Driver::kPatienceSeconds : Seconds(); }
   Vec2 Position() { return {static_cast<float>(Number()), static_cast<float>(Number())}; }
@@ -120,11 +123,9 @@ std::span<const Script::Command> Script::Commands() {
       {"clock +S", "move the wall clock, either way",
        [](Script& s, Arguments& a) { s.driver_.WallClock().ShiftWallClock(a.Number()); }},
       {"minimize S", "minimise the window while S seconds pass with no frame, then restore it",
-       [](Script& s, Arguments& a) {
-         const double seconds = a.Number();
-         a.Expect(seconds >= 0);
-         s.driver_.MinimizeFor(seconds);
-       }},
+       [](Script& s, Arguments& a) { s.driver_.MinimizeFor(a.LongSeconds()); }},
+      {"sleep S", "let the machine sleep while S seconds pass with no frame and no notice, then run a frame",
+       [](Script& s, Arguments& a) { s.driver_.SleepFor(a.LongSeconds()); }},
       {"restart", "quit and start again on the same data folder", [](Script& s, Arguments&) { s.driver_.Restart(); }},
       {"monkey S", "S seconds of seeded random play", [](Script& s, Arguments& a) { s.monkey_.Play(a.Seconds()); }},
       {"shot FILE", "write the frame as a PNG", [](Script& s, Arguments& a) { s.driver_.Shot(std::string(a.Rest())); }},

@@ -108,8 +108,7 @@ class HeartsAcrossTime : public MenuTest {
   void LetPass(Moment moment, double seconds) {
     switch (moment) {
       case Moment::Slept:
-        WallClock().ShiftWallClock(seconds);
-        return RunFrame();
+        return SleepFor(seconds);
       case Moment::Minimised:
         return MinimizeFor(seconds);
       case Moment::Restarted:

@@ -12,7 +12,16 @@ constexpr double kDay = 24 * 60 * 60;
 constexpr char kRewardedLeftKey[] = "mem_ads_count_showGift";
 
 // Where the player is when a day goes by unseen.
-enum class Moment { OnTheMenu, InALevel, WindowAwayOnTheMenu, WindowAwayInALevel, Restart, Kill };
+enum class Moment {
+  OnTheMenu,
+  InALevel,
+  WindowAwayOnTheMenu,
+  WindowAwayInALevel,
+  AsleepOnTheMenu,
+  AsleepInALevel,
+  Restart,
+  Kill
+};
 
 struct Case {
   const char* name;
@@ -52,6 +61,12 @@ class NewDay : public MergeTest, public testing::WithParamInterface<Case> {
       case Moment::WindowAwayInALevel:
         PlayClassic();
         MinimizeFor(kDay);
+        return BackToMenu();
+      case Moment::AsleepOnTheMenu:
+        return SleepFor(kDay);
+      case Moment::AsleepInALevel:
+        PlayClassic();
+        SleepFor(kDay);
         return BackToMenu();
       case Moment::Restart:
         WallClock().ShiftWallClock(kDay);
@@ -99,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, NewDay,
                          testing::Values(Case{"OnTheMenu", Moment::OnTheMenu}, Case{"InALevel", Moment::InALevel},
                                          Case{"WindowAwayOnTheMenu", Moment::WindowAwayOnTheMenu},
                                          Case{"WindowAwayInALevel", Moment::WindowAwayInALevel},
+                                         Case{"AsleepOnTheMenu", Moment::AsleepOnTheMenu},
+                                         Case{"AsleepInALevel", Moment::AsleepInALevel},
                                          Case{"Restart", Moment::Restart}, Case{"Kill", Moment::Kill}),
                          [](const auto& info) { return std::string(info.param.name); });
 
