@@ -77,9 +77,11 @@ void WeeklyMissionController::OnStart() {
   InitializeMissions();
 }
 
+// The week is checked before the timer shows it, so that the first frame after a week found over late (a window back
+// from the background, a start) or a clock set back shows the new week's time, not zeros or more than a week.
 void WeeklyMissionController::OnUpdate() {
-  UpdateTimerUI();
   CheckWeekReset();
+  UpdateTimerUI();
 }
 
 void WeeklyMissionController::LoadWeekStartTime() {

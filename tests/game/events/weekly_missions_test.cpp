@@ -112,7 +112,8 @@ TEST_F(WeeklyMissions, ANewWeekStartsFromThePackagedValues) {
   EXPECT_EQ(TextOf("timerText").substr(0, 11), "06D:23H:59M");
 }
 
-// Ten days on, the second week has four days left, whether the popup watched the first end or found it late.
+// Ten days on, the second week has four days left, whether the popup watched the first end or found it late, and from
+// the first frame that finds it.
 TEST_F(WeeklyMissions, WeeksFollowOneAnotherHoweverLateTheEndIsFound) {
   constexpr double kDay = 24 * 3600;
   const std::pair<const char*, std::function<void()>> moments[] = {
@@ -123,11 +124,8 @@ TEST_F(WeeklyMissions, WeeksFollowOneAnotherHoweverLateTheEndIsFound) {
          WallClock().Advance(3 * kDay);
          RunFrame();
        }},
-      {"restored",
-       [&] {
-         MinimizeFor(10 * kDay);
-         RunFrame();
-       }},
+      {"restored", [&] { MinimizeFor(10 * kDay); }},
+      {"slept", [&] { SleepFor(10 * kDay); }},
       {"restarted",
        [&] {
          Quit();
@@ -158,8 +156,7 @@ TEST_F(WeeklyMissions, AClockSetBackStartsTheWeekAgainAndKeepsItsProgress) {
   Open();
   WallClock().ShiftWallClock(-2 * 24 * 3600);
   RunFrame();
-  RunFrame();
-  EXPECT_EQ(TextOf("timerText").substr(0, 3), "06D");
+  EXPECT_EQ(TextOf("timerText"), "07D:00H:00M:00S") << "the whole week, from the first frame";
   EXPECT_EQ(Saved().missions[0].progress, 1);
 }
 
