@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <algorithm>
 #include <random>
 
 #include "app/assembly.h"
@@ -10,6 +11,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/time.h"
 #include "engine/ui/input.h"
 #include "platform/developer_mode.h"
 #include "platform/platform.h"
@@ -89,6 +91,8 @@ void Application::RunFrame(float realSeconds) {
   if (lastSeenSeconds_ && now - *lastSeenSeconds_ > kLongestStallSeconds) {
     Receive(MinimizeEvent{.minimized = true});
     Receive(MinimizeEvent{.minimized = false});
+    // The time away is not the frame's, as the first frame of a restored window carries none of its time away.
+    realSeconds = std::min(realSeconds, Time::kFixedStep);
   }
   lastSeenSeconds_ = now;
 

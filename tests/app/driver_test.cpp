@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/drive/script.h"
+#include "engine/scene/time.h"
 #include "engine/theme/theme.h"
 #include "platform/data_folder.h"
 #include "support/game_test.h"
@@ -61,25 +62,32 @@ TEST_F(DriveScript, PreferencesAndTheClockOutlastARestart) {
 class AwayWatch : public Component {
  public:
   std::vector<std::string> heard;
+  float frameSeconds = 0;
 
  private:
-  void OnUpdate() override { heard.emplace_back("frame"); }
+  void OnUpdate() override {
+    heard.emplace_back("frame");
+    frameSeconds = Time::UnscaledDelta();
+  }
   void OnApplicationPause(bool paused) override { heard.emplace_back(paused ? "away" : "back"); }
 };
 
 // A sleep stops the frames as a minimised window does but sends no notice, so the first frame after a long one hears
-// first that the window went away and came back, as a restored window does; a short one is a stall and hears nothing.
+// first that the window went away and came back, as a restored window does, and carries none of the time away; a short
+// one is a stall, which hears nothing and carries its time.
 TEST_F(DriveScript, AMinimisedWindowAndASleepRunNoFrameWhileTheClocksMoveOn) {
   struct Case {
     const char* line;
     double seconds;
     std::vector<std::string> heard;
+    double frameSeconds;
   };
+  constexpr double kStep = Time::kFixedStep;
   const Case cases[] = {
-      {"minimize 3600", 3600, {"away", "back", "frame"}},
-      {"sleep 3600", 3600, {"away", "back", "frame"}},
-      {"minimize 30", 30, {"away", "back", "frame"}},
-      {"sleep 30", 30, {"frame"}},
+      {"minimize 3600", 3600, {"away", "back", "frame"}, kStep},
+      {"sleep 3600", 3600, {"away", "back", "frame"}, kStep},
+      {"minimize 30", 30, {"away", "back", "frame"}, kStep},
+      {"sleep 30", 30, {"frame"}, 30 + kStep},
   };
   GameObject& object = GameObject::Create("watch");
   object.KeepAcrossScenes();
@@ -92,6 +100,7 @@ TEST_F(DriveScript, AMinimisedWindowAndASleepRunNoFrameWhileTheClocksMoveOn) {
     const double steady = Clock().MonotonicSeconds();
     script.Execute(test.line);
     EXPECT_EQ(watch.heard, test.heard) << "only one frame, after the notices";
+    EXPECT_NEAR(watch.frameSeconds, test.frameSeconds, 1e-3);
     EXPECT_NEAR(static_cast<double>(Clock().NowMs() - wallMs) / 1000, test.seconds, 0.1);
     EXPECT_NEAR(Clock().MonotonicSeconds() - steady, test.seconds, 0.1);
   }

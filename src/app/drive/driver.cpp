@@ -166,9 +166,11 @@ void Driver::MinimizeFor(double seconds) {
   Send(MinimizeEvent{.minimized = false});
 }
 
+// The window's loop then hands the next frame all the time since the last one.
 void Driver::SleepFor(double seconds) {
-  clock_->Advance(seconds);
-  RunFrame();
+  if (!application_) throw DriveError("the game is not running");
+  clock_->Advance(seconds + Time::kFixedStep);
+  if (!application_->IsMinimized()) application_->RunFrame(static_cast<float>(seconds) + Time::kFixedStep);
 }
 
 Vec2 Driver::PositionOfWorld(Vec2 worldPoint) { return CanvasToTopLeft(WorldToInterface(worldPoint)); }
