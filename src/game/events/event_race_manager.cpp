@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/calendar.h"
 #include "base/random.h"
+#include "base/saturating.h"
 #include "core/events/game_event.h"
 #include "core/events/observer.h"
 #include "core/storage/save_load_util.h"
@@ -67,14 +69,22 @@ void EventRaceManager::OnCreate() {
     dataEvent_ = {};
     return SaveData();
   });
+  lastRunningUpdate_ = lastFrame_ = Clock().MonotonicSeconds();
   GameEvent::OnStartGame->Connect(this, [this] { updateEvent(EUpdateEventRaceTime::open_game); });
 }
 
 void EventRaceManager::OnDestroy() { updateEventTimer_.Stop(); }
 
 void EventRaceManager::OnApplicationPause(bool paused) {
-  if (!paused) updateEvent(EUpdateEventRaceTime::open_game);
+  if (!paused) return updateEvent(EUpdateEventRaceTime::open_game);
+  updateEvent(EUpdateEventRaceTime::online_overtime);
+  lastRunningUpdate_.reset();
 }
+
+// A kill has no such moment: the time with frames since the last update counts as time away.
+void EventRaceManager::OnApplicationQuit() { updateEvent(EUpdateEventRaceTime::online_overtime); }
+
+void EventRaceManager::OnUpdate() { lastFrame_ = Clock().MonotonicSeconds(); }
 
 int EventRaceManager::PlayerIndex() const {
   const std::string& id = Player().player_uuid;
@@ -131,6 +141,8 @@ void EventRaceManager::StartJoinEvent() {
   race.startLevel = level;
   dataEvent_ = std::move(race);
   SaveData();
+  // The time with frames before the join is none of this race's.
+  if (lastRunningUpdate_) lastRunningUpdate_ = Clock().MonotonicSeconds();
   // A decided race or a claim stopped the timer, and a start may not come before the new race is over.
   RestartTimer();
 }
@@ -176,8 +188,14 @@ void EventRaceManager::Decide(ERaceFinish finish) {
 }
 
 void EventRaceManager::updateEvent(EUpdateEventRaceTime reason) {
+  double runningSeconds = 0;
+  if (reason != EUpdateEventRaceTime::complete_level) {
+    const double steady = Clock().MonotonicSeconds();
+    if (lastRunningUpdate_) runningSeconds = std::max(0.0, lastFrame_ - *lastRunningUpdate_);
+    lastRunningUpdate_ = steady;
+  }
   if (dataEvent_.IsJoined() && dataEvent_.Finish() == ERaceFinish::Running) {
-    updateUser(reason);
+    updateUser(reason, runningSeconds);
     if (dataEvent_.Finish() == ERaceFinish::Running && IsTimeOutEvent()) Decide(ERaceFinish::TimedOut);
     SaveData();
   }
@@ -197,7 +215,7 @@ Routine EventRaceManager::RunTimer() {
   updateEvent(EUpdateEventRaceTime::online_overtime);
 }
 
-void EventRaceManager::updateUser(EUpdateEventRaceTime reason) {
+void EventRaceManager::updateUser(EUpdateEventRaceTime reason, double runningSeconds) {
   const DataUser& player = Player();
   const int goal = dataEvent_.startLevel + kNumOfLevelRace;
   const int64_t now = MGTime::GetUtcTime();
@@ -213,7 +231,7 @@ void EventRaceManager::updateUser(EUpdateEventRaceTime reason) {
       if (racer.Level() >= goal && racer.timeComplete == 0) racer.timeComplete = now;
       playerIndex = i;
     } else {
-      updateComponentInfor(racer, goal, reason);
+      updateComponentInfor(racer, goal, reason, runningSeconds);
     }
     if (!racer.HasFinished()) continue;
     ++finishedCount;
@@ -234,15 +252,15 @@ void EventRaceManager::updateUser(EUpdateEventRaceTime reason) {
   if (position < std::ssize(giftRank)) Decide(ERaceFinish::Won);
 }
 
-void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason) {
+// The time rule keeps a racer's stamp in the measure of time away: the seconds with frames since the last update
+// count for as many seconds away as the online speed gives levels in them. Whole steps move the stamp on and the rest
+// counts towards the next level, so that how often the game looks changes nothing; no time after the race's end
+// counts.
+void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason,
+                                            double runningSeconds) {
   if (racer.HasFinished()) return;
   const int64_t now = MGTime::GetUtcTime();
   int& level = racer.dataUser.game_info.level;
-  const auto gainLevel = [&] {
-    ++level;
-    racer.timeUpdateLevel = now;
-    if (level >= goal) racer.timeComplete = now;
-  };
   if (reason == EUpdateEventRaceTime::complete_level) {
     const bool isFirstLevel = PlayerLevel() == dataEvent_.startLevel + 1;
     const float roll = isFirstLevel ? rules_->firstLevelRoll : SharedRandom().Value();
@@ -253,17 +271,20 @@ void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, 
     if (level >= goal) racer.timeComplete = now;
     return;
   }
-  const bool isOffline = reason == EUpdateEventRaceTime::open_game;
-  const float minutes = static_cast<float>(isOffline ? timePlayOffline : timePlayOnline);
-  const float speed = isOffline ? racer.speedPlayRateOffline : racer.speedPlayRateOnline;
-  const float step = minutes * 60 / speed;
-  float elapsed =
-      std::clamp(static_cast<float>(now - racer.timeUpdateLevel) / kMsPerSecond, 0.0f, static_cast<float>(timeRace));
-  while (elapsed >= step) {
-    if (racer.HasFinished()) return;
-    gainLevel();
-    elapsed -= step;
-  }
+  const int64_t until =
+      std::min(now, SaturatingAdd(dataEvent_.timeStartJoin, static_cast<int64_t>(timeRace) * kMsPerSecond));
+  const int64_t offlineStepMs = std::llround(timePlayOffline * 60.0 * kMsPerSecond / racer.speedPlayRateOffline);
+  const double onlineStepMs = timePlayOnline * 60.0 * kMsPerSecond / racer.speedPlayRateOnline;
+  const double runningMs = runningSeconds * kMsPerSecond;
+  const double racedRunningMs = std::clamp(runningMs - static_cast<double>(now - until), 0.0, runningMs);
+  const int64_t credit = std::llround(racedRunningMs * (static_cast<double>(offlineStepMs) / onlineStepMs - 1));
+  const int64_t stamp = SaturatingSubtract(racer.timeUpdateLevel, credit);
+  const int64_t steps = std::max<int64_t>(0, SaturatingSubtract(until, stamp)) / offlineStepMs;
+  // Levels stop at the goal, or one above a racer put there that has not yet finished.
+  const int gains = static_cast<int>(std::min<int64_t>(steps, std::max(goal - level, 1)));
+  level += gains;
+  racer.timeUpdateLevel = stamp + gains * offlineStepMs;
+  if (gains > 0 && level >= goal) racer.timeComplete = now;
 }
 
 }  // namespace plumfall

@@ -1,8 +1,10 @@
 #pragma once
 // The race against four simulated racers. A racer finishes 15 levels above the level at which the player joined; the
-// race lasts four hours from the join. The simulated racers advance on elapsed time, once at each start of the game
-// for the time it was closed and then every 15 minutes while it runs. The first three places earn a reward bundle.
+// race lasts four hours from the join. The simulated racers advance on elapsed time, at one speed for the time with
+// frames and at another for the time without, at each start, as the window goes and comes back, at a quit and every
+// 15 minutes while the game runs. The first three places earn a reward bundle.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,13 +84,15 @@ class EventRaceManager final : public Component, public IManagerComposition {
  private:
   void OnCreate() override;
   void OnDestroy() override;
-  // A window back from the background has been away as a closed game is: the time counts at the offline speed, as at
-  // a start.
+  // The time with frames until the window goes or the game quits counts at the online speed; the time away, as the
+  // window comes back, at the offline speed, as a start counts the time that the game was closed.
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnUpdate() override;
 
   void updateEvent(EUpdateEventRaceTime reason);
-  void updateUser(EUpdateEventRaceTime reason);
-  void updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason);
+  void updateUser(EUpdateEventRaceTime reason, double runningSeconds);
+  void updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason, double runningSeconds);
   void Decide(ERaceFinish finish);
   void RestartTimer();
   Routine RunTimer();
@@ -100,6 +104,11 @@ class EventRaceManager final : public Component, public IManagerComposition {
   const RaceRules* rules_;
   DataEventRace dataEvent_;
   TaskId updateEventTimer_;
+  // On the steady clock: the last update since which frames have run, none while the window is away; and the last
+  // frame. The window may be heard going away only as it comes back, after a sleep of the machine, so the time with
+  // frames ends at the last frame.
+  std::optional<double> lastRunningUpdate_;
+  double lastFrame_ = 0;
 };
 
 }  // namespace plumfall

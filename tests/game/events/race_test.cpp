@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "base/calendar.h"
 #include "core/storage/save_load_util.h"
 #include "events_test.h"
@@ -11,15 +14,18 @@ constexpr int kGoal = kStartLevel + EventRaceManager::kNumOfLevelRace;
 
 class RaceEvent : public EventsTest {
  protected:
-  // Joins at level 10 with these speeds for the four simulated racers, in track order.
-  void Join(std::vector<float> speeds = {1, 1, 1, 1}) {
+  // Joins at level 10 with these speeds for the four simulated racers, in track order: the same both ways, or the
+  // speeds while the game runs and then those for the time away.
+  void Join(std::vector<float> speeds = {1, 1, 1, 1}) { Join(speeds, speeds); }
+  void Join(std::vector<float> online, std::vector<float> offline) {
     Start();
     SetPlayerLevel(kStartLevel);
     Race().StartJoinEvent();
-    speeds.insert(speeds.begin() + kPlayer, 1);
-    for (size_t i = 0; i < speeds.size(); ++i) {
-      Racer(static_cast<int>(i)).speedPlayRateOffline = speeds[i];
-      Racer(static_cast<int>(i)).speedPlayRateOnline = speeds[i];
+    online.insert(online.begin() + kPlayer, 1);
+    offline.insert(offline.begin() + kPlayer, 1);
+    for (size_t i = 0; i < online.size(); ++i) {
+      Racer(static_cast<int>(i)).speedPlayRateOnline = online[i];
+      Racer(static_cast<int>(i)).speedPlayRateOffline = offline[i];
     }
     Race().SaveData();
   }
@@ -29,6 +35,20 @@ class RaceEvent : public EventsTest {
     Quit();
     PassMinutes(minutes);
     Start();
+  }
+
+  // Ends the run as a kill does, for the race: the next start finds its file as the last update stored it.
+  void Kill() {
+    const std::optional<DataEventRace> stored = SaveLoadUtil::LoadData<DataEventRace>(kRaceRules.fileName, true);
+    Quit();
+    ASSERT_TRUE(stored && SaveLoadUtil::SaveData(*stored, kRaceRules.fileName, true));
+  }
+
+  void Minimise(double minutes) {
+    Stage::Get().SetPaused(true);
+    PassMinutes(minutes);
+    Stage::Get().SetPaused(false);
+    RunFrame();
   }
 
   // The game running for that long, which is also the update timer's period.
@@ -76,13 +96,7 @@ TEST_F(RaceEvent, TimeWithTheGameClosedMovesRacersAtTheirOfflineSpeed) {
 // A minimised window runs no frames, as a closed game does, and comes back to the same race.
 TEST_F(RaceEvent, TimeWithTheWindowAwayMovesRacersAsTimeWithTheGameClosed) {
   const std::pair<const char*, std::function<void()>> moments[] = {
-      {"restored",
-       [&] {
-         Stage::Get().SetPaused(true);
-         PassMinutes(120);
-         Stage::Get().SetPaused(false);
-         RunFrame();
-       }},
+      {"restored", [&] { Minimise(120); }},
       {"restarted", [&] { Reopen(120); }},
   };
   for (const auto& [moment, pass] : moments) {
@@ -98,7 +112,7 @@ TEST_F(RaceEvent, TimeWithTheWindowAwayMovesRacersAsTimeWithTheGameClosed) {
   }
 }
 
-TEST_F(RaceEvent, WhileTheGameRunsEachTickMovesRacersAndDropsTheRemainder) {
+TEST_F(RaceEvent, WhileTheGameRunsEachTickMovesRacersAndTheRestCountsTowardsTheNextLevel) {
   Join({1, 0.9f, 0.2f, 0.2f});
   Tick();
   EXPECT_EQ(Gained(0), 1);
@@ -107,7 +121,83 @@ TEST_F(RaceEvent, WhileTheGameRunsEachTickMovesRacersAndDropsTheRemainder) {
   EXPECT_EQ(Gained(0), 2);
   EXPECT_EQ(Gained(1), 1);
   Tick();
-  EXPECT_EQ(Gained(1), 1);
+  EXPECT_EQ(Gained(1), 2) << "2,700 s at 1,000 s a level";
+  Tick(7);
+  EXPECT_EQ(Gained(1), 9);
+  EXPECT_EQ(Gained(3), 2);
+}
+
+// The time with frames counts at the online speeds, and the time with none at the offline speeds, however the game
+// stops and starts between them: 25 minutes of play, a tick after 15 of them, then 95 minutes away.
+TEST_F(RaceEvent, TimeWithFramesCountsAtTheOnlineSpeedAndTimeWithoutAtTheOffline) {
+  struct Moment {
+    const char* name;
+    std::function<void()> pass;
+    std::array<int, 4> gained;
+  };
+  // Seconds per level, online and offline: 900 and 9,000; 4,500 and 1,800; 1,000 and 3,600; 900 and 1,800.
+  const std::vector<float> online{1, 0.2f, 0.9f, 1};
+  const std::vector<float> offline{0.2f, 1, 0.5f, 1};
+  const auto play = [&] {
+    Tick();
+    platform.Time().Advance(10 * 60);
+    RunFrame();
+  };
+  const Moment moments[] = {
+      {"open", [&] { Tick(8); }, {8, 1, 7, 8}},
+      {"minimised",
+       [&] {
+         play();
+         Minimise(95);
+       },
+       {2, 3, 3, 4}},
+      // A sleep of the machine: the window is heard going away and coming back only as the first frame after comes.
+      {"slept",
+       [&] {
+         play();
+         PassMinutes(95);
+         Stage::Get().SetPaused(true);
+         Stage::Get().SetPaused(false);
+         RunFrame();
+       },
+       {2, 3, 3, 4}},
+      {"restarted",
+       [&] {
+         play();
+         Reopen(95);
+       },
+       {2, 3, 3, 4}},
+      // The game cannot know when it was killed: the play since the tick counts as time away.
+      {"killed",
+       [&] {
+         play();
+         Kill();
+         PassMinutes(95);
+         Start();
+       },
+       {1, 3, 2, 4}},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    Join(online, offline);
+    moment.pass();
+    EXPECT_EQ((std::array{Gained(0), Gained(1), Gained(3), Gained(4)}), moment.gained);
+    Race().ClearDataEvent();
+    Quit();
+  }
+}
+
+TEST_F(RaceEvent, TheTimeWithFramesBeforeAJoinIsNoneOfTheRaces) {
+  Start();
+  platform.Time().Advance(14 * 60);
+  RunFrame();
+  SetPlayerLevel(kStartLevel);
+  Race().StartJoinEvent();
+  for (DataUserEventRace& racer : Race().DataEvent().userEvents) racer.speedPlayRateOnline = 1;
+  platform.Time().Advance(8 * 60);
+  RunFrame();
+  Minimise(0);
+  EXPECT_EQ(Gained(0), 0);
 }
 
 TEST_F(RaceEvent, ThePlayerWhoFinishesFirstWinsWhenTheThirdRacerArrives) {
@@ -190,6 +280,16 @@ TEST_F(RaceEvent, TheRaceIsOverOnlyAfterItsLastMillisecond) {
   EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
   Tick();
   EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+}
+
+// However late the game looks, the racers count no time after the race's end, so that its result is that of its end.
+TEST_F(RaceEvent, ARaceFoundOverLateCountsNoTimeAfterItsEnd) {
+  Join({0.2f, 0.2f, 0.2f, 0.2f}, {1, 1, 1, 1});
+  Tick(15);
+  ASSERT_EQ(Gained(0), 3);
+  Reopen(24 * 60);
+  EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+  EXPECT_EQ(Gained(0), 3) << "the quarter of an hour left at the quit is half a level away";
 }
 
 TEST_F(RaceEvent, OnTheFirstLevelOnlyTheSlowestRacerStaysBehind) {
