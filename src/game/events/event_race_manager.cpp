@@ -148,8 +148,10 @@ void EventRaceManager::StartJoinEvent() {
 }
 
 bool EventRaceManager::IsTimeOutEvent() const {
-  return MGTime::GetUtcTime() > dataEvent_.timeStartJoin + static_cast<int64_t>(timeRace) * kMsPerSecond;
+  return MGTime::GetUtcTime() > RaceStartMs() + static_cast<int64_t>(timeRace) * kMsPerSecond;
 }
+
+int64_t EventRaceManager::RaceStartMs() const { return std::min(dataEvent_.timeStartJoin, MGTime::GetUtcTime()); }
 
 void EventRaceManager::UpdateInforPlayer() {
   const int index = PlayerIndex();
@@ -195,6 +197,8 @@ void EventRaceManager::updateEvent(EUpdateEventRaceTime reason) {
     lastRunningUpdate_ = steady;
   }
   if (dataEvent_.IsJoined() && dataEvent_.Finish() == ERaceFinish::Running) {
+    // A join ahead of the clock (set back) starts the race's four hours again from now.
+    dataEvent_.timeStartJoin = RaceStartMs();
     updateUser(reason, runningSeconds);
     if (dataEvent_.Finish() == ERaceFinish::Running && IsTimeOutEvent()) Decide(ERaceFinish::TimedOut);
     SaveData();
@@ -221,6 +225,10 @@ void EventRaceManager::updateUser(EUpdateEventRaceTime reason, double runningSec
   const int64_t now = MGTime::GetUtcTime();
   auto& racers = dataEvent_.userEvents;
   auto& finished = dataEvent_.listIdxUserComplete;
+  // A finish comes after those already stamped, also when the clock was set back since.
+  int64_t lastFinish = 0;
+  for (const DataUserEventRace& racer : racers) lastFinish = std::max(lastFinish, racer.timeComplete);
+  const int64_t finishedAt = now > lastFinish ? now : SaturatingAdd(lastFinish, 1);
   int playerIndex = 0;
   int finishedCount = 0;
   for (int i = 0; i < std::ssize(racers); ++i) {
@@ -228,10 +236,10 @@ void EventRaceManager::updateUser(EUpdateEventRaceTime reason, double runningSec
     if (racer.dataUser.player_uuid == player.player_uuid) {
       racer.dataUser.game_info.level = PlayerLevel();
       racer.timeUpdateLevel = now;
-      if (racer.Level() >= goal && racer.timeComplete == 0) racer.timeComplete = now;
+      if (racer.Level() >= goal && racer.timeComplete == 0) racer.timeComplete = finishedAt;
       playerIndex = i;
     } else {
-      updateComponentInfor(racer, goal, reason, runningSeconds);
+      updateComponentInfor(racer, goal, reason, runningSeconds, finishedAt);
     }
     if (!racer.HasFinished()) continue;
     ++finishedCount;
@@ -257,7 +265,7 @@ void EventRaceManager::updateUser(EUpdateEventRaceTime reason, double runningSec
 // counts towards the next level, so that how often the game looks changes nothing; no time after the race's end
 // counts.
 void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason,
-                                            double runningSeconds) {
+                                            double runningSeconds, int64_t finishedAt) {
   if (racer.HasFinished()) return;
   const int64_t now = MGTime::GetUtcTime();
   int& level = racer.dataUser.game_info.level;
@@ -268,23 +276,23 @@ void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, 
       ++level;
       racer.timeUpdateLevel = now;
     }
-    if (level >= goal) racer.timeComplete = now;
+    if (level >= goal) racer.timeComplete = finishedAt;
     return;
   }
-  const int64_t until =
-      std::min(now, SaturatingAdd(dataEvent_.timeStartJoin, static_cast<int64_t>(timeRace) * kMsPerSecond));
+  const int64_t until = std::min(now, SaturatingAdd(RaceStartMs(), static_cast<int64_t>(timeRace) * kMsPerSecond));
   const int64_t offlineStepMs = std::llround(timePlayOffline * 60.0 * kMsPerSecond / racer.speedPlayRateOffline);
   const double onlineStepMs = timePlayOnline * 60.0 * kMsPerSecond / racer.speedPlayRateOnline;
   const double runningMs = runningSeconds * kMsPerSecond;
   const double racedRunningMs = std::clamp(runningMs - static_cast<double>(now - until), 0.0, runningMs);
   const int64_t credit = std::llround(racedRunningMs * (static_cast<double>(offlineStepMs) / onlineStepMs - 1));
-  const int64_t stamp = SaturatingSubtract(racer.timeUpdateLevel, credit);
+  // A stamp ahead of the clock (set back) starts the level again from now.
+  const int64_t stamp = std::min(SaturatingSubtract(racer.timeUpdateLevel, credit), now);
   const int64_t steps = std::max<int64_t>(0, SaturatingSubtract(until, stamp)) / offlineStepMs;
   // Levels stop at the goal, or one above a racer put there that has not yet finished.
   const int gains = static_cast<int>(std::min<int64_t>(steps, std::max(goal - level, 1)));
   level += gains;
   racer.timeUpdateLevel = stamp + gains * offlineStepMs;
-  if (gains > 0 && level >= goal) racer.timeComplete = now;
+  if (gains > 0 && level >= goal) racer.timeComplete = finishedAt;
 }
 
 }  // namespace plumfall

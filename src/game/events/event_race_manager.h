@@ -60,6 +60,9 @@ class EventRaceManager final : public Component, public IManagerComposition {
   [[nodiscard]] bool IsJoinEvent() const { return dataEvent_.IsJoined(); }
   // The race's time is over. Its very last millisecond still counts as in time.
   [[nodiscard]] bool IsTimeOutEvent() const;
+  // The moment from which the race's four hours run: the join, or now while the join lies ahead of the clock (set
+  // back), which the next update stores.
+  [[nodiscard]] int64_t RaceStartMs() const;
   void UpdateEventOnCompleteLevel() { updateEvent(EUpdateEventRaceTime::complete_level); }
   // Copies the player's name, level and golden name into the player's racer.
   void UpdateInforPlayer();
@@ -92,7 +95,8 @@ class EventRaceManager final : public Component, public IManagerComposition {
 
   void updateEvent(EUpdateEventRaceTime reason);
   void updateUser(EUpdateEventRaceTime reason, double runningSeconds);
-  void updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason, double runningSeconds);
+  void updateComponentInfor(DataUserEventRace& racer, int goal, EUpdateEventRaceTime reason, double runningSeconds,
+                            int64_t finishedAt);
   void Decide(ERaceFinish finish);
   void RestartTimer();
   Routine RunTimer();

@@ -189,8 +189,8 @@ void PopupEventRace::CheckResult() {
 
 void PopupEventRace::OnUpdate() {
   if (!raceManager_ || !txtTime) return;
-  const DataEventRace& race = raceManager_->DataEvent();
-  UIExtention::CountTime(*txtTime, race.timeStartJoin, static_cast<int64_t>(raceManager_->GetTimeRace()) * 1000,
+  UIExtention::CountTime(*txtTime, raceManager_->RaceStartMs(),
+                         static_cast<int64_t>(raceManager_->GetTimeRace()) * 1000,
                          [this] { txtTime->text = "FINISH"; });
 }
 

@@ -137,6 +137,17 @@ TEST_F(RacePopup, ALostRaceShowsTheNoticeAndItsButtonLeadsBackToTheJoinPage) {
   EXPECT_FALSE(IsVisible("popupEventRace"));
 }
 
+// With the clock set back, the board counts the race's four hours from now, where it counted them from a join that
+// lies ahead of the clock.
+TEST_F(RacePopup, WithTheClockSetBackTheBoardShowsNoMoreThanTheRacesLength) {
+  JoinByTaps();
+  TapWhenReady("popupEventRace/btnClose");
+  WallClock().ShiftWallClock(-24 * 3600);
+  Open();
+  Wait(1.5f);
+  EXPECT_EQ(TextOf("popupEventRace/txtTime"), "04H 00M");
+}
+
 TEST_F(RacePopup, ARankButtonShowsThatPlacesReward) {
   JoinByTaps();
   TapWhenReady("btnRankInfor2");

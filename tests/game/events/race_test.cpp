@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "base/calendar.h"
 #include "core/storage/save_load_util.h"
@@ -50,6 +51,9 @@ class RaceEvent : public EventsTest {
     Stage::Get().SetPaused(false);
     RunFrame();
   }
+
+  // Sets the device's clock back: the steady clock stays.
+  void SetClockBack(double hours) { platform.Time().ShiftWallClock(-hours * 3600); }
 
   // The game running for that long, which is also the update timer's period.
   void Tick(int count = 1) {
@@ -290,6 +294,43 @@ TEST_F(RaceEvent, ARaceFoundOverLateCountsNoTimeAfterItsEnd) {
   Reopen(24 * 60);
   EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
   EXPECT_EQ(Gained(0), 3) << "the quarter of an hour left at the quit is half a level away";
+}
+
+// A clock set back leaves the racers' stamps and the join ahead of it. Each starts its period again from the first
+// look after, so that the racers move on at once and the race ends four hours after that look, where it would have
+// lasted for as long as the clock went back.
+TEST_F(RaceEvent, AClockSetBackStartsTheRacersStepsAndTheRaceAgainFromNow) {
+  const std::tuple<const char*, std::function<void()>, int> moments[] = {
+      // The first tick after finds the stamps ahead and starts them again; the second gives a level.
+      {"open", [&] { Tick(2); }, 1},
+      {"minimised", [&] { Minimise(30); }, 1},
+      {"restarted", [&] { Reopen(30); }, 1},
+  };
+  for (const auto& [moment, pass, gained] : moments) {
+    SCOPED_TRACE(moment);
+    Join();
+    Tick(4);
+    SetClockBack(24);
+    pass();
+    EXPECT_EQ(Gained(0), 4 + gained);
+    Reopen(3 * 60);
+    EXPECT_EQ(Finish(), ERaceFinish::Running) << "it does not end before its four hours";
+    Reopen(60);
+    EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+    Race().ClearDataEvent();
+    Quit();
+  }
+}
+
+TEST_F(RaceEvent, AFinishAfterTheClockWasSetBackComesAfterTheFinishesBeforeIt) {
+  Join({1, 0.2f, 0.2f, 0.2f});
+  PlaceAtGoalMinus(0, 1);
+  Tick();
+  ASSERT_TRUE(Racer(0).HasFinished());
+  SetClockBack(24);
+  SetPlayerLevel(kGoal);
+  Tick();
+  EXPECT_EQ(Race().GetRanking(), 1);
 }
 
 TEST_F(RaceEvent, OnTheFirstLevelOnlyTheSlowestRacerStaysBehind) {
