@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "base/calendar.h"
 #include "base/random.h"
@@ -147,8 +148,10 @@ void EventRaceManager::StartJoinEvent() {
   RestartTimer();
 }
 
-bool EventRaceManager::IsTimeOutEvent() const {
-  return MGTime::GetUtcTime() > RaceStartMs() + static_cast<int64_t>(timeRace) * kMsPerSecond;
+bool EventRaceManager::IsTimeOutEvent() const { return MGTime::GetUtcTime() > RaceEndMs(); }
+
+int64_t EventRaceManager::RaceEndMs() const {
+  return SaturatingAdd(RaceStartMs(), static_cast<int64_t>(timeRace) * kMsPerSecond);
 }
 
 int64_t EventRaceManager::RaceStartMs() const { return std::min(dataEvent_.timeStartJoin, MGTime::GetUtcTime()); }
@@ -213,9 +216,13 @@ void EventRaceManager::RestartTimer() {
 }
 
 // On the steady clock, which runs on while the window is away: a window back after a period or more ticks in its
-// first frame, and a race that ended meanwhile is decided then, as a start would decide it.
+// first frame, and a race that ended meanwhile is decided then, as a start would decide it. A race that ends while the
+// game runs is decided in the first frame after its end, where the next tick would come up to a period later and count
+// the player's levels of that time.
 Routine EventRaceManager::RunTimer() {
-  co_await WaitSteadySeconds(timePlayOnline * 60.0);
+  const double due = Clock().MonotonicSeconds() + timePlayOnline * 60.0;
+  const int64_t end = dataEvent_.IsJoined() ? RaceEndMs() : std::numeric_limits<int64_t>::max();
+  co_await WaitUntil([due, end] { return Clock().MonotonicSeconds() >= due || MGTime::GetUtcTime() > end; });
   updateEvent(EUpdateEventRaceTime::online_overtime);
 }
 
@@ -279,7 +286,7 @@ void EventRaceManager::updateComponentInfor(DataUserEventRace& racer, int goal, 
     if (level >= goal) racer.timeComplete = finishedAt;
     return;
   }
-  const int64_t until = std::min(now, SaturatingAdd(RaceStartMs(), static_cast<int64_t>(timeRace) * kMsPerSecond));
+  const int64_t until = std::min(now, RaceEndMs());
   const int64_t offlineStepMs = std::llround(timePlayOffline * 60.0 * kMsPerSecond / racer.speedPlayRateOffline);
   const double onlineStepMs = timePlayOnline * 60.0 * kMsPerSecond / racer.speedPlayRateOnline;
   const double runningMs = runningSeconds * kMsPerSecond;

@@ -101,6 +101,7 @@ class EventRaceManager final : public Component, public IManagerComposition {
   void RestartTimer();
   Routine RunTimer();
 
+  [[nodiscard]] int64_t RaceEndMs() const;
   [[nodiscard]] int PlayerIndex() const;
   // Names the joined race in its claim's mark; empty while none is joined.
   [[nodiscard]] std::string ClaimName() const;

@@ -263,6 +263,35 @@ TEST_F(RaceEvent, ARaceThatEndsWhileTheWindowIsAwayIsDecidedWhenItComesBack) {
   }
 }
 
+// The race is decided in the first frame after its end, whether the game ran across it or starts after it, so that no
+// level that the player makes after it counts, where a running game waited for its next tick.
+TEST_F(RaceEvent, ARaceIsDecidedInTheFirstFrameAfterItsEnd) {
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"open",
+       [&] {
+         platform.Time().Advance(5 * 60);
+         RunFrame();
+       }},
+      {"restarted", [&] { Reopen(5); }},
+  };
+  for (const auto& [moment, pass] : moments) {
+    SCOPED_TRACE(moment);
+    Join({1, 1, 0.2f, 0.2f});
+    PlaceAtGoalMinus(0, 1);
+    PlaceAtGoalMinus(1, 1);
+    Tick(16);
+    ASSERT_EQ(Finish(), ERaceFinish::Running) << "the four hours have just passed";
+    pass();
+    EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+    SetPlayerLevel(kGoal);
+    Tick();
+    EXPECT_EQ(Finish(), ERaceFinish::TimedOut);
+    EXPECT_EQ(Race().GetRanking(), -1);
+    Race().ClearDataEvent();
+    Quit();
+  }
+}
+
 TEST_F(RaceEvent, ARaceJoinedAfterADecidedOneMovesWhileTheGameRuns) {
   Join();
   Reopen(4 * 60 + 1);
