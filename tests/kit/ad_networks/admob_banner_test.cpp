@@ -76,6 +76,66 @@ TEST_F(AdmobBanner, OnlyABannerOnScreenReloadsByItself) {
   EXPECT_TRUE(WasSent("loadBanner"));
 }
 
+// The banners' timers count the seconds of the ads' steady clock: a window minimised for as long as a timer's limit
+// comes back to its step in the first frame, where the frames that it ran no longer added those seconds.
+enum class BannerStep { StandardReload, CollapsibleReload, CollapsibleToStandard };
+
+struct BannerTimerCase {
+  const char* name;
+  BannerStep timer;
+  // What the timer sends when it runs out.
+  const char* command;
+};
+
+void PrintTo(const BannerTimerCase& c, std::ostream* out) { *out << c.name; }
+
+class AdmobBannerTimer : public AdmobBanner, public testing::WithParamInterface<BannerTimerCase> {
+ protected:
+  static constexpr int kLimitSeconds = 5;
+
+  // Puts the banner on screen with the timer running.
+  void StartTimer(BannerStep timer) {
+    ObjectAdsCf& rules = Ads().currConfig;
+    if (timer == BannerStep::StandardReload) {
+      rules.timeAutoReloadBanner = kLimitSeconds;
+      Ads().banner.memPlacementBn = "bn_menu";
+      Show();
+      Raise("onLoaded", Type::Banner, "bn_menu");
+      return Raise("onImpresstion", Type::Banner, "bn_menu");
+    }
+    if (timer == BannerStep::CollapsibleReload) {
+      rules.timeAutoReloadBannerCl = kLimitSeconds;
+      Ads().banner.memPlacementCl = "cl_menu";
+    } else {
+      rules.timeChangeCl2Banner = kLimitSeconds;
+      Ads().banner.memPlacementBn = "cl_menu";
+      Ads().getCfAdsPlacement("cl_menu", 1)->flagShow = 2;
+    }
+    Admob().showCollapseBanner("cl_menu", kFoot, 0, 0, 0, {});
+    Raise("onLoaded", Type::Collapsible, "cl_default");
+    Raise("onImpresstion", Type::Collapsible, "cl_default");
+  }
+};
+
+TEST_P(AdmobBannerTimer, RunsOutWhileTheWindowIsAway) {
+  StartTimer(GetParam().timer);
+  Calls();
+  RunSeconds(1);
+  EXPECT_FALSE(WasSent(GetParam().command)) << "not before its limit";
+
+  platform.Time().Advance(kLimitSeconds);
+  // A reload follows a tenth of a second after the frame that finds the timer run out.
+  RunSeconds(0.2f);
+  EXPECT_TRUE(WasSent(GetParam().command));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timers, AdmobBannerTimer,
+    testing::Values(BannerTimerCase{"StandardReload", BannerStep::StandardReload, "loadBanner "},
+                    BannerTimerCase{"CollapsibleReload", BannerStep::CollapsibleReload, "loadBannerCl "},
+                    BannerTimerCase{"CollapsibleToStandard", BannerStep::CollapsibleToStandard, "showBnNt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AdmobBanner, ACollapseSwitchesToTheStandardBannerIfTheRuleSaysSo) {
   for (const int flag : {1, 2}) {
     Ads().getCfAdsPlacement("cl_menu", 1)->flagShow = flag;

@@ -122,7 +122,7 @@ void AdsAdmobMy::AutoReload(BannerMachine<AdPlacementBanner>& kind, BannerTimer&
                             bool needsRealShow) {
   if (!timer.RunsFor(limit)) return;
   AdPlacementBanner* placement = kind.LookUp(name);
-  if (placement && (placement->isRealShow || !needsRealShow) && timer.Advance(limit)) kind.Reload(*placement);
+  if (timer.Advance(limit, placement && (placement->isRealShow || !needsRealShow))) kind.Reload(*placement);
 }
 
 void AdsAdmobMy::setCfNtFull(Name text) {

@@ -27,9 +27,17 @@ void SetReallyShown(AdPlacementNative&, bool) {}
 
 }  // namespace
 
-bool BannerTimer::Advance(int limitSeconds) {
-  seconds_ += Time::Delta() * Time::Scale();
-  if (seconds_ < static_cast<float>(limitSeconds)) return false;
+void BannerTimer::Start() {
+  elapsedMs_ = 0;
+  lastLookMs_ = ShowLedger::Now();
+}
+
+bool BannerTimer::Advance(int limitSeconds, bool counts) {
+  const int64_t sinceLook = ShowLedger::Since(lastLookMs_);
+  lastLookMs_ = ShowLedger::Now();
+  if (!counts || Time::Scale() == 0) return false;
+  elapsedMs_ = SaturatingAdd(elapsedMs_, sinceLook);
+  if (elapsedMs_ < int64_t{limitSeconds} * kMsPerSecond) return false;
   Stop();
   return true;
 }

@@ -2,6 +2,7 @@
 // One banner kind of the AdMob adapter: its waterfall, its show and the plug-in's events. The plug-in has one view of
 // each kind, and is told to show it whether or not it has an ad yet.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,21 +12,25 @@
 
 namespace plumfall {
 
-// Seconds towards a limit of the rule set.
+// Seconds towards a limit of the rule set, on the ads' steady clock, so that the time that a minimised window or a
+// sleeping machine spends away counts as the seconds of a running game do.
 class BannerTimer {
  public:
-  void Start() { seconds_ = 0; }
-  void Stop() { seconds_ = kStopped; }
-  [[nodiscard]] bool IsRunning() const { return seconds_ >= 0; }
+  void Start();
+  void Stop() { elapsedMs_ = kStopped; }
+  [[nodiscard]] bool IsRunning() const { return elapsedMs_ >= 0; }
   // A limit of 4 s or less switches the timer off.
   [[nodiscard]] bool RunsFor(int limitSeconds) const { return IsRunning() && limitSeconds > 4; }
-  // Adds this frame. True, and stopped, at the limit.
-  [[nodiscard]] bool Advance(int limitSeconds);
+  // Called each frame that the timer runs for its limit: the time since the last call counts if `counts` (the banner
+  // is on screen) and the game is not paused. True, and stopped, at the limit.
+  [[nodiscard]] bool Advance(int limitSeconds, bool counts);
 
  private:
-  static constexpr float kStopped = -1;
+  static constexpr int64_t kStopped = -1;
 
-  float seconds_ = kStopped;
+  int64_t elapsedMs_ = kStopped;
+  // Of ShowLedger::Now().
+  int64_t lastLookMs_ = 0;
 };
 
 // What the banner kinds know of each other.

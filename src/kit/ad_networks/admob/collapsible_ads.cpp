@@ -29,7 +29,7 @@ void CollapsibleBanner::UpdateSwitch() {
   const int limit = helper.currConfig.timeChangeCl2Banner;
   if (flagChangecl2Nm_ != kSwitchToStandard || !tChangeCl2Nm_.RunsFor(limit)) return;
   const AdPlacementBanner* placement = LookUp(helper.banner.memPlacementBn);
-  if (placement && placement->isRealShow && tChangeCl2Nm_.Advance(limit)) {
+  if (tChangeCl2Nm_.Advance(limit, placement && placement->isRealShow)) {
     SwitchToStandard(helper.banner.memPlacementBn, placement->posBanner);
   }
 }
