@@ -106,10 +106,7 @@ void PlayerProgress::SetAccessToken(std::string_view token) {
   if (cipher) kAccessToken.Set(Base64Encode(*cipher));
 }
 
-void PlayerProgress::CountLaunch() {
-  CountDay();
-  SetSectionLogin(SaturatingAdd(SectionLogin(), 1));
-}
+void PlayerProgress::CountLaunch() { SetSectionLogin(SaturatingAdd(SectionLogin(), 1)); }
 
 void PlayerProgress::CountDay() {
   if (!MGTime::IsNewDay(LastTimeJoinGame())) return;

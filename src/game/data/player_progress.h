@@ -70,9 +70,10 @@ class PlayerProgress {
   [[nodiscard]] static std::string access_token();
   static void SetAccessToken(std::string_view token);
 
-  // Advances the launch and day counters. Once per launch.
+  // Advances the launch counter. Once per launch.
   static void CountLaunch();
-  // Advances the day counters when the date has moved on since the last day counted.
+  // Advances the day counters when the date has moved on since the last day counted. Only as a day begins
+  // (GameManager::CatchUpNewDay).
   static void CountDay();
 };
 

@@ -70,21 +70,16 @@ void GameManager::Initialize() {
   dataManager->Initialize();
   hooks->initializeInterface.Emit();
   GameEvent::OnStartGame->Emit();
-  isNewDay_ = StampNewDay();
 }
 
-bool GameManager::StampNewDay() {
+bool GameManager::CatchUpNewDay() {
   PlayerData& profile = *dataManager->userData;
-  if (!MGTime::IsNewDay(profile.lastTimeLogin)) return false;
+  // Either stamp left behind means a day not yet begun whole, such as one whose launch stopped between the two.
+  if (!MGTime::IsNewDay(profile.lastTimeLogin) && !MGTime::IsNewDay(DataManager::LastTimeJoinGame())) return false;
   profile.lastTimeLogin = MGTime::GetUtcTime();
   if (profile.firstTimeJoinGame <= 0) profile.firstTimeJoinGame = profile.lastTimeLogin;
   dataManager->SaveData();
   GameEvent::OnNewDay->Emit();
-  return true;
-}
-
-bool GameManager::CatchUpNewDay() {
-  if (!StampNewDay()) return false;
   hooks->queueNewDayPopups.Emit();
   DataManager::CountDay();
   return true;
@@ -97,7 +92,9 @@ void GameManager::Ready() {
   *CollapseSystem = ParseRemoteList(PlayerPrefsUtil::CF_CollapseBanner());
   *NewDevozSystem = ParseRemoteList(PlayerPrefsUtil::CF_NewDevozMerge());
   GrantStartingBoosters();
-  if (std::exchange(isNewDay_, false)) hooks->queueNewDayPopups.Emit();
+  // The launch's day is begun whole as the splash ends, so that a quit or a kill during the splash leaves all of it to
+  // the next launch.
+  CatchUpNewDay();
   hooks->queueOpenGamePopups.Emit();
   DataManager::CountLaunch();
   hooks->logGameOpen.Emit();

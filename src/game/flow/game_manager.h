@@ -37,9 +37,10 @@ class GameManager : public Singleton<GameManager>, public GameStatus {
   // Clears the mode and brings the menu's music back, without showing the menu.
   void LeavePlay();
   void ClearCurrentMode();
-  // The new day of a game that kept running: when the date has moved on since the last new day, it is begun as at
-  // launch, with its counters and its popups. The menu asks as it shows, as the window comes back and while it stays
-  // up. Says whether a day began.
+  // The one way a day begins, at launch and in a game that kept running: when the date has moved on since the last new
+  // day, the profile is stamped, GameEvent::OnNewDay raised, the day's popups queued and the day counted, all in one
+  // frame, so that a quit or a kill stores the whole day or none of it. The launch asks as its splash ends; the menu as
+  // it shows, as the window comes back and while it stays up. Says whether a day began.
   bool CatchUpNewDay();
   // The outcome of the attempt being played; Open when none is, or it is not yet decided. The inputs that lie
   // outside the mode (popups, screens, the booster bar) ask this.
@@ -66,10 +67,6 @@ class GameManager : public Singleton<GameManager>, public GameStatus {
   // Once the transition has lifted off a mode that was loaded behind it.
   void RevealMode();
   void PlayCardSortLevel();
-  // Stamps the profile and raises GameEvent::OnNewDay when the date has moved on since the last stamp.
-  bool StampNewDay();
-
-  bool isNewDay_ = false;
 };
 
 }  // namespace plumfall

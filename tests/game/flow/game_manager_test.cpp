@@ -88,7 +88,7 @@ class GameManagerTest : public GameDataTest {
 };
 
 TEST_F(GameManagerTest, OnlyTheFirstLaunchOfADayIsANewDay) {
-  const std::string newDay = "interface start day banner day-popups popups menu loaded";
+  const std::string newDay = "interface start banner day day-popups popups menu loaded";
   EXPECT_EQ(RecordLaunch(), newDay);
   EXPECT_EQ(RecordLaunch(), "interface start banner popups menu loaded");
   DataManager::SetDailyLogin(7);

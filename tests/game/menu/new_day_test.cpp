@@ -148,6 +148,80 @@ INSTANTIATE_TEST_SUITE_P(Moments, NewDayOverTheReward,
                                          Case{"Restart", Moment::Restart}, Case{"Kill", Moment::Kill}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// How a launch on a new day stops in its splash: the main scene comes in the splash's last frame but one, and the
+// next frame ends the splash.
+enum class SplashStop { KilledAsTheMainSceneComes, QuitAsTheMainSceneComes, KilledAfterAnEarlierStamp };
+
+struct SplashCase {
+  const char* name;
+  SplashStop stop;
+};
+
+void PrintTo(const SplashCase& c, std::ostream* out) { *out << c.name; }
+
+class NewDayAfterASplash : public MergeTest, public testing::WithParamInterface<SplashCase> {
+ protected:
+  // Starts the game on the next day and stops it as the case says, before the splash has ended.
+  void LaunchAndStopInTheSplash(SplashStop stop) {
+    WallClock().ShiftWallClock(kDay);
+    LaunchBehindSplash();
+    ASSERT_FALSE(IsVisible("UIMainMenuScreen")) << "stopped during the splash";
+    if (stop == SplashStop::QuitAsTheMainSceneComes) return Quit();
+    if (stop == SplashStop::KilledAfterAnEarlierStamp) {
+      // What a launch that stamped the profile as its main scene came, and counted the day only as its splash ended,
+      // left when it was killed in between.
+      DataManager& data = DataManager::Require();
+      data.userData->lastTimeLogin = WallClock().NowMs();
+      data.SaveData();
+      return Quit();
+    }
+    Kill();
+  }
+
+  // Counts the days begun from the launch to the menu.
+  int LaunchCountingDays() {
+    Launch();
+    int newDays = 0;
+    GameEvent::OnNewDay->Connect(nullptr, [&] { ++newDays; });
+    Await("UIMainMenuScreen");
+    Wait(1);
+    return newDays;
+  }
+};
+
+// Whatever moment a launch on a new day stops in its splash, the next launch begins that day whole, as a launch that
+// went on would have: the event, the daily reward, the day's offer and the day's count, once; and a start after it on
+// the same day begins nothing again.
+TEST_P(NewDayAfterASplash, TheNextLaunchBeginsTheDayWholeAndOnce) {
+  LaunchInMenu(kAllBoostersLevel);
+  const int days = DataManager::DayLogin();
+  const int nextCycleDay = DataManager::DailyLogin() % 7 + 1;
+  Quit();
+  LaunchAndStopInTheSplash(GetParam().stop);
+  if (HasFatalFailure()) return;
+
+  EXPECT_EQ(LaunchCountingDays(), 1);
+  EXPECT_EQ(DataManager::DayLogin(), days + 1);
+  EXPECT_EQ(DataManager::DailyLogin(), nextCycleDay);
+  EXPECT_TRUE(IsVisible("DailyRewardPopup"));
+  EXPECT_TRUE(IsVisible(Format("day{}/today", nextCycleDay)));
+  ASSERT_TRUE(AbsIAPManager::Find()->CurrentPopup()) << "the new day's offer";
+  EXPECT_EQ(AbsIAPManager::Find()->CurrentPopup()->where, "new_day");
+
+  Quit();
+  EXPECT_EQ(LaunchCountingDays(), 0);
+  EXPECT_EQ(DataManager::DayLogin(), days + 1);
+  const auto* offer = AbsIAPManager::Find()->CurrentPopup();
+  EXPECT_TRUE(!offer || offer->where != "new_day");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, NewDayAfterASplash,
+                         testing::Values(SplashCase{"KilledAsTheMainSceneComes", SplashStop::KilledAsTheMainSceneComes},
+                                         SplashCase{"QuitAsTheMainSceneComes", SplashStop::QuitAsTheMainSceneComes},
+                                         SplashCase{"KilledAfterAnEarlierStamp",
+                                                    SplashStop::KilledAfterAnEarlierStamp}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The day is begun in the menu, so nothing of it comes up over a level; the ad allowance, which the kit keeps, is back
 // at once.
 TEST_F(NewDay, APlayedLevelIsNotInterruptedButItsAdsAreGivenBack) {
