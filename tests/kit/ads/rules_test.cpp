@@ -149,15 +149,49 @@ TEST_F(AdRules, ATimedRemovalOutlastsARestartAndThenEnds) {
   EXPECT_EQ(Prefs().GetInt("key_mem_rm_ads"), ad_removal::kForGood);
 }
 
-TEST_F(AdRules, ATimedRemovalIsCheckedFiveSecondsOfPlayAfterItBegins) {
-  Launch();
-  RunSeconds(3);
-  // A start long past, so that the first check ends it.
-  AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 10000);
-  RunSeconds(4.5f);
-  EXPECT_TRUE(AdsHelper::isRemoveAds());
-  RunSeconds(1);
-  EXPECT_FALSE(AdsHelper::isRemoveAds());
+// However the end of an ad-free day finds the game, it ends as the game next looks: within the seconds between looks
+// during play, and with no seconds of play to wait where the clocks moved on without them.
+TEST_F(AdRules, ATimedRemovalEndsAsTheGameNextLooksAfterItRunsOut) {
+  constexpr double kDay = 24 * 3600;
+  const struct {
+    const char* moment;
+    std::function<void()> pass;
+  } cases[] = {
+      {"during play",
+       [&] {
+         platform.Time().ShiftWallClock(kDay);
+         RunSeconds(5.5f);
+       }},
+      // A full-screen ad or a pause stops the game's time, not the clocks.
+      {"under a paused game",
+       [&] {
+         Time::SetScale(0);
+         Pass(kDay);
+         RunSeconds(6);
+       }},
+      // The first frame after the frames stopped, as a window comes back from the background.
+      {"with no frame",
+       [&] {
+         Pass(kDay);
+         RunFrame();
+       }},
+      // The launch runs a second of play.
+      {"across a restart",
+       [&] {
+         Quit();
+         Pass(kDay);
+         Launch();
+       }},
+  };
+  for (const auto& [moment, pass] : cases) {
+    Launch();
+    AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 0);
+    RunSeconds(1);
+    pass();
+    EXPECT_FALSE(AdsHelper::isRemoveAds()) << moment;
+    Time::SetScale(1);
+    Reset();
+  }
 }
 
 TEST_F(AdRules, TheServerTimedIntervalRunsOnTheServersClockAndGivesUpAfterFourTries) {

@@ -19,7 +19,7 @@ constexpr char kWindowStartMinuteKey[] = "time_start_noads_fi";
 
 // A smaller start is no real time of purchase.
 constexpr int64_t kEarliestPurchaseSecond = 10000;
-constexpr float kExpiryCheckSeconds = 5;
+constexpr int64_t kExpiryCheckMs = 5000;
 constexpr int kWindowMinutes = 240;
 constexpr int kOnlineTimeTries = 4;
 constexpr float kOnlineTimeRetrySeconds = 60;
@@ -62,15 +62,16 @@ int64_t RemoveAds::TimedRemovalStartMs() {
   return Mask() == 0 ? 0 : int64_t{Prefs().GetInt(kTimedStartSecondKey)} * 1000;
 }
 
+// The spacing between looks follows the steady clock, which runs on while the game's time scale is 0 (a pause, a
+// full-screen ad) and while no frame runs, and the first look of a run comes at once; so a removal that ran out while
+// the game was paused, minimised or closed ends as the game next looks, and one that runs out during play ends within
+// the spacing. Whether it has run out is on the wall clock, on which its purchase is stamped.
 void RemoveAds::Update() {
-  // The seconds of play before a check count only while a timed removal is on, so that a new one waits them all.
-  if (!(Mask() & ad_removal::kTimed)) return;
+  if (!(Mask() & ad_removal::kTimed) || ShowLedger::Since(tExpiryCheck_) < kExpiryCheckMs) return;
+  tExpiryCheck_ = ShowLedger::Now();
   const int64_t start = Prefs().GetInt(kTimedStartSecondKey);
   const int64_t seconds = int64_t{Prefs().GetInt(kTimedHoursKey)} * 3600;
   if (start < 1 || seconds < 1) return;
-  time4CheckTimeRm_ += Time::Delta() * Time::Scale();
-  if (time4CheckTimeRm_ < kExpiryCheckSeconds) return;
-  time4CheckTimeRm_ = 0;
   if (NowSecond() - start >= seconds) EndTimedRemoval();
 }
 

@@ -7,6 +7,7 @@
 #include "base/app_static.h"
 #include "base/signal.h"
 #include "kit/ads/ad_types.h"
+#include "kit/ads/manager/show_ledger.h"
 
 namespace plumfall {
 
@@ -26,7 +27,8 @@ class RemoveAds {
   static void Clear(int bit);
   static void EndTimedRemoval();
   [[nodiscard]] static int64_t TimedRemovalStartMs();
-  // Ends a timed removal within a few seconds of play after it runs out.
+  // Ends a timed removal that has run out on the wall clock, at the first look of a run and then every few seconds of
+  // the game's running time, paused, minimised or not.
   void Update();
 
   // The interval that the server's clock times.
@@ -46,7 +48,8 @@ class RemoveAds {
   void FetchOnlineTime(std::function<void(bool isFetched, int onlineMinute)> done);
 
   AdsHelper& helper_;
-  float time4CheckTimeRm_ = 0;
+  // When the timed removal's end was last looked at, on the ads' steady clock.
+  int64_t tExpiryCheck_ = ShowLedger::kNever;
   int countTryCheckRemoveInterval_ = 0;
 };
 
