@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/ui/popups/ui_buy_more_heart.h"
+#include "kit/language/mutil_language.h"
 #include "platform/preferences.h"
 #include "support/game_data_test.h"
 #include "support/menu_test.h"
@@ -130,8 +132,10 @@ class HeartsAcrossTime : public MenuTest {
   }
 
   // Seconds to the next heart as the heart counter shows them.
-  [[nodiscard]] int ShownSecondsLeft() const {
-    const std::string shown = ShownCountdown();
+  [[nodiscard]] int ShownSecondsLeft() const { return SecondsIn(ShownCountdown()); }
+
+  // The seconds of a countdown such as "29:58"; -1 for any other text.
+  [[nodiscard]] static int SecondsIn(const std::string& shown) {
     int minutes = -1;
     int seconds = -1;
     const char* end = shown.data() + shown.size();
@@ -203,6 +207,43 @@ TEST_F(HeartsAcrossTime, EveryWholePeriodIsGivenAndTheRestCountsTowardsTheNext) 
       EXPECT_EQ(Wallet::Heart(), hearts);
       EXPECT_EQ(HeartManager::lastTime(), stamp);
       Wallet::IncreaseHeart(Wallet::kFullHearts);
+    }
+  }
+}
+
+// The first frame after the time jumps shows what the time gave, on the menu's counter and in the heart shop, whichever
+// of them runs its frame before the refill does.
+TEST_F(HeartsAcrossTime, TheFirstFrameBackShowsWhatTheTimeGave) {
+  const std::pair<const char*, std::function<void(double)>> jumps[] = {
+      {"slept", [this](double seconds) { SleepFor(seconds); }},
+      {"minimised", [this](double seconds) { MinimizeFor(seconds); }},
+      {"clock moved on",
+       [this](double seconds) {
+         WallClock().ShiftWallClock(seconds);
+         RunFrame();
+       }},
+  };
+  LaunchInMenu();
+  for (const auto& [jump, pass] : jumps) {
+    SCOPED_TRACE(jump);
+    for (const bool inTheShop : {false, true}) {
+      // Built after the refill's manager, the shop's frame comes after its own; built again, so does the menu's.
+      Wallet::IncreaseHeart(Wallet::kFullHearts);
+      RestartInMenu();
+      DataManager::DecreaseHeart(Wallet::kFullHearts);
+      if (inTheShop) {
+        ShowPopup<UIBuyMoreHeart>();
+        Wait(1);
+      }
+      // One period and a third of the next: one heart, with twenty minutes to the one after.
+      pass(HeartManager::kRefillSeconds * 4 / 3);
+      ASSERT_EQ(Wallet::Heart(), 1);
+      EXPECT_NEAR(ShownSecondsLeft(), 20 * 60, 2) << "on the menu";
+      if (inTheShop) {
+        EXPECT_NEAR(SecondsIn(TextOf("UIBuyMoreHeart/heartCDTexts")), 20 * 60, 2);
+        EXPECT_EQ(TextOf("UIBuyMoreHeart/title"), Localised("buy_more_heart"));
+        UIManager::Require().HideAllPopup();
+      }
     }
   }
 }
