@@ -94,6 +94,20 @@ TEST_F(AdViews, AClockSetBackHoldsTheRefreshBackNoLongerThanItsSpacing) {
   EXPECT_EQ(journal, Lines{"0 refresh slot"});
 }
 
+// A slowed game looks for an old ad as often as its time runs, and a paused one not at all.
+TEST_F(AdViews, TheRefreshIsLookedForAtTheGamesOwnPace) {
+  AdsNativeWrapper& slot = OpenSlot();
+  Fill(slot);
+  TakeJournal();
+  Time::SetScale(0.1f);
+  RunSeconds(51);
+  EXPECT_EQ(TakeJournal(), Lines{"0 refresh slot"}) << "a look every ten seconds finds the ad old at 50";
+  Time::SetScale(0);
+  RunSeconds(120);
+  EXPECT_TRUE(journal.empty());
+  Time::SetScale(1);
+}
+
 // The fill waits a moment on the steady clock, which a clock set back as the ad arrives does not stretch.
 TEST_F(AdViews, AnAdThatArrivesAsTheClockIsSetBackFillsItsSlotAtOnce) {
   NativeAdService::Install(std::make_unique<FakeNativeService>());

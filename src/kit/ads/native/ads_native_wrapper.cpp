@@ -62,7 +62,7 @@ void AdsNativeWrapper::checkShowStart() {
 void AdsNativeWrapper::OnUpdate() {
   // The slot may be on screen while the removal is bought.
   if ((!isLoaed_ && !isShowVeVeda_) || HideIfAdsRemoved()) return;
-  tCount4CheckRefresh_ += Time::Delta() * Time::Scale();
+  tCount4CheckRefresh_ += Time::Delta();
   if (tCount4CheckRefresh_ < kRefreshCheckSeconds) return;
   tCount4CheckRefresh_ = 0;
   if (!IsOlderThan(timeRefresh)) return;

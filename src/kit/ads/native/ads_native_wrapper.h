@@ -81,6 +81,7 @@ class AdsNativeWrapper : public Component {
   bool isShowVeVeda_ = false;
   // When the ad or the promotion on show came or was last refreshed, on ShowLedger::Now().
   int64_t tLoadAd_ = ShowLedger::kNever;
+  // The game's scaled time since the last look for an old ad, so that a paused game looks for none.
   float tCount4CheckRefresh_ = 0;
   PromoGamePtr veVedaPromo_;
   bool isLoading_ = false;
