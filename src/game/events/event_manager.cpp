@@ -1,6 +1,7 @@
 #include "game/events/event_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/calendar.h"
 #include "base/format.h"
@@ -71,14 +72,37 @@ void EventManager::OnCreate() {
       dicDataEventUser_.emplace(event.id, std::move(*state));
     }
   }
-  GameEvent::OnStartGame->Connect(this, &EventManager::OnStartGame);
+  GameEvent::OnStartGame->Connect(this, &EventManager::Request);
   GameEvent::OnNewDay->Connect(this, &EventManager::OnNewDay);
   GameEvent::OnSyncData->Connect(this, [](const DataUser&) {});
 }
 
-void EventManager::OnStartGame() {
-  RequestEventOnline({}, DataManager::Require().DataUserManager().GetDataUser());
+void EventManager::OnUpdate() {
+  const int64_t now = MGTime::GetUtcTime();
+  if (now >= lastLookMs_ && now < nextLookMs_) return;
+  Request();
+}
+
+void EventManager::Request() {
+  lastLookMs_ = MGTime::GetUtcTime();
+  // The answer on its way decides when the next fetch is due.
+  if (isFetching_) {
+    UpdateEvent();
+  } else {
+    RequestEventOnline({}, DataManager::Require().DataUserManager().GetDataUser());
+  }
   RequestEventLocal();
+  nextLookMs_ = NextLook();
+}
+
+int64_t EventManager::NextLook() const {
+  const int64_t interval =
+      SaturatingMultiply<int64_t>(PlayerPrefsBase::getInt(kTimeRequestKey, kDefaultRequestSeconds), kMsPerSecond);
+  // The fetch is due once more than the interval has passed.
+  int64_t next = isFetching_ ? std::numeric_limits<int64_t>::max()
+                             : SaturatingAdd(SaturatingAdd(kLastTimeRequest.Get(), interval), int64_t{1});
+  for (const DB_Event& event : listEvent_) next = std::min(next, event.ClosesAt());
+  return next;
 }
 
 void EventManager::OnNewDay() {
@@ -97,21 +121,25 @@ void EventManager::RequestEventOnline(std::function<void(int)> cb, const DataUse
     if (cb) cb(kNotDue);
     return;
   }
+  isFetching_ = true;
   API_RequestEvent::Instance()->RequestData(
       Guarded([this, cb = std::move(cb)](const std::vector<DB_Event>* list) { OnRequestDone(list, cb); }), infor);
 }
 
 void EventManager::OnRequestDone(const std::vector<DB_Event>* list, const std::function<void(int)>& cb) {
   kLastTimeRequest.Set(MGTime::GetUtcTime());
+  isFetching_ = false;
   if (!list) {
     if (cb) cb(kFailed);
     UpdateEvent();
-    return;
+  } else {
+    AddEventData(*list);
+    UpdateEvent();
+    SaveEvents();
+    if (cb) cb(kFetched);
   }
-  AddEventData(*list);
-  UpdateEvent();
-  SaveEvents();
-  if (cb) cb(kFetched);
+  // A window that ended while the answer was on its way is still due.
+  nextLookMs_ = std::min(nextLookMs_, NextLook());
 }
 
 void EventManager::AddEventData(std::vector<DB_Event> list) {
@@ -133,6 +161,8 @@ void EventManager::RequestEventLocal() {
   const int state = PlayerPrefsBase::getInt(kStateLocalKey, kCreateLocal);
   if (state == kLeaveLocal) return;
   if (state == kCreateLocal) {
+    // A slot whose event has ended but is still stored would otherwise stay empty until the next request.
+    UpdateEvent();
     std::vector<DB_Event> made = requestEventLocal();
     if (made.empty()) return;
     AddEventData(std::move(made));

@@ -1,7 +1,9 @@
 #pragma once
 // The store of timed events: fetched from the backend at most once per interval, made locally from templates for the
 // slots that have a time provider, merged by id and dropped once their window has passed. It also keeps the player's
-// state in each event. Everything it does starts from the game-event hub; nothing else reads it yet.
+// state in each event. It asks at the start of the game and again whenever a stored window ends or the fetch falls
+// due, so that a game left open or a window restored finds the events that a start at that moment would make; the
+// rest starts from the game-event hub, and nothing else reads it yet.
 
 #include <functional>
 #include <map>
@@ -109,7 +111,13 @@ class EventManager final : public AbsEventManager {
 
  private:
   void OnCreate() override;
-  void OnStartGame();
+  // Looks at the clock in every frame, cheaply, for the moment at which a start would find something new.
+  void OnUpdate() override;
+  // What a start asks for: the fetch when it is due, then the local events.
+  void Request();
+  // The next moment at which a request could change something: the first stored window to end, or the fetch falling
+  // due while none is on its way.
+  [[nodiscard]] int64_t NextLook() const;
   void OnNewDay();
   void OnRequestDone(const std::vector<DB_Event>* list, const std::function<void(int)>& cb);
 
@@ -129,6 +137,10 @@ class EventManager final : public AbsEventManager {
   std::vector<DB_Event> listEvent_;
   FactoryHasNotiEvent fac_HasNoti_;
   FactoryGetTimeEventLocal fac_GetTimeEventLocal_;
+  // Wall-clock milliseconds. A clock set back below the last look asks at once.
+  int64_t lastLookMs_ = 0;
+  int64_t nextLookMs_ = 0;
+  bool isFetching_ = false;
 };
 
 }  // namespace plumfall

@@ -114,6 +114,10 @@ EEventStatus DB_Event::StatusAt(int64_t now) const {
   return EEventStatus::Close;
 }
 
+int64_t DB_Event::ClosesAt() const {
+  return SaturatingAdd(startTime, std::max({int64_t{0}, startActiveTime, endActiveTime, endPreviewTime}));
+}
+
 void DB_Event::Update() { status = StatusAt(MGTime::GetUtcTime()); }
 
 void DB_Event::EndEvent() {

@@ -74,6 +74,8 @@ struct DB_Event {
   void EndEvent();
 
   [[nodiscard]] EEventStatus StatusAt(int64_t now) const;
+  // The first moment at which StatusAt gives Close once the event has started.
+  [[nodiscard]] int64_t ClosesAt() const;
 
   std::string id;
   std::string eventName;

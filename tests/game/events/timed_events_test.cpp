@@ -132,6 +132,30 @@ TEST_F(TimedEvents, AClockSetBackHoldsTheFetchBackNoLongerThanTwoHours) {
   PassMinutes(121);
   Start();
   EXPECT_EQ(RequestsTo(kListPath).size(), 2u);
+
+  // The same in a game that keeps running.
+  platform.Time().ShiftWallClock(-24.0 * 60 * 60);
+  RunSeconds(1);
+  PassMinutes(121);
+  ASSERT_TRUE(RunUntil([&] { return RequestsTo(kListPath).size() == 3; }));
+}
+
+// A game left running asks as a start would once the two hours have passed, and once only while the answer is on its
+// way, also when a window ends meanwhile.
+TEST_F(TimedEvents, ARunningGameFetchesWhenTheTwoHoursHavePassedAndOnceAtATime) {
+  server.Route(kListPath, Answer(ListJson({EventJson("short", Now(), 90 * kMsPerMinute)})));
+  Start();
+  PassMinutes(119);
+  RunSeconds(1);
+  EXPECT_EQ(RequestsTo(kListPath).size(), 1u);
+
+  server.Route(kListPath, Fault(ServerFault::Stall));
+  PassMinutes(2);
+  ASSERT_TRUE(RunUntil([&] { return RequestsTo(kListPath).size() == 2; }));
+  PassMinutes(30);
+  RunSeconds(1);
+  EXPECT_TRUE(StoredIds().empty()) << "its window has ended";
+  EXPECT_EQ(RequestsTo(kListPath).size(), 2u);
 }
 
 TEST_F(TimedEvents, AFailedFetchCountsAsAFetchAndKeepsTheStoredList) {
@@ -263,15 +287,22 @@ TEST_F(TimedEvents, EachLocalSlotGetsTodaysAlternativeOnceAndMayBeEnded) {
   Start();
   EXPECT_EQ(StoredIds(), first);
 
-  // The start that finds them over closes them when its fetch has been answered; the next one makes new ones.
+  // The start that finds them over makes new ones, while its fetch is still on its way.
   Quit();
   PassMinutes(20 * 60);
   Start();
-  EXPECT_TRUE(StoredIds().empty());
-  Restart();
-  const std::string later = std::to_string(platform.Time().NowMs());
-  EXPECT_EQ(StoredIds(), (std::vector<std::string>{"Local_" + later + "_" + todays(EEventPosition::BlockRace),
-                                                   "Local_" + later + "_" + todays(EEventPosition::BallonRise)}));
+  const auto madeAt = [&](int64_t start) {
+    return std::vector<std::string>{Format("Local_{}_{}", start, todays(EEventPosition::BlockRace)),
+                                    Format("Local_{}_{}", start, todays(EEventPosition::BallonRise))};
+  };
+  const int64_t later = Events().GetAllDBEvent().at(0).startTime;
+  EXPECT_GE(later, platform.Time().NowMs() - kMsPerSecond);
+  EXPECT_EQ(StoredIds(), madeAt(later));
+
+  // Asked for without a frame between, the ended ones give way too.
+  platform.Time().ShiftWallClock(20.0 * 60 * 60);
+  Events().RequestEventLocal();
+  EXPECT_EQ(StoredIds(), madeAt(platform.Time().NowMs()));
 
   EventManager::SetStateRequestLocalEvent(2);
   Restart();
