@@ -222,6 +222,36 @@ INSTANTIATE_TEST_SUITE_P(Stops, NewDayAfterASplash,
                                                     SplashStop::KilledAfterAnEarlierStamp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The daily reward left open across midnight over the day's offer: once it is claimed the offers come as a start on the
+// new day shows them, each once, and the one still open counts as the new day's.
+TEST_F(NewDay, TheOffersOfADayBegunUnderTheDailyRewardComeOnce) {
+  LaunchInMenu(kAllBoostersLevel);
+  AbsIAPManager& offers = *AbsIAPManager::Find();
+  offers.ActivePack(PackType::SpecialPack);
+  offers.ShowPopupPromo(PackType::SpecialPack, LogBuyPack::new_day, false);
+  ASSERT_TRUE(offers.CurrentPopup());
+  DataManager::SetLastDayRewarded(DataManager::DailyLogin() - 1);
+  ShowPopup<DailyRewardPopup>();
+  Await("claimButton");
+
+  WallClock().ShiftWallClock(kDay);
+  Wait(2);
+  TapWhenReady("claimButton");
+  TapWhenReady("UITicketReward/panel");
+  AwaitGone("UITicketReward");
+  std::vector<PackType> shown;
+  while (const BasePack* offer = offers.CurrentPopup()) {
+    shown.push_back(offer->type);
+    TapWhenReady("holdPopupPack/btnClose");
+    Wait(1);
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), PackType::SpecialPack);
+  std::vector<PackType> once = shown;
+  std::ranges::sort(once);
+  EXPECT_EQ(std::ranges::adjacent_find(once), once.end()) << "an offer came twice";
+}
+
 // The day is begun in the menu, so nothing of it comes up over a level; the ad allowance, which the kit keeps, is back
 // at once.
 TEST_F(NewDay, APlayedLevelIsNotInterruptedButItsAdsAreGivenBack) {

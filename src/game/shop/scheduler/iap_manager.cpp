@@ -194,7 +194,11 @@ void IAPManager::OnStartGame() {
 
 void IAPManager::OnNewDay() {
   ActivePack();
-  ForEachPack([this](const DB_Pack& pack, const IShowPack&) {
+  // A day that begins under an offer of the day before, left open, counts that offer as its own.
+  const BasePack* open = CurrentPopup();
+  const bool isOpen = open && open->Object().ActiveSelf();
+  ForEachPack([&](const DB_Pack& pack, const IShowPack&) {
+    if (isOpen && open->type == pack.type) return;
     if (pack.Config().activeNewDay && IsActive(pack)) AddPromoWait(pack.type);
   });
 }
