@@ -72,9 +72,7 @@ void DailyRewardPopup::InstallDayReward() {
     cell.cunrrentDay->text = Localised("day_x", row.day);
     cell.ticketAmount->text = Format("x{}", row.ticketAmount);
     cell.reward->sprite = row.ticketSprite;
-    const bool isWaiting = day == DataManager::DailyLogin() && IsClaimable();
-    cell.today->SetActive(isWaiting);
-    cell.rewarded->SetActive(day <= DataManager::DailyLogin() && !isWaiting);
+    days_.emplace_back(cell);
   }
 }
 
@@ -84,6 +82,13 @@ void DailyRewardPopup::Show(Action closeCallback) {
 }
 
 void DailyRewardPopup::UpdateDisplay() {
+  for (int day = 1; day <= std::ssize(days_); ++day) {
+    DayReward* cell = days_[day - 1].Get();
+    if (!cell) continue;
+    const bool isWaiting = day == DataManager::DailyLogin() && IsClaimable();
+    cell->today->SetActive(isWaiting);
+    cell->rewarded->SetActive(day <= DataManager::DailyLogin() && !isWaiting);
+  }
   claimButton->Object().SetActive(IsClaimable());
   claimDoubleButton->Object().SetActive(IsClaimable());
   comeBackText->SetActive(!IsClaimable());

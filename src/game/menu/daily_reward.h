@@ -51,6 +51,8 @@ class DailyRewardPopup : public PopupUI {
   void Initialize(UIManager& manager) override;
   void Show(Action closeCallback) override;
   void InstallDayReward();
+  // Marks the day that can be claimed and those past, and offers the claim while there is one. Also as a day begins
+  // with the popup open.
   void UpdateDisplay();
   void HideUI() { Hide(); }
   void ClaimButton();
@@ -66,6 +68,9 @@ class DailyRewardPopup : public PopupUI {
   Handle<Button> claimDoubleButton;
   // Takes the place of the two claim buttons.
   Handle<GameObject> comeBackText;
+
+ private:
+  std::vector<Handle<DayReward>> days_;
 };
 
 class UITicketReward : public PopupUI {

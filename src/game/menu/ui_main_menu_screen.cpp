@@ -100,10 +100,14 @@ void UIMainMenuScreen::Active() {
 
 void UIMainMenuScreen::OnUpdate() {
   // What the player has open over the menu, an ad among them, is not pushed aside: the day begins once it is closed.
+  // The daily reward alone is the day's own greeting, which shows the day that has begun where it stands.
+  const Handle<DailyRewardPopup> reward = dynamic_cast<DailyRewardPopup*>(uiManager->OnlyPopupShowing().Get());
   const AbsIAPManager* offers = AbsIAPManager::Find();
-  if (uiManager->HasPopupShowing() || UIManager::IsInTransition() || (offers && offers->CurrentPopup())) return;
-  if (AdsHelperWrapper::IsShowingFullScreenAd()) return;
-  if (GameManager::Require().CatchUpNewDay()) Greet();
+  if (!reward && (uiManager->HasPopupShowing() || (offers && offers->CurrentPopup()))) return;
+  if (UIManager::IsInTransition() || AdsHelperWrapper::IsShowingFullScreenAd()) return;
+  if (!GameManager::Require().CatchUpNewDay()) return;
+  if (reward) return reward->UpdateDisplay();
+  Greet();
 }
 
 void UIMainMenuScreen::Deactive() {

@@ -71,6 +71,16 @@ bool UIManager::HasPopupShowing() const {
   return std::ranges::any_of(listPopupExist_, [](const Handle<PopupUI>& popup) { return popup && popup->isShowing(); });
 }
 
+Handle<PopupUI> UIManager::OnlyPopupShowing() const {
+  Handle<PopupUI> only;
+  for (const Handle<PopupUI>& popup : listPopupExist_) {
+    if (!popup || !popup->isShowing()) continue;
+    if (only) return nullptr;
+    only = popup;
+  }
+  return only;
+}
+
 void UIManager::HideAllPopup() {
   // From a copy: a popup with a closing animation stays in the list for a while.
   for (const Handle<PopupUI>& popup : std::vector(listPopupExist_)) {

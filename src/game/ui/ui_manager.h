@@ -80,6 +80,8 @@ class UIManager : public Singleton<UIManager> {
 
   [[nodiscard]] Handle<ScreenUI> CurrentScreen() const { return currentScreen_; }
   [[nodiscard]] bool HasPopupShowing() const;
+  // The popup that shows, when it is the only one; null when none or several do.
+  [[nodiscard]] Handle<PopupUI> OnlyPopupShowing() const;
   void HideAllPopup();
   void RemovePopupActive(PopupUI& popup);
   void OnPopupDestroyed(PopupUI& popup);

@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, NewDay,
                                          Case{"Restart", Moment::Restart}, Case{"Kill", Moment::Kill}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The daily reward left open across midnight is claimed for the day that has begun, once, as a fresh start on that
-// day claims it: the day before is not paid on top of it.
+// The daily reward left open across midnight shows the day that has begun and is claimed for it, once, as a fresh start
+// on that day shows and claims it: the day before is not paid on top of it.
 class NewDayOverTheReward : public NewDay {};
 
 TEST_P(NewDayOverTheReward, PaysTheNewDayOnly) {
@@ -131,6 +131,9 @@ TEST_P(NewDayOverTheReward, PaysTheNewDayOnly) {
   Await("claimButton");
 
   PassADay(GetParam().moment);
+  // It shows the day that has begun, as a start on it does.
+  EXPECT_TRUE(IsVisible(Format("day{}/today", cycleDay % 7 + 1)));
+  EXPECT_FALSE(IsVisible(Format("day{}/today", cycleDay)));
   TapWhenReady("claimButton");
   TapWhenReady("UITicketReward/panel");
   AwaitGone("UITicketReward");
