@@ -1,6 +1,7 @@
 #include "game/play/screens/ui_setting_popup.h"
 
 #include "core/audio/audio_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/log_tracker.h"
 #include "game/data/data_manager.h"
@@ -77,19 +78,30 @@ void UISettingPopup::SetUpLocation(bool isIngame) {
   fanpageButton->Object().SetActive(!isIngame && !FanpageLink().empty());
 }
 
+void UISettingPopup::ShowBehindQuestion(bool isVisible) {
+  if (mainPopUp) mainPopUp->SetActive(isVisible);
+  if (veil) veil->Object().SetActive(isVisible);
+}
+
+template <class Question>
+Handle<Question> UISettingPopup::Ask() {
+  ShowBehindQuestion(false);
+  return ShowPopup<Question>(Guarded([this] { ShowBehindQuestion(true); }));
+}
+
 void UISettingPopup::RestartLevel() {
   if (GameManager::IsPlayDecided()) return LeaveDecidedPlay(true);
   // The check above is the one gate of the classic's question: this popup pauses the run, and nothing decides a paused
   // run. A card-sort board can be decided under the heart warning, whose answer is its own path and asks for itself.
   if (!LeavingCostsAHeart()) {
-    return ShowPopup<UIConfirmPopup>()->SetCallBack(Localised("replay_title"), Localised("replay_question"),
-                                                    Guarded([this](bool yes) {
-                                                      if (yes) ReplayClassic();
-                                                    }));
+    return Ask<UIConfirmPopup>()->SetCallBack(Localised("replay_title"), Localised("replay_question"),
+                                              Guarded([this](bool yes) {
+                                                if (yes) ReplayClassic();
+                                              }));
   }
-  ShowPopup<UIDecreaseHeart>()->Setup(true, Guarded([this](bool yes) {
-                                        if (yes) Hide();
-                                      }));
+  Ask<UIDecreaseHeart>()->Setup(true, Guarded([this](bool yes) {
+                                  if (yes) Hide();
+                                }));
 }
 
 void UISettingPopup::LeaveDecidedPlay(bool isRestart) {
@@ -107,9 +119,9 @@ void UISettingPopup::ReplayClassic() {
 void UISettingPopup::BackToMainMenu() {
   if (GameManager::IsPlayDecided()) return LeaveDecidedPlay(false);
   if (LeavingCostsAHeart()) {
-    return ShowPopup<UIDecreaseHeart>()->Setup(false, Guarded([this](bool yes) {
-                                                 if (yes) Hide();
-                                               }));
+    return Ask<UIDecreaseHeart>()->Setup(false, Guarded([this](bool yes) {
+                                           if (yes) Hide();
+                                         }));
   }
   AdsHelperWrapper::ShowFull(
       "back_to_menu", [] {}, 1);

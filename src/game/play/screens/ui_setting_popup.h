@@ -31,7 +31,8 @@ class UISettingPopup : public SettingPopupBase {
   // In play it offers a restart and the menu; otherwise the maker's page, if the setting "links.fanpage" names one.
   void SetUpLocation(bool isIngame);
   // In a level, both of these first warn that they cost a heart. Once the attempt has been decided neither costs
-  // anything: a restart closes the popup for the attempt's own end screen, and the menu keeps the result.
+  // anything: a restart closes the popup for the attempt's own end screen, and the menu keeps the result. A question
+  // takes this popup's place on the screen, and a no brings it back.
   void RestartLevel();
   void BackToMainMenu();
 
@@ -42,6 +43,11 @@ class UISettingPopup : public SettingPopupBase {
  private:
   void ReplayClassic();
   void LeaveDecidedPlay(bool isRestart);
+  // Out of sight while a question is open over it, still open; in sight again once the question has gone.
+  void ShowBehindQuestion(bool isVisible);
+  // The popup's panel and veil go as the question opens, and come back as it goes, whatever its answer.
+  template <class Question>
+  Handle<Question> Ask();
 };
 
 }  // namespace plumfall

@@ -458,6 +458,27 @@ std::vector<DecidedWin> EveryDecidedWin() {
 INSTANTIATE_TEST_SUITE_P(Moments, DecidedWins, testing::ValuesIn(EveryDecidedWin()),
                          [](const testing::TestParamInfo<DecidedWin>& info) { return info.param.name; });
 
+// The heart warning takes the settings popup's place on the screen; a no brings the popup back as it was, with the
+// level still paused and nothing spent.
+TEST_F(LevelEnd, TheHeartWarningTakesTheSettingsPlaceAndANoBringsThemBack) {
+  Play(LevelWith({FruitGoal(Size2)}));
+  for (const char* leave : {"mainMenuButton", "restartButton"}) {
+    SCOPED_TRACE(leave);
+    TapWhenReady("pauseButton");
+    TapWhenReady(Format("UISettingPopup/{}", leave));
+    Await("UIDecreaseHeart/confirmButton");
+    EXPECT_FALSE(IsVisible("UISettingPopup/closeButton"));
+    EXPECT_FALSE(IsVisible("UISettingPopup/dim"));
+    TapWhenReady("UIDecreaseHeart/closeButton");
+    AwaitGone("UIDecreaseHeart");
+    EXPECT_TRUE(CanTap(Format("UISettingPopup/{}", leave)));
+    EXPECT_EQ(GameStatus::GameState(), EGameState::PAUSE);
+    TapWhenReady("UISettingPopup/closeButton");
+    AwaitGone("UISettingPopup");
+  }
+  EXPECT_EQ(DataManager::Heart(), 5);
+}
+
 // A level that the player leaves for a heart, for the menu or a new attempt, is decided by that choice: a goal's token
 // that lands under the curtain wins nothing.
 TEST_F(LevelEnd, ALevelLeftForAHeartWinsNothingUnderTheCurtain) {

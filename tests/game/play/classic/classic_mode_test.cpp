@@ -252,6 +252,19 @@ TEST_F(Classic, TheBoardSurvivesQuittingAndARestartEmptiesIt) {
   EXPECT_EQ(Mode().Score(), 0);
 }
 
+// The replay question takes the settings popup's place on the screen; a no brings the popup back, the run still paused.
+TEST_F(Classic, TheReplayQuestionTakesTheSettingsPlaceAndANoBringsThemBack) {
+  StartClassic();
+  TapWhenReady("pauseButton");
+  TapWhenReady("UISettingPopup/restartButton");
+  Await("UIConfirmPopup/noButton");
+  EXPECT_FALSE(IsVisible("UISettingPopup/closeButton"));
+  TapWhenReady("UIConfirmPopup/noButton");
+  AwaitGone("UIConfirmPopup");
+  EXPECT_TRUE(CanTap("UISettingPopup/restartButton"));
+  EXPECT_EQ(GameStatus::GameState(), EGameState::PAUSE);
+}
+
 TEST_F(Classic, ARunLeftForTheMenuOrQuitKeepsItsLatestDrops) {
   StartClassic();
   ASSERT_TRUE(RunUntil([] { return !DataManager::ClassicSaveData().empty(); }));
