@@ -28,9 +28,11 @@ const std::vector<DailyInfo>& Days() { return PackagedTable<DailyReward>(DailyRe
 std::vector<DataResource> Tickets(int amount) { return {{DataTypeResource(RES_type::TICKET), amount}}; }
 
 // Marks today as claimed and presents its tickets. Gives how many: 0 when there is nothing to claim. A popup left open
-// across midnight claims the day that has begun, as a start on that day would, and not the day before it as well.
+// across midnight claims the day that has begun, as a start on that day would, and not the day before it as well; the
+// first claim of all, then too, is the cycle's first day.
 int ClaimToday(int multiple) {
   GameManager::Require().CatchUpNewDay();
+  DailyRewardPopup::BeginCycle();
   if (!DailyRewardPopup::IsClaimable()) return 0;
   const int day = DataManager::DailyLogin();
   if (day < 1 || day > std::ssize(Days())) {
@@ -54,6 +56,10 @@ void DailyInfo::Fields(Archive& a) {
 void DailyReward::Fields(Archive& a) { a.Field("dailiesReward", dailiesReward); }
 
 bool DailyRewardPopup::IsClaimable() { return DataManager::LastDayRewarded() != DataManager::DailyLogin(); }
+
+void DailyRewardPopup::BeginCycle() {
+  if (DataManager::LastDayRewarded() < 0) DataManager::SetDailyLogin(1);
+}
 
 void DailyRewardPopup::Initialize(UIManager& manager) {
   PopupUI::Initialize(manager);
@@ -82,6 +88,7 @@ void DailyRewardPopup::Show(Action closeCallback) {
 }
 
 void DailyRewardPopup::UpdateDisplay() {
+  BeginCycle();
   for (int day = 1; day <= std::ssize(days_); ++day) {
     DayReward* cell = days_[day - 1].Get();
     if (!cell) continue;

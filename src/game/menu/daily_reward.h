@@ -47,6 +47,8 @@ class DayReward : public Component {
 class DailyRewardPopup : public PopupUI {
  public:
   [[nodiscard]] static bool IsClaimable();
+  // Launches advance the cycle, but it begins with the first claim: until then the day to show and claim is the first.
+  static void BeginCycle();
 
   void Initialize(UIManager& manager) override;
   void Show(Action closeCallback) override;

@@ -233,11 +233,7 @@ void UIMainMenuScreen::DevozSortButton() { GameManager::Require().PlayDevozSortM
 void UIMainMenuScreen::EnterEditMode() { GameManager::Require().PlayEditMode(); }
 void UIMainMenuScreen::SettingPopup() { ShowPopup<UISettingPopup>()->SetUpLocation(false); }
 
-void UIMainMenuScreen::DailyRewardButton() {
-  // Launches advance the cycle, but it begins with the first claim.
-  if (DataManager::LastDayRewarded() < 0) DataManager::SetDailyLogin(1);
-  ShowPopup<DailyRewardPopup>();
-}
+void UIMainMenuScreen::DailyRewardButton() { ShowPopup<DailyRewardPopup>(); }
 
 void UIMainMenuScreen::ChangeAvatarButton() {
   ShowPopup<ChangeAvatarPopup>(Guarded([this] { UpdateAvatarDisplay(); }));

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "core/events/game_event.h"
+#include "game/data/record_fields.h"
 #include "game/menu/daily_reward.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -145,6 +146,31 @@ TEST_P(NewDayOverTheReward, PaysTheNewDayOnly) {
   EXPECT_FALSE(IsVisible("claimButton"));
 }
 
+// The cycle begins with the first claim, also when that claim is made after a midnight passed over the popup: the
+// first day is paid and marked, not the second with the first marked as paid.
+TEST_P(NewDayOverTheReward, TheFirstClaimBeginsTheCycle) {
+  LaunchInMenu(kAllBoostersLevel);
+  DataManager::SetLastDayRewarded(-1);
+  Tap("dailyReward");
+  Await("claimButton");
+  ASSERT_EQ(DataManager::DailyLogin(), 1);
+  const int tickets = DataManager::Ticket();
+
+  PassADay(GetParam().moment);
+  ASSERT_TRUE(RunUntil([this] { return CanTap("claimButton"); }));
+  EXPECT_TRUE(IsVisible("day1/today"));
+  EXPECT_FALSE(IsVisible("day1/rewarded"));
+  TapWhenReady("claimButton");
+  TapWhenReady("UITicketReward/panel");
+  AwaitGone("UITicketReward");
+  UIManager::Require().HideAllPopup();
+  Wait(2);
+  EXPECT_EQ(DataManager::LastDayRewarded(), 1);
+  EXPECT_EQ(DataManager::DailyLogin(), 1);
+  EXPECT_EQ(DataManager::Ticket(),
+            tickets + PackagedTable<DailyReward>(DailyReward::kPath).dailiesReward[0].ticketAmount);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, NewDayOverTheReward,
                          testing::Values(Case{"OnTheMenu", Moment::OnTheMenu},
                                          Case{"WindowAwayOnTheMenu", Moment::WindowAwayOnTheMenu},
@@ -253,6 +279,28 @@ TEST_F(NewDay, TheOffersOfADayBegunUnderTheDailyRewardComeOnce) {
   std::vector<PackType> once = shown;
   std::ranges::sort(once);
   EXPECT_EQ(std::ranges::adjacent_find(once), once.end()) << "an offer came twice";
+}
+
+// The doubled first claim, whose ad pays after a midnight that passed during it, is the cycle's first day too.
+TEST_F(NewDay, TheFirstClaimOfAllPaidByAnAdAfterMidnightIsTheCycleFirstDay) {
+  LaunchInMenu(kAllBoostersLevel);
+  DataManager::SetLastDayRewarded(-1);
+  Tap("dailyReward");
+  // The first rewarded ad is loaded some seconds after the launch.
+  Wait(10);
+  const int tickets = DataManager::Ticket();
+  TapWhenReady("claimDoubleButton");
+  Await("TestAd");
+  MinimizeFor(kDay);
+  Wait(4);
+  TapWhenReady("closeAdButton");
+  TapWhenReady("UITicketReward/panel");
+  AwaitGone("UITicketReward");
+  Wait(2);
+  EXPECT_EQ(DataManager::LastDayRewarded(), 1);
+  EXPECT_EQ(DataManager::DailyLogin(), 1);
+  EXPECT_EQ(DataManager::Ticket(),
+            tickets + 2 * PackagedTable<DailyReward>(DailyReward::kPath).dailiesReward[0].ticketAmount);
 }
 
 // The day is begun in the menu, so nothing of it comes up over a level; the ad allowance, which the kit keeps, is back
