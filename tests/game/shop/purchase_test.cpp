@@ -277,6 +277,17 @@ class ButtonsComeBack : public ShopTest, public testing::WithParamInterface<Hour
     // The new day's reward and offers come first.
     AwaitQuietMenu();
   }
+
+  // The clock set back by `seconds`, and then a minute passes as above.
+  void SetBack(double seconds) {
+    WallClock().ShiftWallClock(-seconds);
+    Pass(60);
+  }
+
+  static int64_t SpecialEnd() {
+    const int64_t length = Offers().GetPromoData(PackType::SpecialPack)->timeActive() * 1000;
+    return Offers().GetTimeActive(PackType::SpecialPack) + length;
+  }
 };
 
 TEST_P(ButtonsComeBack, WithAWeekendThatBegins) {
@@ -302,6 +313,33 @@ TEST_P(ButtonsComeBack, WithTheEndOfAnAdFreeDay) {
   EXPECT_TRUE(IsVisible("BtnRemoveAdsFull"));
 }
 
+// A day that begins with a pack's level reached since the launch begins the pack's window, and brings its button.
+TEST_P(ButtonsComeBack, WithAWindowThatADayBegins) {
+  LaunchInMenu(14);
+  EXPECT_FALSE(IsVisible("specialPackButton"));
+  DataManager::SetLevel(15);
+  Pass(kDay);
+  EXPECT_TRUE(Offers().IsActive(PackType::SpecialPack));
+  EXPECT_TRUE(IsVisible("specialPackButton"));
+}
+
+// A window that began before the clock went back stays on offer with its button, and ends no later than it did.
+TEST_P(ButtonsComeBack, WithAWindowThatBeganBeforeTheClockWentBack) {
+  LaunchInMenu(15);
+  ASSERT_TRUE(IsVisible("specialPackButton"));
+  const int64_t end = SpecialEnd();
+
+  SetBack(kHour);
+  EXPECT_TRUE(IsVisible("specialPackButton"));
+  EXPECT_EQ(TextOf("specialPackButton"), "02d:23h") << "no more than its window";
+  EXPECT_LE(SpecialEnd(), end);
+
+  // The clock put right again.
+  Pass(kHour);
+  EXPECT_TRUE(IsVisible("specialPackButton"));
+  EXPECT_TRUE(Offers().IsActive(PackType::SpecialPack));
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, ButtonsComeBack,
                          testing::Values(HoursPassCase{"OnTheMenu", HoursPass::OnTheMenu},
                                          HoursPassCase{"WhileMinimised", HoursPass::WhileMinimised},
@@ -309,6 +347,24 @@ INSTANTIATE_TEST_SUITE_P(Moments, ButtonsComeBack,
                          [](const testing::TestParamInfo<HoursPassCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// An offer whose window began before the clock went back stays open, and one waiting in the queue behind it, as the
+// day's offer under the launch's daily reward, is still shown when its turn comes.
+TEST_F(ShopTest, OffersOpenOrWaitingOutlastAClockSetBack) {
+  LaunchInMenu();
+  Offers().ActivePack(PackType::SuperPack);
+  Offers().ActivePack(PackType::SpecialPack);
+  Offers().ShowPopupPromo(PackType::SuperPack, LogBuyPack::main, false);
+  Offers().ShowPopupPromo(PackType::SpecialPack, LogBuyPack::open_game, true);
+  Wait(1);
+  WallClock().ShiftWallClock(-kHour);
+  Wait(1);
+  ASSERT_NE(Offers().CurrentPopup(), nullptr) << "with the menu up";
+  WallClock().ShiftWallClock(-kHour);
+  MinimizeFor(60);
+  ASSERT_NE(Offers().CurrentPopup(), nullptr) << "minimised";
+  EXPECT_EQ(DismissOffers(), (std::vector<PackType>{PackType::SuperPack, PackType::SpecialPack}));
+}
 
 // How the end of a timed pack's window comes while its popup is open.
 enum class PastTheEnd { WhileOpen, WhileMinimised, BetweenPressAndRelease, AcrossARestart };

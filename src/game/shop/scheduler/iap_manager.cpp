@@ -6,8 +6,10 @@
 #include "base/format.h"
 #include "base/saturating.h"
 #include "core/events/game_event.h"
+#include "core/events/master_observer.h"
 #include "core/storage/save_load_util.h"
 #include "core/time/mg_time.h"
+#include "core/time/since_stamp.h"
 #include "engine/scene/templates.h"
 #include "game/data/claim_mark.h"
 #include "game/data/config_manager.h"
@@ -138,17 +140,33 @@ const DataPackage& IAPManager::RecordOf(PackType type) const {
   return found == dataPackage_.end() ? kNoRecord : found->second;
 }
 
-int64_t IAPManager::GetTimeActive(PackType promoType) const { return RecordOf(promoType).time_active; }
-
 int64_t IAPManager::GetTimeStartSale(PackType promoType) const { return RecordOf(promoType).start_time_sale; }
+
+// A clock set back leaves a window that has begun with its start ahead of the clock, "not yet" begun: its popup and
+// its menu button would go for as long as the clock went back. The window begins again from now, so that it stays on
+// offer and ends no later than it did, as its countdown says.
+int64_t IAPManager::GetTimeActive(PackType promoType) const {
+  const auto found = dataPackage_.find(promoType);
+  if (found == dataPackage_.end() || found->second.time_active <= 0) return 0;
+  int64_t& start = found->second.time_active;
+  std::ignore = SinceStamp(MGTime::GetUtcTime(), start, [&](int64_t now) {
+    start = now;
+    Save(promoType);
+  });
+  return start;
+}
 
 int IAPManager::GetNumOfPurchase(PackType promoType) const { return RecordOf(promoType).GetTotalPurchase(); }
 
-bool IAPManager::Save(PackType type) { return SaveLoadUtil::SaveData(dataPackage_[type], DataPackage::FileName(type)); }
+bool IAPManager::Save(PackType type) const {
+  return SaveLoadUtil::SaveData(dataPackage_[type], DataPackage::FileName(type));
+}
 
 void IAPManager::SetTimeActive(PackType promoType, int64_t v) {
   dataPackage_[promoType].time_active = v;
   Save(promoType);
+  // The menu's buttons of a pack that is hidden run no frames to see its window begin.
+  MasterObserver::Notify(notice::kActivePack, static_cast<int>(promoType), true);
 }
 
 void IAPManager::AddPurchase(PackType type, int /*id*/, const std::string& sku) {

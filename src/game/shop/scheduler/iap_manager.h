@@ -25,6 +25,7 @@ class IAPManager final : public AbsIAPManager {
   [[nodiscard]] bool IsMaxPurchase(PackType packType) override;
   [[nodiscard]] bool IsMaxPurchase(const DB_Pack& promoData) const override;
   [[nodiscard]] bool IsSale(PackType packType) override;
+  // Never ahead of the clock.
   [[nodiscard]] int64_t GetTimeActive(PackType promoType) const override;
   [[nodiscard]] int64_t GetTimeStartSale(PackType promoType) const override;
   [[nodiscard]] int GetNumOfPurchase(PackType promoType) const override;
@@ -71,12 +72,13 @@ class IAPManager final : public AbsIAPManager {
   void ForEachPack(const std::function<void(const DB_Pack&, const IShowPack&)>& visit);
   void StartSaleIfDue(const DB_Pack& pack);
   [[nodiscard]] const DataPackage& RecordOf(PackType type) const;
-  bool Save(PackType type);
+  bool Save(PackType type) const;
   void SettleCountedPurchase();
 
   FactoryShowPack fac_ShowPack_;
   FactoryGetIAPComposition fac_getIAPComposition_;
-  std::map<PackType, DataPackage> dataPackage_;
+  // Mutable, as a read of a window's start moves one that a clock set back left ahead of it.
+  mutable std::map<PackType, DataPackage> dataPackage_;
   Handle<BasePack> curPromoShow_;
   std::deque<PackType> listPromoWaitShow_;
   // By pack, position and level.

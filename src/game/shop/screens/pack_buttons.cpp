@@ -22,6 +22,8 @@ void UIButtonPackInMain::OnStart() {
   if (!iapManager) return Object().SetActive(false);
   button->onClick.Connect(this, [this] { iapManager->ShowPopupPromo(packType, where, false); });
   FollowNotice(notice::kPurchaseSuccess);
+  // Hidden, it runs no frames to see its pack's window begin again.
+  FollowNotice(notice::kActivePack);
 }
 
 void UIButtonPackInMain::FollowNotice(std::string_view name) {
@@ -37,7 +39,6 @@ BtnRemoveAdsFull::BtnRemoveAdsFull() {
 
 void BtnRemoveAdsFull::OnStart() {
   UIButtonPackInMain::OnStart();
-  FollowNotice(notice::kActivePack);
   // Hidden, it runs no frames to see an ad-free day run out.
   if (iapManager) RemoveAds::OnMaskChanged->Connect(this, [this] { setStatus(); });
 }

@@ -19,7 +19,7 @@ class UIButtonPackInMain : public Component {
   PackType packType = PackType::StarterPack;
 
  protected:
-  // It looks again after every purchase.
+  // It looks again after every purchase, and whenever a pack's window is begun or ended.
   void OnStart() override;
   virtual void setStatus();
   void FollowNotice(std::string_view name);
