@@ -23,6 +23,7 @@ namespace {
 constexpr float kTrackingAnswerSeconds = 10;
 constexpr float kForcedInitSeconds = 7;
 constexpr float kFirstOpenPreloadSeconds = 0.2f;
+constexpr float kReinitSeconds = 0.5f;
 constexpr float kInterstitialPreloadSeconds = 2.1f;
 constexpr float kRewardedPreloadSeconds = 2;
 
@@ -108,6 +109,10 @@ void AdsHelper::wrapperInitAds() {
   if (!lowerFloor || isShowOpenAds(true) <= 0 || isRemoveAds()) return;
   const auto preload = [lowerFloor] { lowerFloor->loadFull(AdsBase::PLFullSplash, {}); };
   AdsProcessCB::Enqueue(lowerFloor->Guarded(preload), kFirstOpenPreloadSeconds);
+}
+
+void AdsHelper::reinitAds() {
+  CallAfter(kReinitSeconds, TimeMode::Scaled, [this] { wrapperInitAds(); });
 }
 
 void AdsHelper::initAds() {

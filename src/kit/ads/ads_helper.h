@@ -90,6 +90,8 @@ class AdsHelper : public Component {
 
   // Start-up and configuration.
   void wrapperInitAds();
+  // Runs wrapperInitAds again half a second later. Nothing in the game asks for it.
+  void reinitAds();
   void initAds();
   void onAdsInitSuc();
   [[nodiscard]] bool isinitCall() const { return isinitCall_; }

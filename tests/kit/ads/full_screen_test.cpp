@@ -171,6 +171,18 @@ TEST_F(FullScreenAds, TheStartPreloadsBothKinds) {
   EXPECT_EQ(Net(3).lastPlacement, "gift_default");
 }
 
+// The networks are started once; the lower floor's early interstitial is asked for again.
+TEST_F(FullScreenAds, AReinitialisationRunsTheStartAgainHalfASecondLater) {
+  RunSeconds(8);
+  TakeJournal();
+  Ads().reinitAds();
+  RunSeconds(0.45f);
+  EXPECT_TRUE(journal.empty());
+  RunSeconds(0.3f);
+  EXPECT_EQ(journal, Lines{"10 load full"});
+  EXPECT_EQ(Net(10).lastPlacement, "full_splash");
+}
+
 TEST_F(FullScreenAds, OnlyTheLastOfTwoStackedAdsReportsItsEnd) {
   Net(3).ready = {"gift"};
   Net(0).ready = {"native"};
