@@ -51,6 +51,8 @@ TEST_F(FullScreenAds, InterstitialGates) {
       {"early session", [] { Rules().fullSessionStart = 2; }, ""},
       {"early level", [] { Rules().fullLevelStart = 6; }, ""},
       {"early time", [] { Rules().fullTimeStart = 60000; }, ""},
+      // The first opening moves to now, and the time since it is none, not less.
+      {"clock set back", [&] { platform.Time().ShiftWallClock(-60); }, "3 show full"},
       {"too soon", [&] { ShowAndClose(), Pass(29); }, "3 load full"},
       {"image instead", [&] { ShowAndClose(), Rules().fullImgDeltatime = 9000, Pass(9); }, "10 show full"},
       {"nothing loaded", [] { Net(3).ready = Net(10).ready = {}; }, "3 load full"},

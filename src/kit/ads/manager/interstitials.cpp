@@ -228,7 +228,7 @@ bool Interstitials::MayPreload(bool isSplash, int level, bool ischecknumover) {
   if (removal_.Blocks(AdKind::Interstitial)) return false;
   if (ischecknumover && !isSplash && !IsNextRequestDue(level)) return false;
   // Loading begins halfway through the delay before the first interstitial.
-  const bool hasStarted = HasStarted(level, 2 * std::max<int64_t>(ledger_.SinceFirstOpen(), 0));
+  const bool hasStarted = HasStarted(level, 2 * ledger_.SinceFirstOpen());
   return (isSplash || hasStarted) && !ledger_.countFullShowOfDay.IsSpent();
 }
 

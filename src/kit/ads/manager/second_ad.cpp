@@ -91,7 +91,7 @@ ShowGate SecondAd::checkShowFull2(int level, bool is4Load) {
   if (int64_t{level} + (is4Load ? 1 : 0) < rules_.full2LevelStart) return ShowGate::NotStarted;
   if (ledger_.countFullShowOfDay.IsSpent()) return ShowGate::SpentForToday;
   if (ShowLedger::InterstitialsEver() < rules_.full2CountFull) return ShowGate::NotStarted;
-  const int64_t sinceFirstOpen = std::max<int64_t>(ledger_.SinceFirstOpen(), 0);
+  const int64_t sinceFirstOpen = ledger_.SinceFirstOpen();
   const int64_t sinceStart = ledger_.SinceSessionStart();
   if (sinceFirstOpen >= rules_.full2Starttime && sinceStart >= rules_.full2Sessiontime) {
     return ShowLedger::Since(ledger_.tFull2Show) >= rules_.full2Deltatime ? ShowGate::Open : ShowGate::TooSoon;

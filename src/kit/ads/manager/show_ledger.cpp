@@ -5,6 +5,7 @@
 #include "base/calendar.h"
 #include "base/format.h"
 #include "base/saturating.h"
+#include "core/time/since_stamp.h"
 #include "kit/ads/ad_reports.h"
 #include "kit/ads/ads_helper.h"
 #include "kit/ads/ads_process_cb.h"
@@ -62,7 +63,8 @@ void ShowLedger::OpenSession() {
   setIsAdsShowing(false);
   timeOpenSession_ = Now();
   timeOpenGame_ = int64_t{Prefs().GetInt(kFirstOpenSecondKey, -1)} * kMsPerSecond;
-  if (timeOpenGame_ < 0 || timeOpenGame_ >= GameHelper::CurrentTimeMilisReal()) RestartFirstOpen();
+  const int64_t now = GameHelper::CurrentTimeMilisReal();
+  if (timeOpenGame_ < 0 || timeOpenGame_ >= now) RestartFirstOpen(now);
   countFullShowOfDay.Load(helper_.currConfig.fullTotalOfday);
   countGiftShowOfDay.Load(helper_.currConfig.giftTotalOfday);
 }
@@ -79,15 +81,13 @@ void ShowLedger::RestoreDayAllowances() {
   countGiftShowOfDay.Reset(helper_.currConfig.giftTotalOfday);
 }
 
-void ShowLedger::RestartFirstOpen() {
-  timeOpenGame_ = GameHelper::CurrentTimeMilisReal();
+void ShowLedger::RestartFirstOpen(int64_t nowMs) {
+  timeOpenGame_ = nowMs;
   Prefs().SetInt(kFirstOpenSecondKey, SaturatingCast<int>(timeOpenGame_ / kMsPerSecond));
 }
 
 int64_t ShowLedger::SinceFirstOpen() {
-  const int64_t elapsed = GameHelper::CurrentTimeMilisReal() - timeOpenGame_;
-  if (elapsed <= 0) RestartFirstOpen();
-  return elapsed;
+  return SinceStamp(GameHelper::CurrentTimeMilisReal(), timeOpenGame_, [this](int64_t now) { RestartFirstOpen(now); });
 }
 
 void ShowLedger::setIsAdsShowing(bool shown) {

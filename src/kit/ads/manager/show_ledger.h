@@ -45,7 +45,8 @@ class ShowLedger {
   // Gives the day's allowances back if the day is new.
   void checkTotalShowGiftFull();
   void RestoreDayAllowances();
-  // On the wall clock, as the first opening is kept across runs. One that lies ahead of the clock moves to now.
+  // On the wall clock, as the first opening is kept across runs; never negative. One that lies ahead of the clock moves
+  // to now, and the time since it starts again from 0.
   int64_t SinceFirstOpen();
   [[nodiscard]] int64_t SinceSessionStart() const { return Since(timeOpenSession_); }
 
@@ -80,7 +81,7 @@ class ShowLedger {
   bool isShowFulled = false;
 
  private:
-  void RestartFirstOpen();
+  void RestartFirstOpen(int64_t nowMs);
   void showTransFullGift();
 
   AdsHelper& helper_;
