@@ -84,6 +84,7 @@ void AdsHelper::OnCreate() {
   currConfig.loadFromPlayerPrefs();
   parts_->ledger.OpenSession();
   SDKManager::CBNewDay->Connect(this, [this] { parts_->ledger.RestoreDayAllowances(); });
+  RemoveAds::OnMaskChanged->Connect(this, [this] { parts_->banners.OnRemovalChanged(); });
   if (isRemoveAds()) GameHelper::setRemoveAds4OpenAds(1);
 }
 
@@ -191,7 +192,7 @@ void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int64_t timeBuy) {
   RemoveAds::Add(flag, timeRemoveHours, timeBuy);
   AdsHelper* helper = Instance();
   if (!helper) return;
-  helper->parts_->banners.Hide(false);
+  helper->parts_->banners.Withhold();
   helper->hideBannerCollapse(false);
   helper->hideBannerRect();
 }

@@ -1,4 +1,5 @@
 #include "core/time/mg_time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/shop/scheduler/pack_components.h"
 #include "kit/ads/ads_helper.h"
@@ -365,6 +366,67 @@ TEST_F(ShopTest, OffersOpenOrWaitingOutlastAClockSetBack) {
   ASSERT_NE(Offers().CurrentPopup(), nullptr) << "minimised";
   EXPECT_EQ(DismissOffers(), (std::vector<PackType>{PackType::SuperPack, PackType::SpecialPack}));
 }
+
+// Where the end of an ad-free day finds the player.
+enum class AdFreeEnd { OnTheMenu, InALevel, WhileMinimised, AcrossARestart, OnTheMenuOfALaterLaunch };
+
+struct AdFreeEndCase {
+  const char* name;
+  AdFreeEnd moment;
+
+  friend void PrintTo(const AdFreeEndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The banner comes back as the removal ends wherever a start would show it, and the play area makes room for it.
+class BannerComesBack : public ShopTest, public testing::WithParamInterface<AdFreeEndCase> {
+ protected:
+  static bool IsBannerUp() { return Screen::FootReserve() > 0; }
+};
+
+TEST_P(BannerComesBack, AtTheEndOfAnAdFreeDay) {
+  LaunchInMenu();
+  ASSERT_TRUE(RunUntil(IsBannerUp));
+  Offers().ActivePack(PackType::RemoveAdsFull24h);
+  Offers().ShowPopupPromo(PackType::RemoveAdsFull24h, LogBuyPack::main, false);
+  Choose("holdPopupPack/buyButton");
+  CollectGifts();
+  Wait(1);
+  ASSERT_FALSE(IsBannerUp());
+  const AdFreeEnd moment = GetParam().moment;
+  // A launch inside the removal asks for no banner that shows.
+  if (moment == AdFreeEnd::OnTheMenuOfALaterLaunch) {
+    RestartInMenu();
+    Wait(1);
+    ASSERT_FALSE(IsBannerUp());
+  }
+  if (moment == AdFreeEnd::InALevel) {
+    TapWhenReady("adventureModeButton");
+    Await("UIMissionContainer");
+  }
+  const double past = ComIAP_RemoveAds24h::kHours * kHour + kHour;
+  if (moment == AdFreeEnd::WhileMinimised) {
+    MinimizeFor(past);
+  } else {
+    WallClock().ShiftWallClock(past);
+  }
+  if (moment == AdFreeEnd::AcrossARestart) Restart();
+  if (moment != AdFreeEnd::InALevel) AwaitQuietMenu();
+  // The removal ends within seconds of play after it has run out.
+  Wait(6);
+  ASSERT_FALSE(AdsHelper::isRemoveAds());
+  EXPECT_TRUE(IsBannerUp());
+  EXPECT_TRUE(IsVisible("TestBanner"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BannerComesBack,
+                         testing::Values(AdFreeEndCase{"OnTheMenu", AdFreeEnd::OnTheMenu},
+                                         AdFreeEndCase{"InALevel", AdFreeEnd::InALevel},
+                                         AdFreeEndCase{"WhileMinimised", AdFreeEnd::WhileMinimised},
+                                         AdFreeEndCase{"AcrossARestart", AdFreeEnd::AcrossARestart},
+                                         AdFreeEndCase{"OnTheMenuOfALaterLaunch", AdFreeEnd::OnTheMenuOfALaterLaunch}),
+                         [](const testing::TestParamInfo<AdFreeEndCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // How the end of a timed pack's window comes while its popup is open.
 enum class PastTheEnd { WhileOpen, WhileMinimised, BetweenPressAndRelease, AcrossARestart };

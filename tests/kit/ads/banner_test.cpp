@@ -1,4 +1,5 @@
 #include "ads_fixture.h"
+#include "kit/ads/manager/remove_ads.h"
 
 namespace plumfall {
 namespace {
@@ -56,6 +57,39 @@ TEST_F(BannerAds, BuyingTheRemovalTakesTheBannerDownForGood) {
   Show();
   EXPECT_FALSE(ShowCollapsible(5));
   EXPECT_FALSE(Net(0).isBannerUp);
+}
+
+// The banner that the game asked for comes back as an ad-free day ends, whether it was up at the purchase or asked for
+// during the removal; one that a screen hid since, or a screen's collapsible form, stays down.
+TEST_F(BannerAds, TheAskedForBannerComesBackAsATimedRemovalEnds) {
+  const struct {
+    const char* name;
+    Action act;
+    bool isUp;
+  } cases[] = {
+      {"up at the purchase", [] { Show(), AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 0); }, true},
+      {"asked for during it", [] { AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 0), Show(); }, true},
+      {"hidden since", [] { Show(), AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 0), Ads().hideBanner(0, false); },
+       false},
+      {"a collapsible form", [] { AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 0), Show(1); }, false},
+      {"removed for good too",
+       [] {
+         Show(), AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 0), AdsHelper::setRemoveAds(ad_removal::kForGood);
+       },
+       false},
+  };
+  for (const auto& [name, act, isUp] : cases) {
+    Reset();
+    Launch();
+    Ads().onAdsInitSuc();
+    act();
+    RunFrame();
+    EXPECT_FALSE(Net(0).isBannerUp) << name;
+    Clear();
+    RemoveAds::EndTimedRemoval();
+    EXPECT_EQ(Net(0).isBannerUp, isUp) << name;
+    EXPECT_EQ(journal, isUp ? Lines{"0 show bnnt"} : Lines{}) << name;
+  }
 }
 
 TEST_F(BannerAds, TheWatchdogAsksAgainOnlyWhileNoBannerHasEverLoaded) {

@@ -43,7 +43,12 @@ Banners::Banners(AdsHelper& helper, NetworkOrders& orders, const RemoveAds& remo
 
 void Banners::Show(const BannerRequest& request, int flagCollapse) {
   HideBackdrop();
-  if (removal_.Blocks(AdKind::Banner)) return;
+  if (removal_.Blocks(AdKind::Banner)) {
+    // Only the standard banner is kept: a start after the removal shows it, and no screen's collapsible form.
+    if (flagCollapse == 0) withheld_ = request;
+    return;
+  }
+  withheld_.reset();
   const std::string name = BannerName(request.placement);
   if (flagCollapse > 0 && !IsCollapseAllowed(CollapsibleName(name), request)) flagCollapse = 0;
   if (SdkUtil::getAndroidBuildVersion() < Prefs().GetInt(ObjectAdsCf::kBannerBuildVersionKey)) return;
@@ -180,7 +185,19 @@ void Banners::HideBackdrop() {
   if (helper_.ImgBgBanner) helper_.ImgBgBanner->SetActive(false);
 }
 
+void Banners::Withhold() {
+  const bool isWanted = state_.isShowBanner;
+  const BannerRequest request = Remembered();
+  Hide(false);
+  if (isWanted) withheld_ = request;
+}
+
+void Banners::OnRemovalChanged() {
+  if (withheld_ && !removal_.Blocks(AdKind::Banner)) Show(*std::exchange(withheld_, std::nullopt), 0);
+}
+
 void Banners::Hide(bool isOnlyBn) {
+  withheld_.reset();
   HideBackdrop();
   isWaitShowBanner_ = state_.isShowBanner = false;
   for (AdsBase* adapter : orders_.Adapters()) adapter->hideBanner();

@@ -3,6 +3,7 @@
 // watchdog that asks again while none has ever loaded.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/scene/routine.h"
@@ -40,6 +41,10 @@ class Banners {
   // Shows what was asked for before the networks were ready.
   void ReplayWaiting();
   void Hide(bool isOnlyBn);
+  // Hides the banner as ads are removed, keeping the game's wish for it for when the removal ends.
+  void Withhold();
+  // The removal has changed: a banner that the game asked for while ads were removed comes back once they are not.
+  void OnRemovalChanged();
   void Destroy();
   void HideBackdrop();
   void HideOthers(int typeAdsShow);
@@ -70,6 +75,8 @@ class Banners {
   // Shared by loads and shows.
   RotationWalk attempt_;
   bool isWaitShowBanner_ = false;
+  // The standard banner that the game asked for and the removal withheld; a hide forgets it.
+  std::optional<BannerRequest> withheld_;
   bool isCallReloadBanner_ = false;
   // Some banner has loaded in this run.
   bool isLoadBannerok_ = false;
