@@ -149,6 +149,79 @@ TEST_F(ChallengeScreens, AWindowBackFromTheBackgroundShowsTheTimeLeftAtOnce) {
   EXPECT_EQ(TextOf("txt_TimeCountDown"), Challenge::TimeStringCurrent());
 }
 
+// A screen left open as its window ends presents the result by itself, as its buttons would, once: at the
+// countdown's next second, or in the first frame back from the background. Over a popup or an ad it waits for them to
+// close, and rounds paid for before the end are played first.
+TEST_F(ChallengeScreens, AWindowThatEndsWhileTheScreenIsOpenPresentsItsResult) {
+  enum class Ends { Open, Minimised, UnderTheRules, UnderTheMiniShop, UnderAReplaysAd, WithReplaysOwed };
+  struct Case {
+    Ends ends;
+    // Whether the result comes up before Join or a replay is tapped.
+    bool isPresented;
+  };
+  const Case cases[] = {{Ends::Open, true},
+                        {Ends::Minimised, true},
+                        {Ends::UnderTheRules, true},
+                        {Ends::UnderTheMiniShop, true},
+                        {Ends::UnderAReplaysAd, false},
+                        {Ends::WithReplaysOwed, false}};
+  for (const auto& [ends, isPresented] : cases) {
+    SCOPED_TRACE(Format("ends {}", static_cast<int>(ends)));
+    ForgetAll();
+    StartChallenge(R"({"ticketReplay":3})");
+    Wallet::AddTicket(ends == Ends::UnderTheMiniShop ? -Wallet::Ticket() : 5 - Wallet::Ticket(), "test");
+    SkipRounds({900, 400, 700, 1200});
+    switch (ends) {
+      case Ends::Open:
+        PassTheEnd();
+        Wait(1.5f);
+        break;
+      case Ends::Minimised:
+        MinimizeFor(static_cast<double>(Challenge::TimeEndRankChallenge() - WallClock().NowMs()) / kMsPerSecond + 60);
+        break;
+      case Ends::UnderTheRules:
+        TapWhenReady("btn_Tutorial");
+        PassTheEnd();
+        Wait(2);
+        EXPECT_FALSE(IsVisible("UIResultRakingChallenge"));
+        TapWhenReady("UITutorialRankingChallenge/closeButton");
+        Wait(1.5f);
+        break;
+      case Ends::UnderTheMiniShop:
+        TapWhenReady("btn_ReplayTicket");
+        Await("UIMinishopPopup");
+        PassTheEnd();
+        Wait(2);
+        EXPECT_FALSE(IsVisible("UIResultRakingChallenge"));
+        TapWhenReady("UIMinishopPopup/btnClose");
+        Wait(1.5f);
+        break;
+      case Ends::UnderAReplaysAd:
+        TapWhenReady("btn_ReplayAds");
+        TapWhenReady("btn_Acept");
+        Await("TestAd");
+        // The window is put away while the ad plays, and comes back after the end with the ad still up.
+        MinimizeFor(static_cast<double>(Challenge::TimeEndRankChallenge() - WallClock().NowMs()) / kMsPerSecond + 60);
+        Wait(1.5f);
+        EXPECT_FALSE(IsVisible("UIResultRakingChallenge"));
+        // Its reward, landing after the end, buys the rounds for the ended window.
+        WatchAd();
+        Wait(1.5f);
+        break;
+      case Ends::WithReplaysOwed:
+        TapWhenReady("btn_ReplayTicket");
+        TapWhenReady("btn_Acept");
+        PassTheEnd();
+        Wait(1.5f);
+        break;
+    }
+    EXPECT_EQ(IsVisible("UIResultRakingChallenge"), isPresented);
+    EXPECT_EQ(IsVisible("btn_Join"), !isPresented);
+    Wait(2);
+    EXPECT_EQ(std::ssize(Challenge::Require().listPopupOpen), isPresented ? 1 : 0) << "presented once";
+  }
+}
+
 // An ended window's leaderboard is whole at its end: its result, and so the band it pays, is the same whenever and
 // however it is looked at afterwards.
 TEST_F(ChallengeScreens, AnEndedWindowsRankDoesNotHangOnWhenItIsLookedAt) {

@@ -117,14 +117,23 @@ void UIMainScreenRankingChallenge::Show(Action closeCallback) {
 }
 
 void UIMainScreenRankingChallenge::OnApplicationPause(bool paused) {
-  if (!paused) txt_TimeCountDown->text = Challenge::TimeStringCurrent();
+  if (paused) return;
+  txt_TimeCountDown->text = Challenge::TimeStringCurrent();
+  PresentEndAsItComes();
 }
 
-Routine UIMainScreenRankingChallenge::ShowTimeLeft() const {
+Routine UIMainScreenRankingChallenge::ShowTimeLeft() {
   for (;;) {
     txt_TimeCountDown->text = Challenge::TimeStringCurrent();
     co_await WaitSeconds(1);
+    PresentEndAsItComes();
   }
+}
+
+void UIMainScreenRankingChallenge::PresentEndAsItComes() {
+  if (!Challenge::Require().listPopupOpen.empty() || AdsHelperWrapper::IsShowingFullScreenAd()) return;
+  if (UIManager::Require().OnlyPopupShowing() != Handle<PopupUI>(this)) return;
+  PresentEndedWindow();
 }
 
 void UIMainScreenRankingChallenge::ReloadDataInMain() {

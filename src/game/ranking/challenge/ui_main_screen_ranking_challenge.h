@@ -1,6 +1,7 @@
 #pragma once
 // The challenge's screen and the menu's button for it. Opening the screen is what moves the challenge on: it starts
-// the first window, tops up the leaderboard, and presents the result of a window that has ended.
+// the first window, tops up the leaderboard, and presents the result of a window that has ended or that ends while it
+// is open.
 
 #include <vector>
 
@@ -85,7 +86,8 @@ class UIMainScreenRankingChallenge : public PopupUI {
  public:
   void Initialize(UIManager& manager) override;
   void Show(Action closeCallback) override;
-  // A window back from the background shows the time left in its first frame, not at the countdown's next second.
+  // A window back from the background shows the time left in its first frame, not at the countdown's next second,
+  // and the result of a window that ended meanwhile.
   void OnApplicationPause(bool paused) override;
 
   void ReloadDataInMain();
@@ -128,7 +130,11 @@ class UIMainScreenRankingChallenge : public PopupUI {
   bool isReloadScollView = false;
 
  private:
-  Routine ShowTimeLeft() const;
+  Routine ShowTimeLeft();
+  // A window that ends while the screen is open presents its result by itself, as the buttons would, at the
+  // countdown's next second or as the window comes back from the background; not over a popup of its own, a shop or a
+  // full-screen ad (it comes at the next second after they close), nor while rounds paid for before the end are owed.
+  void PresentEndAsItComes();
   void OpenRules(bool isInit, bool isStart) const;
   void ShowResult();
   void StartNextWindow();
