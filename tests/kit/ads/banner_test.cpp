@@ -106,6 +106,21 @@ TEST_F(BannerAds, TheWatchdogAsksAgainOnlyWhileNoBannerHasEverLoaded) {
   EXPECT_EQ(journal.size(), 2u);
 }
 
+// A removal ends the watch; a banner that comes back as a timed removal ends later in the run is watched again, as
+// at a start.
+TEST_F(BannerAds, TheWatchdogWatchesABannerThatComesBackAfterATimedRemoval) {
+  Show();
+  AdsHelper::setRemoveAds(ad_removal::kTimed, 24, 0);
+  RunSeconds(25);
+  Clear();
+  RemoveAds::EndTimedRemoval();
+  ASSERT_EQ(journal, Lines{"0 show bnnt"});
+  RunSeconds(5);
+  Ads().onBannerLoadFail(0);
+  RunSeconds(36);
+  EXPECT_EQ(journal.size(), 2u) << "the failed banner is asked for again";
+}
+
 // The twenty seconds before the retry run on the steady clock: a clock set back an hour holds it back no longer.
 TEST_F(BannerAds, AClockSetBackHoldsTheWatchdogsRetryBackNoLongerThanItsSpacing) {
   Show();

@@ -158,6 +158,8 @@ Routine Banners::Watchdog() {
     co_await WaitSeconds(kWatchdogSeconds);
     if (IsNetworkReachable()) CheckLoadStatus();
   } while (!AdsHelper::isRemoveAds());
+  // A timed removal may end later in the run and bring the banner back, whose show starts the watch again.
+  isCallReloadBanner_ = false;
 }
 
 void Banners::CheckLoadStatus() {
