@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <fstream>
 
 #include "base/text.h"
@@ -65,6 +67,10 @@ TEST(Clock, TheSystemsSteadyClockCountsTheTimeThatTheMachineSlept) {
   std::ifstream uptime("/proc/uptime");
   double sinceBoot = 0;
   if (!(uptime >> sinceBoot)) GTEST_SKIP() << "this system tells no uptime";
+  // On a machine that has not slept since it started, the standard steady clock agrees with the uptime too, and
+  // nothing here could tell a clock that counts a sleep from one that does not.
+  const double standard = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  if (std::abs(standard - sinceBoot) < 1) GTEST_SKIP() << "this machine has not slept since it started";
   EXPECT_NEAR(SystemSteadySeconds(), sinceBoot, 0.5);
 }
 
